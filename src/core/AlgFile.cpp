@@ -1,0 +1,144 @@
+#include "core/AlgFile.h"
+
+#include "core/BlockRecord.h"
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+constexpr size_t HeaderSize = 8;
+constexpr size_t MagicSize = 4;
+
+std::array<uint8_t, 4> LittleEndian(uint32_t value) {
+    return {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
+            static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
+}
+
+std::optional<std::vector<uint8_t>> ReadAllBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// Reads the count as the original reader does: missing bytes stay as they were in a
+// zero-initialised count.
+int32_t ReadCount(const std::vector<uint8_t>& bytes) {
+    uint32_t bits = 0;
+    for (size_t i = MagicSize; i < HeaderSize && i < bytes.size(); ++i) {
+        bits |= static_cast<uint32_t>(bytes[i]) << (8 * (i - MagicSize));
+    }
+    return static_cast<int32_t>(bits);
+}
+
+std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target) {
+    static std::atomic<unsigned> counter{0};
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::filesystem::path temporary = target;
+    temporary += ".zapis" + std::to_string(stamp) + "-" + std::to_string(counter++) + ".tmp";
+    return temporary;
+}
+
+bool WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        return false;
+    }
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return !out.fail();
+}
+
+} // namespace
+
+AlgFileStatus CheckAlgFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return AlgFileStatus::CannotOpen;
+    }
+    // Bytes the file does not have keep the magic's own value.
+    std::array<uint8_t, MagicSize> value = LittleEndian(AlgFileMagic);
+    in.read(reinterpret_cast<char*>(value.data()), MagicSize);
+    return value == LittleEndian(AlgFileMagic) ? AlgFileStatus::Ok : AlgFileStatus::NotAlgorithm;
+}
+
+bool IsAlgFile(const std::filesystem::path& path) {
+    return CheckAlgFile(path) == AlgFileStatus::Ok;
+}
+
+AlgFileStatus ReadAlgFile(const std::filesystem::path& path, Flowchart& chart) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        return AlgFileStatus::CannotOpen;
+    }
+    const auto bytes = ReadAllBytes(path);
+    if (!bytes) {
+        return AlgFileStatus::CannotOpen;
+    }
+    const int32_t count = ReadCount(*bytes);
+    if (count < 0) {
+        return AlgFileStatus::Damaged;
+    }
+    const size_t available = bytes->size() > HeaderSize ? bytes->size() - HeaderSize : 0;
+    if (static_cast<size_t>(count) > available / BlockRecord::Size) {
+        return AlgFileStatus::Damaged;
+    }
+    chart.Reserve(count);
+    for (int32_t i = 1; i <= count; ++i) {
+        const size_t at = HeaderSize + BlockRecord::Size * static_cast<size_t>(i - 1);
+        chart[i] =
+            BlockRecord::Decode(BlockRecord::ConstBytes(bytes->data() + at, BlockRecord::Size));
+    }
+    chart.BlockCount = count;
+    return AlgFileStatus::Ok;
+}
+
+AlgFileStatus WriteAlgFile(const std::filesystem::path& path, const Flowchart& chart) {
+    const auto count = static_cast<size_t>(std::max(chart.BlockCount, 0));
+    std::vector<uint8_t> bytes(HeaderSize + BlockRecord::Size * count);
+    const auto magic = LittleEndian(AlgFileMagic);
+    const auto countBytes = LittleEndian(static_cast<uint32_t>(count));
+    std::copy(magic.begin(), magic.end(), bytes.begin());
+    std::copy(countBytes.begin(), countBytes.end(), bytes.begin() + MagicSize);
+    for (size_t i = 1; i <= count; ++i) {
+        const size_t at = HeaderSize + BlockRecord::Size * (i - 1);
+        BlockRecord::Encode(chart[static_cast<int32_t>(i)],
+                            BlockRecord::Bytes(bytes.data() + at, BlockRecord::Size));
+    }
+
+    const std::filesystem::path temporary = TemporaryNameBeside(path);
+    std::error_code error;
+    if (!WriteBytes(temporary, bytes)) {
+        std::filesystem::remove(temporary, error);
+        return AlgFileStatus::CannotWrite;
+    }
+    const auto previous = std::filesystem::status(path, error);
+    if (!error && std::filesystem::exists(previous)) {
+        if (std::filesystem::is_directory(previous)) {
+            std::filesystem::remove(temporary, error);
+            return AlgFileStatus::CannotWrite;
+        }
+        std::filesystem::permissions(temporary, previous.permissions(), error);
+    }
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        return AlgFileStatus::CannotWrite;
+    }
+    return AlgFileStatus::Ok;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Flowchart.h"
+
+#include <cstdint>
+#include <filesystem>
+
+// An algorithm file: the magic, a block count and the records of blocks 1..count.
+constexpr uint32_t AlgFileMagic = 0x39B06F3E;
+
+enum class AlgFileStatus {
+    Ok,
+    NotAlgorithm, // does not begin with the magic
+    Damaged,      // count negative or larger than the records present, or a record cut short
+    CannotOpen,
+    CannotWrite,
+};
+
+// Whether the file begins with the magic. A file of at most 4 bytes that is a prefix of the
+// magic counts as one. CannotOpen when the file cannot be read at all.
+AlgFileStatus CheckAlgFile(const std::filesystem::path& path);
+bool IsAlgFile(const std::filesystem::path& path);
+
+// Replaces chart's blocks by the file's records. The magic is not compared again and bytes after
+// the last record are ignored. Anything but Ok leaves chart as it was.
+AlgFileStatus ReadAlgFile(const std::filesystem::path& path, Flowchart& chart);
+
+// Writes the blocks 1..BlockCount through a temporary file in the same folder that replaces the
+// target only when it was written whole, so a failed save keeps the previous file.
+AlgFileStatus WriteAlgFile(const std::filesystem::path& path, const Flowchart& chart);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+// The user's choices; they start from these defaults at every program start.
+struct Options {
+    int32_t InitialValue = 0;    // every element a declaration creates
+    bool DynamicArrays = true;   // arrays grow when an index goes past their end
+    bool HighlightBlocks = true; // the current block is shown during a run
+    bool ShowNodes = true;       // helper nodes are drawn
+    bool StraightConnectors = true;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Flowchart.h"
+
+#include <cstdint>
+
+struct PointF {
+    double X = 0;
+    double Y = 0;
+};
+
+struct Point {
+    int32_t X = 0;
+    int32_t Y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+// What part of the flowchart the work area shows, how large, and the flowchart's extent.
+struct ViewState {
+    double Scale = 100.0; // percent
+    int32_t OriginX = 0;
+    int32_t OriginY = 0;
+    int32_t ExtentMinX = 0;
+    int32_t ExtentMinY = 0;
+    int32_t ExtentMaxX = 0;
+    int32_t ExtentMaxY = 0;
+    int32_t ExtentWidth = 0;
+    int32_t ExtentHeight = 0;
+    int32_t GridStep = 1; // 1: no grid
+
+    // Pixel of the screen bitmap where drawing point (x, y) is shown.
+    PointF ToPixel(double x, double y) const;
+    // Drawing point under client pixel (px, py) of the main window; toolbarHeight is the
+    // height of the toolbar panel above the work area.
+    Point ToDrawing(int32_t px, int32_t py, int32_t toolbarHeight) const;
+    // Snaps toward zero onto the grid.
+    int32_t Snap(int32_t v) const { return (v / GridStep) * GridStep; }
+    Point Snap(Point p) const { return {Snap(p.X), Snap(p.Y)}; }
+};
+
+// Recomputes the extent of all blocks and marks the document modified. With no blocks only the
+// width and height drop to 0; the minima and maxima keep their previous values.
+void UpdateExtent(const Flowchart& chart, ViewState& view, bool& modified);

@@ -1,0 +1,182 @@
+#include "core/AlgFile.h"
+
+#include "core/BlockRecord.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+const Bytes Magic = {0x3E, 0x6F, 0xB0, 0x39};
+
+void AppendInt32(Bytes& bytes, int32_t value) {
+    for (int i = 0; i < 4; ++i) {
+        bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i)));
+    }
+}
+
+Bytes FileWith(int32_t count, size_t records, size_t extra = 0) {
+    Bytes bytes = Magic;
+    AppendInt32(bytes, count);
+    for (size_t r = 0; r < records; ++r) {
+        TBlock b;
+        b.Left = static_cast<int32_t>(10 * r);
+        b.Kind = bkProcess;
+        b.SetTextBytes("x:=" + std::to_string(r));
+        std::array<uint8_t, BlockRecord::Size> record{};
+        BlockRecord::Encode(b, record);
+        bytes.insert(bytes.end(), record.begin(), record.end());
+    }
+    bytes.insert(bytes.end(), extra, 0xEE);
+    return bytes;
+}
+
+class AlgFileTest : public testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() / ("trelindo-algfile-" + std::to_string(getpid()));
+
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override {
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir);
+    }
+
+    fs::path Write(const std::string& name, const Bytes& bytes) {
+        const fs::path path = dir / name;
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+
+    static Bytes Read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+TEST_F(AlgFileTest, EmptyFlowchartIsEightBytesAndLoadsEmpty) {
+    Flowchart chart;
+    const fs::path path = dir / "empty.alg";
+    ASSERT_EQ(WriteAlgFile(path, chart), AlgFileStatus::Ok);
+    Bytes expected = Magic;
+    AppendInt32(expected, 0);
+    EXPECT_EQ(Read(path), expected);
+
+    chart.Append();
+    ASSERT_EQ(ReadAlgFile(path, chart), AlgFileStatus::Ok);
+    EXPECT_EQ(chart.BlockCount, 0);
+}
+
+TEST_F(AlgFileTest, PrefixesOfTheMagicAreEmptyAlgorithms) {
+    for (size_t length = 0; length <= 4; ++length) {
+        const fs::path path = Write("prefix.alg", Bytes(Magic.begin(), Magic.begin() + length));
+        EXPECT_TRUE(IsAlgFile(path)) << length;
+        Flowchart chart;
+        chart.Append();
+        EXPECT_EQ(ReadAlgFile(path, chart), AlgFileStatus::Ok) << length;
+        EXPECT_EQ(chart.BlockCount, 0) << length;
+    }
+}
+
+TEST_F(AlgFileTest, CheckTellsOtherFilesAndMissingFilesApart) {
+    EXPECT_EQ(CheckAlgFile(Write("text.txt", {'h', 'e', 'l', 'l', 'o'})),
+              AlgFileStatus::NotAlgorithm);
+    EXPECT_EQ(CheckAlgFile(Write("short.alg", {0x3E, 0x00})), AlgFileStatus::NotAlgorithm);
+    EXPECT_EQ(CheckAlgFile(dir / "missing.alg"), AlgFileStatus::CannotOpen);
+    Flowchart chart;
+    EXPECT_EQ(ReadAlgFile(dir / "missing.alg", chart), AlgFileStatus::CannotOpen);
+    EXPECT_EQ(ReadAlgFile(dir, chart), AlgFileStatus::CannotOpen);
+}
+
+TEST_F(AlgFileTest, TrailingBytesAreIgnored) {
+    Flowchart chart;
+    ASSERT_EQ(ReadAlgFile(Write("extra.alg", FileWith(2, 2, 100)), chart), AlgFileStatus::Ok);
+    ASSERT_EQ(chart.BlockCount, 2);
+    EXPECT_EQ(chart[2].Left, 10);
+    EXPECT_EQ(chart[2].TextBytes(), "x:=1");
+}
+
+TEST_F(AlgFileTest, DamagedFilesAreRefusedAndChangeNothing) {
+    const struct {
+        const char* what;
+        Bytes bytes;
+    } cases[] = {
+        {"negative count", FileWith(-1, 0)},
+        {"count beyond the records", FileWith(3, 2)},
+        {"last record cut short",
+         [] {
+             Bytes b = FileWith(2, 2);
+             b.resize(b.size() - 1);
+             return b;
+         }()},
+        {"huge count", FileWith(0x7FFFFFFF, 1)},
+        {"count cut short", Bytes{0x3E, 0x6F, 0xB0, 0x39, 0x01}},
+    };
+    for (const auto& c : cases) {
+        Flowchart chart;
+        chart.Append().Left = 42;
+        EXPECT_EQ(ReadAlgFile(Write("damaged.alg", c.bytes), chart), AlgFileStatus::Damaged)
+            << c.what;
+        EXPECT_EQ(chart.BlockCount, 1) << c.what;
+        EXPECT_EQ(chart[1].Left, 42) << c.what;
+    }
+}
+
+TEST_F(AlgFileTest, OutOfRangeLinksAndKindsAreKeptAsRead) {
+    Bytes bytes = FileWith(1, 1);
+    bytes[8 + BlockRecord::KindAt] = 9;
+    bytes[8 + BlockRecord::NextAt] = 77;
+    const fs::path path = Write("odd.alg", bytes);
+    Flowchart chart;
+    ASSERT_EQ(ReadAlgFile(path, chart), AlgFileStatus::Ok);
+    EXPECT_EQ(chart[1].Kind, 9);
+    EXPECT_EQ(chart[1].Next, 77);
+    ASSERT_EQ(WriteAlgFile(dir / "again.alg", chart), AlgFileStatus::Ok);
+    EXPECT_EQ(Read(dir / "again.alg"), bytes);
+}
+
+TEST_F(AlgFileTest, SavingWritesOnlyTheUsedRecords) {
+    Flowchart chart;
+    for (int i = 0; i < 4; ++i) {
+        chart.Append().Left = i;
+    }
+    chart.BlockCount = 2; // spare entries stay in storage
+    const fs::path path = dir / "two.alg";
+    ASSERT_EQ(WriteAlgFile(path, chart), AlgFileStatus::Ok);
+    EXPECT_EQ(fs::file_size(path), 8u + 2 * 288u);
+}
+
+TEST_F(AlgFileTest, FailedSaveKeepsThePreviousFile) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root writes into read-only folders";
+    }
+    const Bytes previous = FileWith(1, 1);
+    const fs::path path = Write("kept.alg", previous);
+    fs::permissions(dir, fs::perms::owner_write, fs::perm_options::remove);
+    Flowchart chart;
+    EXPECT_EQ(WriteAlgFile(path, chart), AlgFileStatus::CannotWrite);
+    fs::permissions(dir, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(Read(path), previous);
+}
+
+TEST_F(AlgFileTest, SaveIntoAMissingFolderOrOntoAFolderFails) {
+    Flowchart chart;
+    EXPECT_EQ(WriteAlgFile(dir / "no" / "such.alg", chart), AlgFileStatus::CannotWrite);
+    fs::create_directories(dir / "folder.alg");
+    EXPECT_EQ(WriteAlgFile(dir / "folder.alg", chart), AlgFileStatus::CannotWrite);
+    EXPECT_TRUE(fs::is_directory(dir / "folder.alg"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
+        << "no temporary file is left behind";
+}
+
+} // namespace
