@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// The program analysis window as the interpreter sees it. The window reads the names, sizes and
+// elements from the VariableStore itself; these calls say when and what to bring up to date.
+// Variables are numbered from 1; variable i is shown in row i - 1.
+class AnalysisView {
+public:
+    // As many rows as variables, but at least 20, all emptied, then RefreshVariableList.
+    virtual void ResetVariableList() = 0;
+    // Every variable's row shows its name and VariableRowText again.
+    virtual void RefreshVariableList() = 0;
+    // The value cell of one variable shows VariableRowText again (only called for scalars and
+    // one-dimensional arrays, whose text a write changes).
+    virtual void RefreshVariableRow(int32_t index) = 0;
+    // The value cell of one variable shows this text (after an array grew).
+    virtual void SetVariableRowText(int32_t index, std::string_view text) = 0;
+    // The variable whose array view is open, 0 while the list is shown.
+    virtual int32_t ShownArray() const = 0;
+    // The open array view shows the current elements of its layer again.
+    virtual void RefreshArrayView() = 0;
+    // The array view closes and the list is shown (ShownArray becomes 0).
+    virtual void SwitchToList() = 0;
+    // The line being executed (Label3); UTF-8, empty to clear it.
+    virtual void SetInstructionText(std::string_view text) = 0;
+
+protected:
+    ~AnalysisView() = default;
+};

@@ -1,0 +1,147 @@
+#include "interp/RunController.h"
+
+#include "interp/RunPreparation.h"
+
+RunController::RunController(const Flowchart& chart, const Options& options, RunHost& host,
+                             AnalysisView& view)
+    : Chart(chart), Host(host), View(view), Variables(options, view, *this),
+      Steps(RunContext{chart, Variables, Position, host, view, *this}) {}
+
+void RunController::StartRun() {
+    Position.StopRequested = false;
+    RunLoop(rnStart);
+}
+
+void RunController::StartStepByStep() {
+    Position.StopRequested = false;
+    RunLoop(rnStartPaused);
+}
+
+void RunController::Pause() {
+    Position.PauseRequested = true;
+}
+
+void RunController::Resume() {
+    RunLoop(rnResume);
+}
+
+void RunController::NextInstruction() {
+    if (ExecuteStep()) {
+        EndTestAfterStep();
+    }
+}
+
+void RunController::NextBlock() {
+    if (ExecuteBlockStep()) {
+        EndTestAfterStep();
+    }
+}
+
+void RunController::EndTestAfterStep() {
+    if (AtEndBlock()) {
+        Position.PauseRequested = true;
+        StopRun();
+    }
+}
+
+bool RunController::AtEndBlock() const {
+    return Chart.IsBlock(Position.CurrentBlock) && Chart[Position.CurrentBlock].Kind == bkEnd;
+}
+
+void RunController::SetCommands(const RunCommands& commands) {
+    CommandState = commands;
+    Host.ApplyRunCommands(CommandState);
+}
+
+void RunController::StepDelay() {
+    if (!Host.HighlightOn()) {
+        return;
+    }
+    const int64_t passes = int64_t{Host.StepDelay()} * 10000;
+    for (int64_t i = 0; i < passes; ++i) {
+        Host.PumpMessages();
+    }
+}
+
+void RunController::RunLoop(RunMode mode) {
+    if (mode != rnResume &&
+        !PrepareRun(RunContext{Chart, Variables, Position, Host, View, *this})) {
+        return;
+    }
+    Position.PauseRequested = false;
+    RunCommands running = CommandState;
+    running.Stop = true;
+    running.Pause = true;
+    running.Start = running.StartPaused = running.Resume = false;
+    SetCommands(running);
+    Host.SetEditingEnabled(false);
+    if (mode == rnStartPaused) {
+        Position.PauseRequested = true;
+    }
+    do {
+        if (!ExecuteStep()) {
+            return;
+        }
+        Host.PumpMessages();
+        StepDelay();
+    } while (!AtEndBlock() && !Position.PauseRequested);
+    Host.Redraw(rmRunStep);
+    StepDelay();
+    RunCommands ended = CommandState;
+    ended.Start = ended.StartPaused = true;
+    ended.Pause = false;
+    if (!Position.StopRequested && !AtEndBlock()) {
+        ended.Resume = ended.NextBlock = ended.NextInstruction = true;
+        SetCommands(ended);
+        return;
+    }
+    SetCommands(ended);
+    View.RefreshVariableList();
+    Host.Redraw(rmNormal);
+    View.SetInstructionText({});
+    Host.SetStatusText("Algorytm został wykonany.");
+    ended.NextBlock = ended.NextInstruction = ended.Stop = false;
+    SetCommands(ended);
+    Host.SetEditingEnabled(true);
+}
+
+bool RunController::ExecuteStep() {
+    switch (Steps.ExecuteStep()) {
+    case StepExecutor::StepResult::Done:
+        return true;
+    case StepExecutor::StepResult::Ended:
+        Position.PauseRequested = true;
+        StopRun();
+        return false;
+    case StepExecutor::StepResult::Failed:
+        break;
+    }
+    return false;
+}
+
+bool RunController::ExecuteBlockStep() {
+    const int32_t block = Position.CurrentBlock;
+    while (Position.CurrentBlock == block) {
+        if (!ExecuteStep()) {
+            return false;
+        }
+    }
+    return ExecuteStep();
+}
+
+void RunController::StopRun() {
+    if (Position.PauseRequested) {
+        SetCommands(RunCommands{});
+        Host.SetEditingEnabled(true);
+        Host.Redraw(rmNormal);
+    }
+    Position.StopRequested = true;
+    Position.PauseRequested = true;
+}
+
+void RunController::ReportRunError(std::string_view message) {
+    Host.Redraw(rmRunError);
+    Host.ShowRunError(message);
+    Position.PauseRequested = true;
+    StopRun();
+}

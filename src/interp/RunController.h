@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/Flowchart.h"
+#include "core/Options.h"
+#include "interp/AnalysisView.h"
+#include "interp/ErrorReporter.h"
+#include "interp/RunHost.h"
+#include "interp/RunState.h"
+#include "interp/StepExecutor.h"
+#include "interp/VariableStore.h"
+
+#include <string_view>
+
+enum RunMode { rnStart, rnResume, rnStartPaused };
+
+// Turns the run commands into steps: a free run, single steps by instruction or by block,
+// pause, resume and stop. It owns the variables and the run position; everything the user sees
+// goes through the host and the analysis view.
+class RunController final : public ErrorReporter {
+public:
+    RunController(const Flowchart& chart, const Options& options, RunHost& host,
+                  AnalysisView& view);
+
+    // The commands of the "Uruchom" menu and of the analysis window's buttons.
+    void StartRun();        // "Uruchom algorytm"
+    void StartStepByStep(); // "Uruchom algorytm krok po kroku"
+    void Pause();           // "Wstrzymaj"
+    void Resume();          // "Wznów wykonywanie"
+    void NextInstruction(); // "Następna instrukcja"
+    void NextBlock();       // "Następny blok"
+    void StopRun();         // "Zakończ wykonywanie algorytmu"
+
+    void RunLoop(RunMode mode);
+    bool ExecuteStep();
+    bool ExecuteBlockStep();
+    void ReportRunError(std::string_view message) override;
+
+    const RunCommands& Commands() const { return CommandState; }
+    // Editing, the file menu and closing the program are refused while this holds.
+    bool RunActive() const { return CommandState.Stop; }
+
+    // For the input/output dialog and the analysis window.
+    StepExecutor& Executor() { return Steps; }
+    VariableStore& Store() { return Variables; }
+    const VariableStore& Store() const { return Variables; }
+    RunState& State() { return Position; }
+    const RunState& State() const { return Position; }
+
+private:
+    void SetCommands(const RunCommands& commands);
+    void StepDelay();
+    void EndTestAfterStep();
+    bool AtEndBlock() const;
+
+    const Flowchart& Chart;
+    RunHost& Host;
+    AnalysisView& View;
+    VariableStore Variables;
+    RunState Position;
+    StepExecutor Steps;
+    RunCommands CommandState;
+};

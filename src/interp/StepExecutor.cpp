@@ -1,0 +1,396 @@
+#include "interp/StepExecutor.h"
+
+#include "core/Windows1250.h"
+#include "interp/Expression.h"
+#include "interp/Integer.h"
+#include "interp/LineText.h"
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view SyntaxNotAllowed = "Niedozwolona składnia.";
+constexpr std::string_view NoNextBlock = "Brak połączenia z kolejnym blokiem.";
+
+void ReplaceAll(std::string& text, std::string_view from, char to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1)) {
+        text.replace(at, from.size(), 1, to);
+    }
+}
+
+bool IsOperatorChar(char c) {
+    return c == '=' || c == '<' || c == '>' || c == '!';
+}
+
+std::optional<bool> Compare(std::string_view op, int32_t left, int32_t right) {
+    if (op == "=" || op == "==") {
+        return left == right;
+    }
+    if (op == "<>" || op == "!=") {
+        return left != right;
+    }
+    if (op == "<") {
+        return left < right;
+    }
+    if (op == ">") {
+        return left > right;
+    }
+    if (op == "<=" || op == "=<") {
+        return left <= right;
+    }
+    if (op == ">=" || op == "=>") {
+        return left >= right;
+    }
+    return std::nullopt;
+}
+
+// The contents of the groups that open at nesting level `level`, in order.
+std::vector<std::string_view> GroupsAtLevel(std::string_view text, int level) {
+    std::vector<std::string_view> groups;
+    int depth = 0;
+    size_t start = std::string_view::npos;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '(') {
+            if (++depth == level) {
+                start = i + 1;
+            }
+        } else if (text[i] == ')') {
+            if (depth == level && start != std::string_view::npos) {
+                groups.push_back(text.substr(start, i - start));
+                start = std::string_view::npos;
+            }
+            --depth;
+        }
+    }
+    return groups;
+}
+
+std::string Parenthesised(std::string_view content) {
+    std::string list = "(";
+    list += content;
+    list += ')';
+    return list;
+}
+
+} // namespace
+
+bool StepExecutor::Fail(std::string_view message) {
+    Ctx.Errors.ReportRunError(message);
+    return false;
+}
+
+StepExecutor::StepResult StepExecutor::FailStep(std::string_view message) {
+    Ctx.Errors.ReportRunError(message);
+    return StepResult::Failed;
+}
+
+void StepExecutor::SplitBlockLines() {
+    const std::string_view text = Ctx.Chart[Ctx.State.CurrentBlock].TextBytes();
+    std::vector<std::string>& lines = Ctx.State.BlockLines;
+    lines.clear();
+    size_t start = 0;
+    for (size_t end = text.find('\r'); end != std::string_view::npos;
+         end = text.find('\r', start)) {
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    lines.emplace_back(text.substr(start));
+}
+
+bool StepExecutor::MoveTo(int32_t block) {
+    // A link to a block that does not exist (a damaged file) counts as no link.
+    if (!Ctx.Chart.IsBlock(block)) {
+        return Fail(NoNextBlock);
+    }
+    Ctx.State.CurrentBlock = block;
+    Ctx.State.CurrentLine = 0;
+    return true;
+}
+
+StepExecutor::StepResult StepExecutor::ExecuteStep() {
+    RunState& state = Ctx.State;
+    if (state.CurrentLine == 0) {
+        SplitBlockLines();
+    }
+    ++state.CurrentLine;
+    const TBlock& block = Ctx.Chart[state.CurrentBlock];
+    if (state.CurrentLine > static_cast<int32_t>(state.BlockLines.size())) {
+        Ctx.View.SetInstructionText({});
+        return MoveTo(block.Next) ? StepResult::Done : StepResult::Failed;
+    }
+    Ctx.Host.Redraw(rmRunStep);
+    std::string_view line =
+        StripLeadingSpaces(state.BlockLines[static_cast<size_t>(state.CurrentLine - 1)]);
+    const bool declaration = StartsWithLowered(line, "dim ");
+    const bool fill = StartsWithLowered(line, "set ");
+    if (Ctx.Host.HighlightOn()) {
+        Ctx.View.SetInstructionText(Windows1250::ToUtf8(line));
+    }
+    std::string compact;
+    if (block.Kind != bkInputOutput) {
+        compact = RemoveBlanks(line);
+        line = compact;
+    }
+    const bool skipped = declaration || line.empty() || line.front() == '\'';
+    StepResult result = StepResult::Done;
+    std::optional<bool> condition;
+    switch (block.Kind) {
+    case bkStart:
+    case bkEnd:
+    case bkNode:
+        break;
+    case bkInputOutput:
+        if (skipped) {
+            break;
+        }
+        if (StartsWithLowered(line, "read ")) {
+            result = Read(RemoveBlanks(line.substr(5)));
+        } else if (StartsWithLowered(line, "write ")) {
+            result = Write(RemoveBlanks(line.substr(6)));
+        } else {
+            result = FailStep("Błędna składnia.");
+        }
+        break;
+    case bkProcess:
+        if (skipped) {
+            break;
+        }
+        if (line.find('=') == std::string_view::npos) {
+            return FailStep("Błędna składnia.");
+        }
+        if (!Assign(std::string(line), fill)) {
+            return StepResult::Failed;
+        }
+        break;
+    case bkDecision:
+        if (!skipped) {
+            condition = Condition(line);
+            if (!condition) {
+                return StepResult::Failed;
+            }
+        }
+        break;
+    default:
+        if (!skipped) {
+            return FailStep("Błędna składnia.");
+        }
+    }
+    if (result != StepResult::Done) {
+        return result;
+    }
+    Ctx.Host.Redraw(rmRunStep);
+    if (block.Kind == bkDecision) {
+        const int32_t exit =
+            !condition ? block.Next : (*condition ? block.YesExit() : block.NoExit());
+        return MoveTo(exit) ? StepResult::Done : StepResult::Failed;
+    }
+    return StepResult::Done;
+}
+
+bool StepExecutor::Assign(std::string line, bool fill) {
+    ReplaceAll(line, "==", '=');
+    ReplaceAll(line, ":=", '=');
+    const size_t equals = line.find('=');
+    const std::string_view target = std::string_view(line).substr(0, equals);
+    const std::string_view expression = std::string_view(line).substr(equals + 1);
+    if (fill) {
+        if (target.find('[') != std::string_view::npos) {
+            return Fail(
+                "Niedozwolona składnia. Próba przypisania tablicy do indeksu innej tablicy.");
+        }
+        return FillArray(target.substr(3), expression) || Fail(SyntaxNotAllowed);
+    }
+    int32_t value = 0;
+    if (!EvaluateSide(expression, value)) {
+        return false;
+    }
+    return Ctx.Store.AssignReference(target, value) || Fail(SyntaxNotAllowed);
+}
+
+bool StepExecutor::EvaluateSide(std::string_view text, int32_t& value) {
+    const auto substituted = SubstituteReferences(Ctx.Store, Ctx.Errors, text);
+    if (!substituted) {
+        return Fail(SyntaxNotAllowed);
+    }
+    const EvalResult result = EvaluateExpression(*substituted);
+    switch (result.Status) {
+    case EvalStatus::Syntax:
+        return Fail(SyntaxNotAllowed);
+    case EvalStatus::DivisionByZero:
+        return Fail("Dzielenie przez zero.");
+    case EvalStatus::Ok:
+        break;
+    }
+    value = result.Value;
+    return true;
+}
+
+std::optional<bool> StepExecutor::Condition(std::string_view line) {
+    std::string op;
+    std::string left;
+    std::string right;
+    for (char c : line) {
+        if (IsOperatorChar(c)) {
+            op += c;
+        } else {
+            (op.empty() ? left : right) += c;
+        }
+    }
+    // The operator is checked before the sides are evaluated, so a<b<c is reported as the
+    // operator it is rather than as an unknown variable "bc".
+    const bool valid = Compare(op, 0, 0).has_value();
+    if (!valid) {
+        Fail("Niedozwolony operator.\rPrzykład: <>,=,==,!=,<=,>=,=>,=<,<,>");
+        return std::nullopt;
+    }
+    int32_t leftValue = 0;
+    int32_t rightValue = 0;
+    if (!EvaluateSide(left, leftValue) || !EvaluateSide(right, rightValue)) {
+        return std::nullopt;
+    }
+    return Compare(op, leftValue, rightValue);
+}
+
+StepExecutor::StepResult StepExecutor::Read(std::string_view reference) {
+    class ReadEntry final : public ValueEntry {
+    public:
+        ReadEntry(StepExecutor& executor, std::string_view target)
+            : Executor(executor), Target(target) {}
+        Result Enter(std::string_view typed) override { return Executor.EnterValue(Target, typed); }
+
+    private:
+        StepExecutor& Executor;
+        std::string_view Target;
+    } entry(*this, reference);
+    switch (Ctx.Host.AskOrShowValue(Windows1250::ToUtf8(reference), {}, IoMode::Ask, &entry)) {
+    case ioEnded:
+        return StepResult::Ended;
+    case ioStoreFailed:
+        return FailStep(
+            "Błąd wejścia/wyjścia.\rPróba przypisania wartości dla nieużywanej zmiennej.");
+    case ioDone:
+        break;
+    }
+    return StepResult::Done;
+}
+
+StepExecutor::StepResult StepExecutor::Write(std::string_view reference) {
+    const VariableStore::Lookup variable = Ctx.Store.GetDimensions(reference);
+    const Dimensions size = variable.Size;
+    std::string text;
+    if (reference.find('[') != std::string_view::npos ||
+        (size.D1 == 1 && size.D2 == 1 && size.D3 == 1)) {
+        const auto value = SubstituteReferences(Ctx.Store, Ctx.Errors, reference);
+        if (!value) {
+            return FailStep(
+                "Błąd wejścia/wyjścia.\rPróba odczytu wartości z nieużywanej zmiennej.");
+        }
+        text = *value;
+    } else if (variable.Index == 0) {
+        return StepResult::Done;
+    } else if (size.D2 == 1 && size.D3 == 1) {
+        text = Ctx.Store.RowText(variable.Index, 1, 1);
+    } else {
+        // Rows of a 2-D array stand on lines of their own; layers of a 3-D one do not.
+        const std::string_view rowSeparator = size.D3 == 1 ? ",\r\n " : ",";
+        text = "(";
+        for (int32_t z = 1; z <= size.D3; ++z) {
+            std::string layer;
+            for (int32_t y = 1; y <= size.D2; ++y) {
+                if (y > 1) {
+                    layer += rowSeparator;
+                }
+                layer += Ctx.Store.RowText(variable.Index, y, z);
+            }
+            if (z > 1) {
+                text += ',';
+            }
+            text += size.D3 == 1 ? layer : Parenthesised(layer);
+        }
+        text += ')';
+    }
+    if (Ctx.Host.AskOrShowValue(Windows1250::ToUtf8(reference), Windows1250::ToUtf8(text),
+                                IoMode::Show, nullptr) == ioEnded) {
+        return StepResult::Ended;
+    }
+    return StepResult::Done;
+}
+
+bool StepExecutor::FillArray(std::string_view name, std::string_view text) {
+    const std::string target = RemoveBlanks(name);
+    const std::string list = RemoveBlanks(text);
+    const auto opening = std::count(list.begin(), list.end(), '(');
+    if (opening == 0 || opening != std::count(list.begin(), list.end(), ')')) {
+        return Fail("Nieprawidłowa ilość nawiasów.");
+    }
+    const int depth = (list.size() > 2 && list[2] == '(') ? 3 : (list[1] == '(' ? 2 : 1);
+    bool filled = true;
+    if (depth == 1) {
+        filled = FillRow(target, list, 1, 1);
+    } else if (depth == 2) {
+        int32_t y = 0;
+        for (const std::string_view row : GroupsAtLevel(list, 2)) {
+            if (!(filled = FillRow(target, Parenthesised(row), ++y, 1))) {
+                break;
+            }
+        }
+    } else {
+        int32_t z = 0;
+        for (const std::string_view layer : GroupsAtLevel(list, 2)) {
+            ++z;
+            int32_t y = 0;
+            const std::string rows = Parenthesised(layer);
+            for (const std::string_view row : GroupsAtLevel(rows, 2)) {
+                if (!(filled = FillRow(target, Parenthesised(row), ++y, z))) {
+                    break;
+                }
+            }
+            if (!filled) {
+                break;
+            }
+        }
+    }
+    return filled || Fail(SyntaxNotAllowed);
+}
+
+bool StepExecutor::FillRow(std::string_view name, std::string_view list, int32_t y, int32_t z) {
+    std::string entries(list.substr(1, list.size() < 2 ? 0 : list.size() - 2));
+    entries += ',';
+    const std::string suffix = "," + std::to_string(y) + "," + std::to_string(z) + "]";
+    std::string reference;
+    size_t start = 0;
+    int32_t x = 0;
+    for (size_t comma = entries.find(','); comma != std::string::npos;
+         start = comma + 1, comma = entries.find(',', start)) {
+        const auto value = ParseInteger(std::string_view(entries).substr(start, comma - start));
+        if (!value) {
+            return false;
+        }
+        reference.assign(name);
+        reference += '[' + std::to_string(++x) + suffix;
+        if (!Ctx.Store.WriteReference(reference, *value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+ValueEntry::Result StepExecutor::EnterValue(std::string_view target, std::string_view typed) {
+    std::string text = Windows1250::FromUtf8(typed);
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n' || c == ' '; });
+    if (text.find('(') != std::string::npos) {
+        if (FillArray(target, text)) {
+            return {ValueEntry::Stored, {}};
+        }
+        return {ValueEntry::Refused, "Wprowadzona tablica jest błędna.\rSpróbuj dodać nawiasy na "
+                                     "początku i końcu dla każdego wymiaru tablicy."};
+    }
+    const auto value = ParseInteger(text);
+    if (!value) {
+        return {ValueEntry::Refused, "Wprowadzona wartość jest błędna."};
+    }
+    return {Ctx.Store.AssignReference(target, *value) ? ValueEntry::Stored
+                                                      : ValueEntry::StoreFailed,
+            {}};
+}

@@ -1,0 +1,315 @@
+#include "interp/VariableStore.h"
+
+#include "core/Windows1250.h"
+#include "interp/Expression.h"
+#include "interp/LineText.h"
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+bool EqualsLowered(std::string_view stored, std::string_view name) {
+    return stored.size() == name.size() &&
+           std::equal(stored.begin(), stored.end(), name.begin(),
+                      [](char s, char n) { return s == LowerAscii(n); });
+}
+
+std::string JoinedSizes(int32_t a, int32_t b, int32_t c) {
+    return std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(c);
+}
+
+constexpr std::string_view BadArrayReference = "Błędne odwołanie do tablicy.";
+
+} // namespace
+
+size_t VariableStore::Variable::Offset(int32_t x, int32_t y, int32_t z) const {
+    return (static_cast<size_t>(x - 1) * static_cast<size_t>(Size.D2) +
+            static_cast<size_t>(y - 1)) *
+               static_cast<size_t>(Size.D3) +
+           static_cast<size_t>(z - 1);
+}
+
+VariableStore::VariableStore(const Options& options, AnalysisView& view, ErrorReporter& errors)
+    : Opts(options), View(view), Errors(errors) {}
+
+int32_t VariableStore::Element(int32_t index, int32_t x, int32_t y, int32_t z) const {
+    const Variable& variable = At(index);
+    return variable.Values[variable.Offset(x, y, z)];
+}
+
+void VariableStore::Clear() {
+    Variables.clear();
+}
+
+int32_t VariableStore::FindVariable(std::string_view name) const {
+    if (EqualsLowered("dim", name)) {
+        return 1;
+    }
+    for (size_t i = 0; i < Variables.size(); ++i) {
+        if (!name.empty() && EqualsLowered(Variables[i].Name, name)) {
+            return static_cast<int32_t>(i + 1);
+        }
+    }
+    return 0;
+}
+
+void VariableStore::DeclareScalar(std::string_view name) {
+    Variables.push_back({Lowered(name), {1, 1, 1}, {Opts.InitialValue}});
+}
+
+bool VariableStore::DeclareArray(std::string_view name, int32_t d1, int32_t d2, int32_t d3) {
+    if (d1 < 1 || d2 < 1 || d3 < 1) {
+        return false;
+    }
+    const int64_t count = int64_t{d1} * d2 * d3;
+    if (TotalElements() + count > MaxTotalElements) {
+        return false;
+    }
+    Variables.push_back({Lowered(name),
+                         {d1, d2, d3},
+                         std::vector<int32_t>(static_cast<size_t>(count), Opts.InitialValue)});
+    return true;
+}
+
+VariableStore::Lookup VariableStore::GetDimensions(std::string_view name) const {
+    for (size_t i = 0; i < Variables.size(); ++i) {
+        if (!name.empty() && EqualsLowered(Variables[i].Name, name)) {
+            return {static_cast<int32_t>(i + 1), Variables[i].Size};
+        }
+    }
+    return {};
+}
+
+int64_t VariableStore::TotalElements() const {
+    int64_t total = 0;
+    for (const Variable& variable : Variables) {
+        total += static_cast<int64_t>(variable.Values.size());
+    }
+    return total;
+}
+
+VariableStore::Access VariableStore::Reach(std::string_view name, const Location& at,
+                                           int32_t& index) {
+    index = GetDimensions(name).Index;
+    if (index == 0) {
+        return Access::NotFound;
+    }
+    const Dimensions size = At(index).Size;
+    if (Opts.DynamicArrays) {
+        const auto allowed = [](int32_t i) { return i >= 1 && i <= MaxArraySize; };
+        if (!allowed(at.X) || !allowed(at.Y) || !allowed(at.Z)) {
+            ReportOutOfRange(index, at);
+            return Access::OutOfRange;
+        }
+        if (at.X > size.D1 || at.Y > size.D2 || at.Z > size.D3) {
+            return GrowArray(index, at) ? Access::Ok : Access::Fault;
+        }
+        return Access::Ok;
+    }
+    if (at.X < 1 || at.X > size.D1 || at.Y < 1 || at.Y > size.D2 || at.Z < 1 || at.Z > size.D3) {
+        ReportOutOfRange(index, at);
+        return Access::OutOfRange;
+    }
+    return Access::Ok;
+}
+
+bool VariableStore::GrowArray(int32_t index, const Location& at) {
+    Variable& variable = At(index);
+    const Dimensions old = variable.Size;
+    const Dimensions grown{std::max(old.D1, at.X), std::max(old.D2, at.Y), std::max(old.D3, at.Z)};
+    const int64_t count = int64_t{grown.D1} * grown.D2 * grown.D3;
+    if (TotalElements() - static_cast<int64_t>(variable.Values.size()) + count > MaxTotalElements) {
+        return false;
+    }
+    Variable larger{variable.Name, grown, {}};
+    try {
+        larger.Values.assign(static_cast<size_t>(count), 0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    for (int32_t x = 1; x <= old.D1; ++x) {
+        for (int32_t y = 1; y <= old.D2; ++y) {
+            const auto from =
+                variable.Values.begin() + static_cast<ptrdiff_t>(variable.Offset(x, y, 1));
+            std::copy(from, from + old.D3,
+                      larger.Values.begin() + static_cast<ptrdiff_t>(larger.Offset(x, y, 1)));
+        }
+    }
+    variable = std::move(larger);
+    View.SetVariableRowText(index, "Tablica " + JoinedSizes(grown.D1, grown.D2, grown.D3));
+    View.SwitchToList();
+    return true;
+}
+
+void VariableStore::ReportOutOfRange(int32_t index, const Location& at) {
+    const Variable& variable = At(index);
+    std::string message = "Odwołanie poza obszar tablicy.\rRozmiar: [" +
+                          JoinedSizes(variable.Size.D1, variable.Size.D2, variable.Size.D3) +
+                          "]\rWywołanie: " + variable.Name + "[" + JoinedSizes(at.X, at.Y, at.Z) +
+                          "]";
+    if (Opts.DynamicArrays) {
+        message += "\rMaksymalny rozmiar dynamicznej tablicy: " + std::to_string(MaxArraySize);
+    }
+    Errors.ReportRunError(message);
+}
+
+VariableStore::ElementResult VariableStore::ReadElement(std::string_view name, int32_t x, int32_t y,
+                                                        int32_t z) {
+    int32_t index = 0;
+    const Access status = Reach(name, {x, y, z}, index);
+    if (status != Access::Ok) {
+        return {status, 0};
+    }
+    return {Access::Ok, Element(index, x, y, z)};
+}
+
+VariableStore::ElementResult VariableStore::WriteElement(std::string_view name, int32_t x,
+                                                         int32_t y, int32_t z, int32_t value) {
+    int32_t index = 0;
+    const Access status = Reach(name, {x, y, z}, index);
+    if (status != Access::Ok) {
+        return {status, 0};
+    }
+    SetElementDirect(index, x, y, z, value);
+    const Dimensions size = At(index).Size;
+    if (size.D2 == 1 && size.D3 == 1) {
+        View.RefreshVariableRow(index);
+    }
+    if (index == View.ShownArray()) {
+        View.RefreshArrayView();
+    }
+    return {Access::Ok, index};
+}
+
+void VariableStore::SetElementDirect(int32_t index, int32_t x, int32_t y, int32_t z,
+                                     int32_t value) {
+    Variable& variable = At(index);
+    variable.Values[variable.Offset(x, y, z)] = value;
+}
+
+VariableStore::ParsedReference VariableStore::ParseReference(std::string_view reference,
+                                                             std::string_view& name,
+                                                             Location& at) const {
+    const size_t bracket = reference.find('[');
+    name = reference.substr(0, bracket);
+    at = {};
+    if (bracket == std::string_view::npos) {
+        return ParsedReference::Ok;
+    }
+    if (reference.back() != ']' || reference.size() < bracket + 2) {
+        return ParsedReference::BadIndex;
+    }
+    std::string_view indices = reference.substr(bracket + 1, reference.size() - bracket - 2);
+    int32_t* parts[] = {&at.X, &at.Y, &at.Z};
+    for (int32_t* part : parts) {
+        const size_t comma = indices.find(',');
+        const EvalResult result = EvaluateExpression(indices.substr(0, comma));
+        if (result.Status == EvalStatus::Syntax) {
+            return ParsedReference::BadIndex;
+        }
+        if (result.Status == EvalStatus::DivisionByZero) {
+            return ParsedReference::DivisionByZero;
+        }
+        *part = result.Value;
+        if (comma == std::string_view::npos) {
+            return ParsedReference::Ok;
+        }
+        indices.remove_prefix(comma + 1);
+    }
+    return ParsedReference::BadIndex; // a fourth index
+}
+
+std::optional<int32_t> VariableStore::ReadReference(std::string_view reference) {
+    std::string_view name;
+    Location at;
+    switch (ParseReference(reference, name, at)) {
+    case ParsedReference::BadIndex:
+        Errors.ReportRunError(BadArrayReference);
+        return std::nullopt;
+    case ParsedReference::DivisionByZero:
+        Errors.ReportRunError("Błędne odwołanie do zmiennej. #3");
+        return std::nullopt;
+    case ParsedReference::Ok:
+        break;
+    }
+    const ElementResult result = ReadElement(name, at.X, at.Y, at.Z);
+    switch (result.Status) {
+    case Access::Ok:
+        return result.Value;
+    case Access::NotFound:
+        if (name.size() == reference.size()) {
+            Errors.ReportRunError("Błędne odwołanie do zmiennej. #2\r" +
+                                  Windows1250::ToUtf8(reference));
+        } else {
+            Errors.ReportRunError(
+                "Błędne odwołanie do tablicy lub tablica nie została zdefiniowana.");
+        }
+        return std::nullopt;
+    case Access::Fault:
+        Errors.ReportRunError("Błędne odwołanie do zmiennej. #3");
+        return std::nullopt;
+    case Access::OutOfRange:
+        break;
+    }
+    return std::nullopt;
+}
+
+bool VariableStore::WriteReference(std::string_view reference, int32_t value) {
+    std::string_view name;
+    Location at;
+    switch (ParseReference(reference, name, at)) {
+    case ParsedReference::BadIndex:
+        Errors.ReportRunError(BadArrayReference);
+        return false;
+    case ParsedReference::DivisionByZero:
+        Errors.ReportRunError("Błędne odwołanie do zmiennej. #1");
+        return false;
+    case ParsedReference::Ok:
+        break;
+    }
+    const Access status = WriteElement(name, at.X, at.Y, at.Z, value).Status;
+    if (status == Access::Fault) {
+        Errors.ReportRunError("Błędne odwołanie do zmiennej. #1");
+    }
+    return status == Access::Ok;
+}
+
+bool VariableStore::AssignReference(std::string_view reference, int32_t value) {
+    const size_t bracket = reference.find('[');
+    if (bracket == std::string_view::npos || reference.size() < bracket + 2) {
+        return WriteReference(reference, value);
+    }
+    const auto indices = SubstituteReferences(
+        *this, Errors, reference.substr(bracket + 1, reference.size() - bracket - 2));
+    if (!indices) {
+        return false;
+    }
+    std::string rebuilt(reference.substr(0, bracket + 1));
+    rebuilt += *indices;
+    rebuilt += reference.back();
+    return WriteReference(rebuilt, value);
+}
+
+std::string VariableStore::VariableRowText(int32_t index) const {
+    const Variable& variable = At(index);
+    const Dimensions size = variable.Size;
+    if (size.D1 == 1 && size.D2 == 1 && size.D3 == 1) {
+        return std::to_string(variable.Values.front());
+    }
+    if (size.D2 == 1 && size.D3 == 1) {
+        return RowText(index, 1, 1);
+    }
+    return "Tablica " + JoinedSizes(size.D1, size.D2, size.D3);
+}
+
+std::string VariableStore::RowText(int32_t index, int32_t y, int32_t z) const {
+    std::string text = "(";
+    for (int32_t x = 1; x <= At(index).Size.D1; ++x) {
+        if (x > 1) {
+            text += ',';
+        }
+        text += std::to_string(Element(index, x, y, z));
+    }
+    return text + ")";
+}

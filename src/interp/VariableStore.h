@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/Options.h"
+#include "interp/AnalysisView.h"
+#include "interp/ErrorReporter.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Dimensions {
+    int32_t D1 = 0;
+    int32_t D2 = 0;
+    int32_t D3 = 0;
+};
+
+// Every variable of the flowchart being run: each one a block of 32-bit integers of d1 x d2 x d3
+// elements with indices from 1, a scalar being 1 x 1 x 1. Names are kept in lower case and looked
+// up without regard to case. Texts (names, references) are Windows-1250 bytes.
+class VariableStore {
+public:
+    static constexpr int32_t MaxArraySize = 32000;
+    // All variables together: 64 MB of elements, so a declaration or a growth whose sizes are
+    // each allowed but whose product is huge fails instead of exhausting the machine.
+    static constexpr int64_t MaxTotalElements = int64_t{1} << 24;
+
+    enum class Access { Ok, NotFound, OutOfRange, Fault };
+    struct ElementResult {
+        Access Status = Access::Ok;
+        int32_t Value = 0; // ReadElement: the element; WriteElement: the variable's index
+    };
+    struct Lookup {
+        int32_t Index = 0; // 0 when not found
+        Dimensions Size;
+    };
+
+    VariableStore(const Options& options, AnalysisView& view, ErrorReporter& errors);
+
+    int32_t VarCount() const { return static_cast<int32_t>(Variables.size()); }
+    const std::string& VarName(int32_t index) const { return At(index).Name; }
+    Dimensions Size(int32_t index) const { return At(index).Size; }
+    int32_t Element(int32_t index, int32_t x, int32_t y, int32_t z) const;
+
+    void Clear();
+    // The index of the variable, 0 when there is none; "dim" in any case answers 1.
+    int32_t FindVariable(std::string_view name) const;
+    void DeclareScalar(std::string_view name);
+    // False for a size below 1 or a store that would exceed MaxTotalElements.
+    bool DeclareArray(std::string_view name, int32_t d1, int32_t d2, int32_t d3);
+    Lookup GetDimensions(std::string_view name) const;
+
+    ElementResult ReadElement(std::string_view name, int32_t x, int32_t y, int32_t z);
+    ElementResult WriteElement(std::string_view name, int32_t x, int32_t y, int32_t z,
+                               int32_t value);
+    // For the analysis window: no check, no growth, no display update.
+    void SetElementDirect(int32_t index, int32_t x, int32_t y, int32_t z, int32_t value);
+
+    // References name, name[i], name[i,j], name[i,j,k] without blanks and without names in the
+    // indices. Failures have been reported, except an undeclared name in WriteReference.
+    std::optional<int32_t> ReadReference(std::string_view reference);
+    bool WriteReference(std::string_view reference, int32_t value);
+    // Like WriteReference, but the index may still hold names.
+    bool AssignReference(std::string_view reference, int32_t value);
+
+    // The value cell of variable index in the analysis window: "5", "(4,0,7)" or "Tablica 2,3,1".
+    std::string VariableRowText(int32_t index) const;
+    // Elements [1,y,z] .. [d1,y,z] of variable index as "(a,b,c)", the list form of `write`.
+    std::string RowText(int32_t index, int32_t y, int32_t z) const;
+
+private:
+    struct Variable {
+        std::string Name;
+        Dimensions Size;
+        std::vector<int32_t> Values; // x-major, then y, then z
+
+        size_t Offset(int32_t x, int32_t y, int32_t z) const;
+    };
+    struct Location {
+        int32_t X = 1;
+        int32_t Y = 1;
+        int32_t Z = 1;
+    };
+    enum class ParsedReference { Ok, BadIndex, DivisionByZero };
+
+    const Variable& At(int32_t index) const { return Variables[static_cast<size_t>(index - 1)]; }
+    Variable& At(int32_t index) { return Variables[static_cast<size_t>(index - 1)]; }
+    int64_t TotalElements() const;
+    // Finds the variable and makes the element reachable (growing it); reports range errors.
+    Access Reach(std::string_view name, const Location& at, int32_t& index);
+    bool GrowArray(int32_t index, const Location& at);
+    void ReportOutOfRange(int32_t index, const Location& at);
+    ParsedReference ParseReference(std::string_view reference, std::string_view& name,
+                                   Location& at) const;
+
+    const Options& Opts;
+    AnalysisView& View;
+    ErrorReporter& Errors;
+    std::vector<Variable> Variables;
+};
