@@ -1,0 +1,161 @@
+#include "interp/VariableStore.h"
+
+#include "InterpTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Store : public ::testing::Test {
+protected:
+    int32_t DeclareScalar(const char* name, int32_t value) {
+        store.DeclareScalar(name);
+        store.SetElementDirect(store.VarCount(), 1, 1, 1, value);
+        return store.VarCount();
+    }
+    std::vector<std::string> Errors() { return std::exchange(host.Errors, {}); }
+
+    Options options;
+    FakeHost host;
+    VariableStore store{options, host, host};
+};
+
+TEST_F(Store, NamesAreFoundWithoutRegardToCase) {
+    DeclareScalar("suma", 1);
+    EXPECT_EQ(store.FindVariable("SUMA"), 1);
+    EXPECT_EQ(store.FindVariable("Dim"), 1);
+    EXPECT_EQ(store.FindVariable(""), 0);
+    EXPECT_EQ(store.FindVariable("sum"), 0);
+    store.DeclareScalar("Licznik");
+    EXPECT_EQ(store.VarName(2), "licznik");
+}
+
+TEST_F(Store, DeclarationsTakeTheInitialValue) {
+    options.InitialValue = -5;
+    store.DeclareScalar("a");
+    ASSERT_TRUE(store.DeclareArray("t", 2, 3, 1));
+    EXPECT_EQ(store.Element(1, 1, 1, 1), -5);
+    EXPECT_EQ(store.Element(2, 2, 3, 1), -5);
+    EXPECT_EQ(store.VariableRowText(2), "Tablica 2,3,1");
+}
+
+TEST_F(Store, ReferencesOfOneElement) {
+    store.DeclareArray("t", 3, 2, 1);
+    const int32_t x = DeclareScalar("x", -1);
+    EXPECT_TRUE(store.WriteReference("T[2]", 7));
+    EXPECT_EQ(store.ReadReference("t[2,1]"), 7);
+    EXPECT_EQ(store.ReadReference("t[2,1,1]"), 7);
+    EXPECT_EQ(store.ReadReference("x"), -1);
+    EXPECT_TRUE(store.WriteReference("x[1]", 4));
+    EXPECT_EQ(store.Element(x, 1, 1, 1), 4);
+    EXPECT_TRUE(store.AssignReference("t[x-1,2]", 9));
+    EXPECT_EQ(store.ReadReference("t[3,2]"), 9);
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(Store, WritesUpdateTheListRowOfScalarsAndListsOnly) {
+    store.DeclareScalar("s");
+    store.DeclareArray("l", 3, 1, 1);
+    store.DeclareArray("m", 2, 2, 1);
+    host.Shown = 3;
+    store.WriteReference("s", 1);
+    store.WriteReference("l[2]", 1);
+    store.WriteReference("m[2,2]", 1);
+    EXPECT_EQ(host.RowRefreshes, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(host.ArrayViewRefreshes, 1);
+    EXPECT_EQ(store.VariableRowText(2), "(0,1,0)");
+}
+
+TEST_F(Store, IndexZeroIsOutOfRangeInBothModes) {
+    store.DeclareArray("t", 3, 1, 1);
+    EXPECT_FALSE(store.ReadReference("t[0]"));
+    options.DynamicArrays = false;
+    EXPECT_FALSE(store.ReadReference("t[0]"));
+    EXPECT_EQ(Errors(), (std::vector<std::string>{
+                            "Odwołanie poza obszar tablicy.\rRozmiar: [3,1,1]\rWywołanie: "
+                            "t[0,1,1]\rMaksymalny rozmiar dynamicznej tablicy: 32000",
+                            "Odwołanie poza obszar tablicy.\rRozmiar: [3,1,1]\rWywołanie: "
+                            "t[0,1,1]"}));
+}
+
+TEST_F(Store, ReadingPastTheEndGrowsAScalarIntoAnArray) {
+    const int32_t x = DeclareScalar("x", 5);
+    host.Shown = x;
+    EXPECT_EQ(store.ReadReference("x[3]"), 0);
+    EXPECT_EQ(host.RowTexts, std::vector<std::string>{"1:Tablica 3,1,1"});
+    EXPECT_EQ(host.Shown, 0);
+    EXPECT_EQ(store.VariableRowText(x), "(5,0,0)");
+    EXPECT_TRUE(store.WriteReference("x[2]", 9));
+    EXPECT_EQ(store.VariableRowText(x), "(5,9,0)");
+}
+
+TEST_F(Store, GrowthKeepsEveryElementInPlace) {
+    store.DeclareArray("m", 2, 2, 1);
+    const int32_t m = store.FindVariable("m");
+    store.SetElementDirect(m, 1, 2, 1, 12);
+    store.SetElementDirect(m, 2, 1, 1, 21);
+    EXPECT_TRUE(store.WriteReference("m[1,3,2]", 132));
+    EXPECT_EQ(store.Size(m).D1, 2);
+    EXPECT_EQ(store.Size(m).D2, 3);
+    EXPECT_EQ(store.Size(m).D3, 2);
+    EXPECT_EQ(store.Element(m, 1, 2, 1), 12);
+    EXPECT_EQ(store.Element(m, 2, 1, 1), 21);
+    EXPECT_EQ(store.Element(m, 1, 3, 2), 132);
+    EXPECT_EQ(store.Element(m, 2, 3, 1), 0);
+}
+
+TEST_F(Store, AboveTheMaximumSizeIsOutOfRange) {
+    DeclareScalar("x", 0);
+    EXPECT_FALSE(store.ReadReference("x[32001]"));
+    options.DynamicArrays = false;
+    EXPECT_FALSE(store.WriteReference("x[2]", 1));
+    EXPECT_EQ(Errors(), (std::vector<std::string>{
+                            "Odwołanie poza obszar tablicy.\rRozmiar: [1,1,1]\rWywołanie: "
+                            "x[32001,1,1]\rMaksymalny rozmiar dynamicznej tablicy: 32000",
+                            "Odwołanie poza obszar tablicy.\rRozmiar: [1,1,1]\rWywołanie: "
+                            "x[2,1,1]"}));
+}
+
+TEST_F(Store, FailedReferencesAndTheirMessages) {
+    store.DeclareArray("t", 3, 1, 1);
+    const std::pair<const char*, const char*> reads[] = {
+        {"y", "Błędne odwołanie do zmiennej. #2\ry"},
+        {"y[1]", "Błędne odwołanie do tablicy lub tablica nie została zdefiniowana."},
+        {"t[(1]", "Błędne odwołanie do tablicy."},
+        {"t[]", "Błędne odwołanie do tablicy."},
+        {"t[1", "Błędne odwołanie do tablicy."},
+        {"t[1,1,1,1]", "Błędne odwołanie do tablicy."},
+        {"t[1/0]", "Błędne odwołanie do zmiennej. #3"},
+    };
+    for (const auto& [reference, message] : reads) {
+        EXPECT_FALSE(store.ReadReference(reference)) << reference;
+        EXPECT_EQ(Errors(), std::vector<std::string>{message}) << reference;
+    }
+    EXPECT_FALSE(store.WriteReference("t[1/0]", 1));
+    EXPECT_EQ(Errors(), std::vector<std::string>{"Błędne odwołanie do zmiennej. #1"});
+    EXPECT_FALSE(store.WriteReference("y", 1));
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(Store, TheTotalNumberOfElementsIsLimited) {
+    // Each size is allowed; the product is what the limit catches.
+    EXPECT_FALSE(store.DeclareArray("huge", 32000, 32000, 32000));
+    ASSERT_TRUE(store.DeclareArray("big", 4096, 4096, 1)); // exactly the limit
+    EXPECT_FALSE(store.DeclareArray("more", 1, 1, 1));
+    store.Clear();
+    ASSERT_TRUE(store.DeclareArray("big", 4096, 4095, 1));
+    EXPECT_TRUE(store.DeclareArray("rest", 4096, 1, 1));
+    EXPECT_FALSE(store.ReadReference("rest[4097]"));
+    EXPECT_FALSE(store.WriteReference("rest[4097]", 1));
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"Błędne odwołanie do zmiennej. #3",
+                                                  "Błędne odwołanie do zmiennej. #1"}));
+    EXPECT_EQ(store.Size(2).D1, 4096);
+}
+
+TEST_F(Store, SizesBelowOneAreRefused) {
+    EXPECT_FALSE(store.DeclareArray("t", 0, 1, 1));
+    EXPECT_FALSE(store.DeclareArray("t", 5, -1, 1));
+    EXPECT_EQ(store.VarCount(), 0);
+}
+
+} // namespace
