@@ -1,19 +1,9 @@
 #pragma once
 
 #include "core/Flowchart.h"
+#include "render/Geometry.h"
 
 #include <cstdint>
-
-struct PointF {
-    double X = 0;
-    double Y = 0;
-};
-
-struct Point {
-    int32_t X = 0;
-    int32_t Y = 0;
-    friend bool operator==(const Point&, const Point&) = default;
-};
 
 // What part of the flowchart the work area shows, how large, and the flowchart's extent.
 struct ViewState {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "render/Geometry.h"
+#include "render/Picture.h"
+
+#include <cstdint>
+
+// A block as connectors see it: its rectangle with the renderer's shift applied, and its kind.
+struct BlockBox {
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t W = 0;
+    int32_t H = 0;
+    int32_t Kind = 0;
+};
+
+enum class Link { Next, NextAlt };
+
+struct Connector {
+    Point Start;
+    Point End;
+    bool Plain = false; // no arrowhead
+    friend bool operator==(const Connector&, const Connector&) = default;
+};
+
+// Where the connector from s to d along the given link starts and ends.
+Connector ConnectorEnds(BlockBox s, BlockBox d, Link link, bool nodesShown);
+
+// Draws with the picture's current pen and brush: a straight line with an arrowhead, or
+// three orthogonal segments without one.
+void DrawConnector(Picture& picture, const Connector& connector, bool straight);

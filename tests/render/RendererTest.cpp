@@ -1,0 +1,415 @@
+#include "render/Renderer.h"
+
+#include "FakeTextMetrics.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+// A drawing operation with the pen and brush in force when it runs.
+struct Figure {
+    PictureOp Op;
+    ::Pen Pen;
+    ::Brush Brush;
+};
+
+class RedrawTest : public ::testing::Test {
+protected:
+    Flowchart Chart;
+    ViewState View;
+    EditorState Editor;
+    RunPosition Run;
+    Options Opts;
+    FakeTextMetrics Metrics;
+    RendererState State;
+    Picture Pic;
+
+    // With the fake metrics a process block holding "abc" needs 51 by 46.
+    TBlock& Add(int32_t kind, Point at, Size size, std::string_view text = "") {
+        TBlock& b = Chart.Append();
+        b.Kind = kind;
+        b.Left = at.X;
+        b.Top = at.Y;
+        b.Width = size.Width;
+        b.Height = size.Height;
+        b.SetTextBytes(text);
+        return b;
+    }
+
+    ScreenUpdate Draw(RedrawMode mode = rmNormal) {
+        return Redraw(mode, Chart, {View, Editor, Run, Opts, Metrics}, State, Pic);
+    }
+
+    template <class Op> std::vector<Figure> FiguresOf() const {
+        std::vector<Figure> figures;
+        Pen pen;
+        Brush brush;
+        for (const PictureOp& op : Pic.Ops) {
+            if (const auto* p = std::get_if<SetPenOp>(&op)) {
+                pen = p->Value;
+            } else if (const auto* b = std::get_if<SetBrushOp>(&op)) {
+                brush = b->Value;
+            } else if (std::holds_alternative<Op>(op)) {
+                figures.push_back({op, pen, brush});
+            }
+        }
+        return figures;
+    }
+
+    template <class Op> std::vector<Op> OpsOf() const {
+        std::vector<Op> ops;
+        for (const Figure& f : FiguresOf<Op>()) {
+            ops.push_back(std::get<Op>(f.Op));
+        }
+        return ops;
+    }
+};
+
+struct PenCase {
+    const char* name;
+    RedrawMode mode;
+    bool selected, marked, current;
+    Color colour;
+    int32_t width;
+};
+
+TEST_F(RedrawTest, OutlinePenFollowsTheBlocksState) {
+    const PenCase cases[] = {
+        {"plain", rmNormal, false, false, false, Colors::Black, 1},
+        {"selected", rmNormal, true, false, false, Colors::Blue, 1},
+        {"marked", rmNormal, false, true, false, Colors::Blue, 1},
+        {"current, not running", rmNormal, false, false, true, Colors::Black, 1},
+        {"refresh is normal", rmRefresh, false, false, true, Colors::Black, 1},
+        {"current in a run step", rmRunStep, false, false, true, Colors::Green, 2},
+        {"current and selected in a run step", rmRunStep, true, false, true, Colors::Green, 2},
+        {"selected, not current, in a run step", rmRunStep, true, false, false, Colors::Blue, 1},
+        {"current on a run error", rmRunError, true, true, true, Colors::Red, 2},
+        {"selected in an export", rmExport, true, false, false, Colors::Blue, 1},
+    };
+    for (const PenCase& c : cases) {
+        Chart.Clear();
+        Add(bkProcess, {10, 10}, {51, 46}, "abc").Marked = c.marked;
+        Editor.SelectedBlock = c.selected ? 1 : 0;
+        Run.CurrentBlock = c.current ? 1 : 0;
+        Draw(c.mode);
+        const std::vector<Figure> outlines = FiguresOf<RectangleOp>();
+        ASSERT_EQ(outlines.size(), 1u) << c.name;
+        EXPECT_EQ(outlines[0].Pen.Colour, c.colour) << c.name;
+        EXPECT_EQ(outlines[0].Pen.Width, c.width) << c.name;
+        EXPECT_EQ(outlines[0].Brush, (Brush{Colors::White, BrushStyle::Solid})) << c.name;
+    }
+}
+
+TEST_F(RedrawTest, RunStepWithHighlightingOffTouchesNothing) {
+    Add(bkNode, {0, 0}, {40, 30});
+    Run.CurrentBlock = 1;
+    Opts.HighlightBlocks = false;
+    Pic.Clear({7, 7});
+    EXPECT_EQ(Draw(rmRunStep), ScreenUpdate::None);
+    EXPECT_EQ(Pic.Frame, (Size{7, 7}));
+    EXPECT_TRUE(Pic.Ops.empty());
+    EXPECT_EQ(Chart[1].Width, 40);
+}
+
+TEST_F(RedrawTest, RunErrorIsShownWithHighlightingOff) {
+    Add(bkProcess, {10, 10}, {51, 46}, "abc");
+    Run.CurrentBlock = 1;
+    Opts.HighlightBlocks = false;
+    EXPECT_EQ(Draw(rmRunError), ScreenUpdate::ClearBitmap);
+    ASSERT_EQ(FiguresOf<RectangleOp>().size(), 1u);
+    EXPECT_EQ(FiguresOf<RectangleOp>()[0].Pen.Colour, Colors::Red);
+}
+
+TEST_F(RedrawTest, StartAndEndShowTheirOwnWordsCentred) {
+    const struct {
+        int32_t kind;
+        std::string word;
+        Size size;
+    } cases[] = {
+        {bkStart, "Start", {66, 47}}, // 35 + 30 is odd: one more each way
+        {bkEnd, "Koniec", {72, 46}},
+    };
+    for (const auto& c : cases) {
+        Chart.Clear();
+        Add(c.kind, {0, 0}, {10, 10}, "x = 1");
+        Draw();
+        EXPECT_EQ(Chart[1].Width, c.size.Width) << c.word;
+        EXPECT_EQ(Chart[1].Height, c.size.Height) << c.word;
+        const std::vector<TextOp> texts = OpsOf<TextOp>();
+        ASSERT_EQ(texts.size(), 1u) << c.word;
+        EXPECT_EQ(texts[0].Text, c.word);
+        const int32_t textWidth = static_cast<int32_t>(c.word.size()) * Metrics.CharWidth;
+        EXPECT_EQ(texts[0].TopLeft, (Point{c.size.Width / 2 - textWidth / 2,
+                                           c.size.Height / 2 - Metrics.LineHeight / 2}));
+        ASSERT_EQ(OpsOf<RoundRectangleOp>().size(), 1u);
+        EXPECT_EQ(OpsOf<RoundRectangleOp>()[0].Corner, (Size{30, 30}));
+    }
+}
+
+TEST_F(RedrawTest, DecisionLabelsFollowAltIsYes) {
+    const struct {
+        uint8_t altIsYes;
+        const char* left;
+        const char* right;
+    } cases[] = {{1, "Nie", "Tak"}, {0, "Tak", "Nie"}};
+    for (const auto& c : cases) {
+        Chart.Clear();
+        Add(bkDecision, {100, 100}, {72, 72}, "abcdef").AltIsYes = c.altIsYes;
+        Draw();
+        const std::vector<Figure> texts = FiguresOf<TextOp>();
+        ASSERT_EQ(texts.size(), 3u);
+        const TextOp& left = std::get<TextOp>(texts[0].Op);
+        const TextOp& right = std::get<TextOp>(texts[1].Op);
+        EXPECT_EQ(left.Text, c.left);
+        EXPECT_EQ(right.Text, c.right);
+        // Ends at the left vertex; both sit 3 above the text height over the middle.
+        EXPECT_EQ(left.TopLeft, (Point{100 - 21, 100 + 36 - 16 - 3}));
+        EXPECT_EQ(right.TopLeft, (Point{100 + 72 + 1, 100 + 36 - 16 - 3}));
+        EXPECT_EQ(texts[0].Brush.Style, BrushStyle::Transparent);
+        EXPECT_EQ(texts[2].Brush.Style, BrushStyle::Solid);
+    }
+}
+
+TEST_F(RedrawTest, DecisionIsASquareEvenWidthAroundItsText) {
+    const struct { int32_t textWidth, side; } cases[] = {{41, 72}, {40, 70}};
+    for (const auto& c : cases) {
+        Chart.Clear();
+        Metrics.CharWidth = c.textWidth;
+        Add(bkDecision, {0, 0}, {10, 20}, "a");
+        Draw();
+        EXPECT_EQ(Chart[1].Width, c.side);
+        EXPECT_EQ(Chart[1].Height, c.side);
+    }
+}
+
+TEST_F(RedrawTest, ProcessTextIsLaidOutLineByLine) {
+    Add(bkProcess, {10, 20}, {10, 10}, "ab\rcde");
+    Draw();
+    EXPECT_EQ(Chart[1].Width, 21 + 30);
+    EXPECT_EQ(Chart[1].Height, 2 * 16 + 30);
+    const std::vector<Figure> texts = FiguresOf<MultiLineTextOp>();
+    ASSERT_EQ(texts.size(), 1u);
+    const auto& text = std::get<MultiLineTextOp>(texts[0].Op);
+    EXPECT_EQ(text.TopLeft, (Point{25, 35}));
+    EXPECT_EQ(text.Extent, (Size{21, 32}));
+    EXPECT_EQ(text.Text, "ab\rcde");
+    EXPECT_EQ(texts[0].Brush, (Brush{Colors::White, BrushStyle::Solid}));
+}
+
+TEST_F(RedrawTest, ResizedBlockIsDrawnOnceAtItsNewSize) {
+    Add(bkProcess, {0, 0}, {10, 10}, "abc");
+    Draw();
+    const std::vector<RectangleOp> outlines = OpsOf<RectangleOp>();
+    ASSERT_EQ(outlines.size(), 1u);
+    EXPECT_EQ(outlines[0].BottomRight, (Point{51, 46}));
+    EXPECT_EQ(OpsOf<MultiLineTextOp>().size(), 1u);
+}
+
+TEST_F(RedrawTest, NodeIsA15By15HatchedCircle) {
+    Add(bkNode, {0, 0}, {40, 30});
+    Draw();
+    EXPECT_EQ(Chart[1].Width, 15);
+    EXPECT_EQ(Chart[1].Height, 15);
+    const std::vector<Figure> circles = FiguresOf<RoundRectangleOp>();
+    ASSERT_EQ(circles.size(), 2u);
+    EXPECT_EQ(std::get<RoundRectangleOp>(circles[0].Op).BottomRight, (Point{15, 15}));
+    EXPECT_EQ(circles[0].Brush, (Brush{Colors::White, BrushStyle::Solid}));
+    EXPECT_EQ(circles[1].Brush, (Brush{Colors::Grey, BrushStyle::ForwardDiagonalHatch}));
+
+    Opts.ShowNodes = false;
+    Draw();
+    EXPECT_TRUE(OpsOf<RoundRectangleOp>().empty());
+}
+
+TEST_F(RedrawTest, HiddenNodeJoinsItsConnectorsAtItsCentreWithoutArrowhead) {
+    Add(bkProcess, {0, 0}, {51, 46}, "abc").Next = 2;
+    Add(bkNode, {100, 200}, {15, 15}).Next = 3;
+    Add(bkProcess, {0, 400}, {51, 46}, "abc");
+    Opts.ShowNodes = false;
+    Draw();
+    const std::vector<LineToOp> lines = OpsOf<LineToOp>();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].To, (Point{107, 207}));
+    const std::vector<PolygonOp> arrows = OpsOf<PolygonOp>();
+    ASSERT_EQ(arrows.size(), 1u);
+    EXPECT_EQ(arrows[0].Points[0], (Point{25, 400}));
+}
+
+TEST_F(RedrawTest, ConnectorsUseTheBlocksPenAndABlackBrush) {
+    Add(bkProcess, {0, 0}, {51, 46}, "abc").Next = 2;
+    Add(bkProcess, {0, 200}, {51, 46}, "abc");
+    Editor.SelectedBlock = 1;
+    Draw();
+    const std::vector<Figure> arrows = FiguresOf<PolygonOp>();
+    ASSERT_EQ(arrows.size(), 1u);
+    EXPECT_EQ(arrows[0].Pen.Colour, Colors::Blue);
+    EXPECT_EQ(arrows[0].Brush, (Brush{Colors::Black, BrushStyle::Solid}));
+    EXPECT_EQ(std::get<PolygonOp>(arrows[0].Op).Points[0], (Point{25, 200}));
+}
+
+TEST_F(RedrawTest, LinksOutsideTheTableAreSkipped) {
+    TBlock& b = Add(bkDecision, {0, 0}, {72, 72}, "abcdef");
+    b.Next = 2;
+    b.NextAlt = -1;
+    Add(bkProcess, {0, 200}, {51, 46}, "abc").Next = 0;
+    Chart[2].NextAlt = 99;
+    Draw();
+    EXPECT_EQ(OpsOf<LineToOp>().size(), 1u);
+}
+
+TEST_F(RedrawTest, EditAnchorKeepsTheCentreOfTheBlockBeingEdited) {
+    const struct {
+        const char* name;
+        int32_t kind;
+        BlockAnchor anchor;
+        Point expected;
+    } cases[] = {
+        {"anchored process", bkProcess, {100, 200, 40, 20, 1}, {95, 187}},
+        {"anchor of another block", bkProcess, {100, 200, 40, 20, 2}, {100, 200}},
+        {"no anchor", bkProcess, {}, {100, 200}},
+        {"decisions keep their corner", bkDecision, {100, 200, 40, 20, 1}, {100, 200}},
+    };
+    for (const auto& c : cases) {
+        Chart.Clear();
+        Add(c.kind, {100, 200}, {40, 20}, "abc");
+        State.EditAnchor = c.anchor;
+        Draw();
+        EXPECT_EQ((Point{Chart[1].Left, Chart[1].Top}), c.expected) << c.name;
+        if (c.kind == bkProcess) {
+            // Drawn where it now stands.
+            EXPECT_EQ(OpsOf<RectangleOp>()[0].TopLeft, c.expected) << c.name;
+        }
+    }
+}
+
+TEST_F(RedrawTest, CurrentLineArrowPointsAtTheLine) {
+    const struct {
+        RedrawMode mode;
+        bool drawn;
+        Color colour;
+    } cases[] = {
+        {rmRunStep, true, Colors::Green},
+        {rmRunError, true, Colors::Red},
+        {rmExport, true, Colors::Black},
+        {rmNormal, false, Colors::Black},
+    };
+    for (const auto& c : cases) {
+        Chart.Clear();
+        Add(bkProcess, {0, 0}, {37, 78}, "a\rb\rc").Next = 2;
+        Add(bkProcess, {0, 200}, {51, 46}, "abc");
+        Run = {1, 2};
+        Draw(c.mode);
+        const std::vector<Figure> polygons = FiguresOf<PolygonOp>();
+        ASSERT_EQ(polygons.size(), c.drawn ? 2u : 1u) << c.mode;
+        if (!c.drawn) {
+            continue;
+        }
+        const int32_t top = 15 + 16;
+        EXPECT_EQ(std::get<PolygonOp>(polygons[0].Op).Points,
+                  (std::vector<Point>{{4, top}, {10, top + 6}, {4, top + 12}}));
+        EXPECT_EQ(polygons[0].Pen, (Pen{c.colour, 1}));
+        EXPECT_EQ(polygons[0].Brush, (Brush{c.colour, BrushStyle::Solid}));
+        // The connector after it keeps the thin pen.
+        EXPECT_EQ(polygons[1].Pen, (Pen{c.colour, 1}));
+    }
+}
+
+TEST_F(RedrawTest, ExportShiftsTheExtentToTheOrigin) {
+    Add(bkDecision, {100, 50}, {72, 72}, "abcdef").AltIsYes = 1;
+    Add(bkProcess, {300, 200}, {51, 46}, "abc");
+    bool modified = false;
+    UpdateExtent(Chart, View, modified);
+    EXPECT_EQ(Draw(rmExport), ScreenUpdate::None);
+    EXPECT_EQ(Pic.Frame, (Size{251, 196}));
+    EXPECT_EQ(OpsOf<PolygonOp>()[0].Points[3], (Point{0, 36}));
+    const TextOp leftLabel = OpsOf<TextOp>()[0];
+    EXPECT_EQ(leftLabel.Text, "Nie");
+    EXPECT_LT(leftLabel.TopLeft.X, 0);
+    EXPECT_EQ(OpsOf<RectangleOp>()[0].TopLeft, (Point{200, 150}));
+}
+
+TEST_F(RedrawTest, DragOutlineInvertsTheOldAndTheNewRectangleOnly) {
+    const struct {
+        const char* name;
+        RedrawMode mode;
+        int32_t selected;
+        bool lastValid;
+        size_t rectangles;
+        PenStyle style;
+    } cases[] = {
+        {"first move", rmNormal, 1, false, 1, PenStyle::Solid},
+        {"later move", rmNormal, 1, true, 2, PenStyle::Solid},
+        {"rubber band while running", rmRunStep, 0, true, 2, PenStyle::Dotted},
+    };
+    for (const auto& c : cases) {
+        Chart.Clear();
+        Add(bkProcess, {0, 0}, {51, 46}, "abc");
+        Editor.MouseState = 1;
+        Editor.Dragging = 1;
+        Editor.SelectedBlock = c.selected;
+        Editor.DragRect = {10, 10, 60, 40};
+        State.LastOutline = {0, 0, 50, 30};
+        State.LastOutlineValid = c.lastValid;
+        EXPECT_EQ(Draw(c.mode), ScreenUpdate::KeepBitmap) << c.name;
+        const std::vector<Figure> outlines = FiguresOf<RectangleOp>();
+        ASSERT_EQ(outlines.size(), c.rectangles) << c.name;
+        for (const Figure& f : outlines) {
+            EXPECT_EQ(f.Pen.Mode, PenMode::Invert) << c.name;
+            EXPECT_EQ(f.Pen.Style, c.style) << c.name;
+            EXPECT_EQ(f.Brush.Style, BrushStyle::Transparent) << c.name;
+        }
+        EXPECT_EQ(std::get<RectangleOp>(outlines.back().Op).TopLeft, (Point{10, 10})) << c.name;
+        EXPECT_TRUE(OpsOf<MultiLineTextOp>().empty()) << c.name;
+        EXPECT_TRUE(State.LastOutlineValid);
+        EXPECT_EQ(State.LastOutline, (Rect{10, 10, 60, 40}));
+    }
+}
+
+TEST_F(RedrawTest, GroupCornersAreBlueSquares) {
+    Editor.GroupActive = 1;
+    Editor.GroupRect = {10, 20, 110, 80};
+    View.ExtentMinX = 10;
+    View.ExtentMinY = 20;
+    for (const RedrawMode mode : {rmNormal, rmExport}) {
+        const Point shift = mode == rmExport ? Point{10, 20} : Point{};
+        Draw(mode);
+        const std::vector<Figure> squares = FiguresOf<FillRectangleOp>();
+        ASSERT_EQ(squares.size(), 4u);
+        const Point centres[] = {{10, 20}, {110, 80}, {110, 20}, {10, 80}};
+        for (size_t k = 0; k < 4; ++k) {
+            const auto& square = std::get<FillRectangleOp>(squares[k].Op);
+            const Point c{centres[k].X - shift.X, centres[k].Y - shift.Y};
+            EXPECT_EQ(square.TopLeft, (Point{c.X - 3, c.Y - 3}));
+            EXPECT_EQ(square.BottomRight, (Point{c.X + 3, c.Y + 3}));
+            EXPECT_EQ(squares[k].Brush, (Brush{Colors::Blue, BrushStyle::Solid}));
+        }
+    }
+}
+
+TEST_F(RedrawTest, BitmapIsClearedUnlessAnOutlineIsBeingDragged) {
+    const struct {
+        int32_t mouseState, dragging, toolMode;
+        ScreenUpdate expected;
+    } cases[] = {
+        {0, 0, tmSelect, ScreenUpdate::ClearBitmap}, {1, 0, tmSelect, ScreenUpdate::KeepBitmap},
+        {1, 1, tmSelect, ScreenUpdate::KeepBitmap},  {0, 1, tmSelect, ScreenUpdate::KeepBitmap},
+        {1, 0, tmPan, ScreenUpdate::ClearBitmap},    {1, 1, tmPan, ScreenUpdate::ClearBitmap},
+    };
+    for (const auto& c : cases) {
+        Editor.MouseState = c.mouseState;
+        Editor.Dragging = c.dragging;
+        Editor.ToolMode = c.toolMode;
+        EXPECT_EQ(Draw(), c.expected) << c.mouseState << c.dragging << c.toolMode;
+    }
+}
+
+TEST_F(RedrawTest, EmptyFlowchartLeavesAWhiteArea) {
+    EXPECT_EQ(Draw(), ScreenUpdate::ClearBitmap);
+    EXPECT_EQ(Pic.Ops.size(), 1u); // the font only
+    EXPECT_TRUE(std::holds_alternative<SetFontOp>(Pic.Ops[0]));
+}
+
+} // namespace
