@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/MenuGate.h"
+
+#include <QAction>
+#include <QMenu>
+#include <array>
+#include <memory>
+
+class QMainWindow;
+
+// The main menu of the main window, every item with its caption, name and shortcut. Items are
+// looked up by their names in tests; the window connects their handlers.
+struct MainMenu {
+    explicit MainMenu(QMainWindow& window);
+
+    QMenu* Plik1;
+    QAction* Nowy1;
+    QMenu* Nowy2; // the starter templates
+    QAction* StartKoniec1;
+    QAction* StartKoniec2;
+    QAction* StartWeWyKoniec1;
+    QAction* Otwrz1;
+    QMenu* Okna1; // the document list
+    QAction* Zapisz1;
+    QAction* Zapiszjako1;
+    QAction* Zamknij1;
+    QAction* Ustawieniadrukarki1;
+    QAction* Drukuj1;
+    QAction* Eksportuj1;
+    QAction* Eksportujdopliku1;
+    QAction* Koniec1;
+
+    QMenu* Edycja1;
+    QAction* Przesuobszarroboczy1;
+    QAction* Wybieranieiprzesuwanieblokw1;
+    QAction* Blokrozpoczynajcyprogram1;
+    QAction* Blokkoczcyprogram1;
+    QAction* Blokprzetwarzaniadanych1;
+    QAction* Blokwarunkowy1;
+    QAction* BlokWejciaWyjcia1;
+    QAction* Wzepomocniczy2;
+    QAction* Wytnij1;
+
+    QMenu* Uruchom1;
+    QAction* Uruchomalgorytm1;
+    QAction* Uruchomalgorytmiwstrzymaj1;
+    QAction* Wstrzymaj1;
+    QAction* Analizujalgorytm1;
+    QAction* Nastpnainstrukcja1;
+    QAction* Nastpnyblok1;
+    QAction* Zakoczwykonywaniealgorytmu1;
+
+    QMenu* Zmienne1;
+    QAction* Wartopocztkowa1;
+    QAction* Dopasowujdynamicznietablice1;
+    QAction* Wy1;
+
+    QMenu* Okna2;
+    QAction* Narzdzia1;
+    QAction* Analizujprogram1;
+    QAction* Kodrdowy1;
+
+    QMenu* Pomoc1;
+    QAction* Pomoc2;
+    QAction* Oprogramie1;
+
+    // Whole menus that are switched on and off.
+    std::unique_ptr<MenuGate> Edycja;
+    std::unique_ptr<MenuGate> Uruchom;
+    std::unique_ptr<MenuGate> Okna;
+    std::unique_ptr<MenuGate> DocumentList;
+    std::unique_ptr<MenuGate> Pomoc;
+};

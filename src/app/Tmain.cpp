@@ -1,0 +1,180 @@
+#include "app/Tmain.h"
+
+#include "app/WorkArea.h"
+#include "windows/SideWindow.h"
+#include "windows/Tcode.h"
+#include "windows/TinputEdit.h"
+#include "windows/Tlupa.h"
+#include "windows/Trun.h"
+#include "windows/Ttools.h"
+#include "windows/WindowFont.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString ApplicationTitle = QStringLiteral("Trelindo");
+
+void SetBackground(QWidget* widget, QColor colour) {
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+}
+
+QSize ScreenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1024, 768);
+}
+
+} // namespace
+
+Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
+    setObjectName(QStringLiteral("main"));
+    setFont(WindowFont());
+    Menu = std::make_unique<MainMenu>(*this);
+
+    auto* client = new QWidget(this);
+    SetBackground(client, QColor(100, 100, 100));
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    Panel1 = new QWidget(client);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(30);
+    Toolbar = std::make_unique<MainToolbar>(Panel1);
+    DrawingArea = new WorkArea(client, ScreenBitmap);
+    Panel2 = new QWidget(DrawingArea);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    SetBackground(Panel2, QColor(64, 68, 83));
+    auto* coverLayout = new QVBoxLayout(DrawingArea);
+    coverLayout->setContentsMargins(0, 0, 0, 0);
+    coverLayout->addWidget(Panel2);
+    layout->addWidget(Panel1);
+    layout->addWidget(DrawingArea, 1);
+    setCentralWidget(client);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusLabel = new QLabel(StatusBar1);
+    StatusBar1->addWidget(StatusLabel, 1);
+    setStatusBar(StatusBar1);
+
+    ResizeScreenBitmap();
+    if (!parameters.isEmpty() && QFileInfo(parameters.first()).isFile()) {
+        CommandLineFile = parameters.first();
+    }
+}
+
+Tmain::~Tmain() = default;
+
+void Tmain::AttachSideWindows(Ttools* tools, Tcode* code, Trun* run, Tlupa* lupa,
+                              TinputEdit* inputEdit) {
+    Tools = tools;
+    Code = code;
+    Run = run;
+    Lupa = lupa;
+    InputEdit = inputEdit;
+    BindWindowToggle(Tools, Toolbar->SpeedButton2, Menu->Narzdzia1);
+    BindWindowToggle(Run, Toolbar->SpeedButton1, Menu->Analizujprogram1);
+    BindWindowToggle(Code, Toolbar->SpeedButton3, Menu->Kodrdowy1);
+}
+
+// The toggle button and the menu check always show whether the window is visible, however it
+// was shown or hidden (its close box included).
+void Tmain::BindWindowToggle(SideWindow* window, QAction* button, QAction* menuItem) {
+    connect(window, &SideWindow::VisibilityChanged, this, [button, menuItem](bool visible) {
+        button->setChecked(visible);
+        menuItem->setChecked(visible);
+    });
+    connect(button, &QAction::triggered, window, [window](bool down) { window->setVisible(down); });
+    connect(menuItem, &QAction::triggered, window,
+            [window](bool checked) { window->setVisible(checked); });
+}
+
+void Tmain::UpdateDocumentUi() {
+    const bool open = Documents.IsOpen();
+    setWindowTitle(open ? ApplicationTitle + QStringLiteral(" - ") +
+                              QString::fromStdString(Documents.CurrentName())
+                        : ApplicationTitle);
+    Panel2->setVisible(!open);
+    Panel1->setVisible(open);
+    Toolbar->ToolBar1->setEnabled(open);
+    if (Tools) {
+        Tools->setVisible(open);
+    }
+    for (QAction* item : {Menu->Zapisz1, Menu->Zapiszjako1, Menu->Zamknij1, Menu->Eksportuj1,
+                          Menu->Eksportujdopliku1, Menu->Ustawieniadrukarki1, Menu->Drukuj1}) {
+        item->setEnabled(open);
+    }
+    for (MenuGate* menu :
+         {Menu->Uruchom.get(), Menu->DocumentList.get(), Menu->Edycja.get(), Menu->Okna.get()}) {
+        menu->SetEnabled(open);
+    }
+    if (!open) {
+        Menu->Wytnij1->setEnabled(false);
+    }
+}
+
+void Tmain::SetStatusText(const QString& text) {
+    StatusLabel->setText(text);
+}
+
+QString Tmain::StatusText() const {
+    return StatusLabel->text();
+}
+
+void Tmain::Redraw(RedrawMode mode) {
+    if (mode == rmExport) {
+        return;
+    }
+    ScreenBitmap.fill(Qt::white);
+    DrawingArea->update();
+}
+
+void Tmain::ZoomListToFullSize() {
+    Toolbar->ComboBox971->setCurrentIndex(4);
+}
+
+void Tmain::ResizeScreenBitmap() {
+    const QSize size = ScreenSize();
+    if (ScreenBitmap.size() != size) {
+        ScreenBitmap = QImage(size, QImage::Format_RGB32);
+        ScreenBitmap.fill(Qt::white);
+    }
+}
+
+void Tmain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    ResizeScreenBitmap();
+    Redraw(rmNormal);
+}
+
+void Tmain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (QWidget* focused = focusWidget()) {
+        focused->clearFocus();
+    }
+    if (!ToolsWindowPlaced) {
+        PlaceToolsWindow();
+        ToolsWindowPlaced = true;
+    }
+}
+
+// Bottom left of the screen, just above the status bar.
+void Tmain::PlaceToolsWindow() {
+    if (!Tools) {
+        return;
+    }
+    const int statusTop = StatusBar1->mapToGlobal(QPoint(0, 0)).y();
+    const int left =
+        QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry().left() : 0;
+    Tools->move(left + 3,
+                statusTop - Tools->frameGeometry().height() - 12 + Toolbar->ToolBar1->height());
+}

@@ -1,0 +1,140 @@
+#include "app/ToolbarIcons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace {
+
+constexpr int Size = 24;
+
+void DrawArrow(QPainter& p, QPointF from, QPointF to) {
+    p.drawLine(from, to);
+    const QPointF d = (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y());
+    const QPointF n(-d.y(), d.x());
+    const QPolygonF head{to, to - d * 4 + n * 3, to - d * 4 - n * 3};
+    p.setBrush(p.pen().color());
+    p.drawPolygon(head);
+}
+
+void DrawPicture(QPainter& p, ToolbarIcon icon) {
+    const QColor ink(40, 40, 40);
+    const QColor paper(255, 255, 255);
+    const QColor accent(30, 100, 200);
+    p.setPen(QPen(ink, 1.2));
+    p.setBrush(paper);
+    switch (icon) {
+    case ToolbarIcon::New:
+        p.drawPolygon(QPolygonF{{6, 3}, {15, 3}, {19, 7}, {19, 21}, {6, 21}});
+        p.drawLine(QPointF(15, 3), QPointF(15, 7));
+        p.drawLine(QPointF(15, 7), QPointF(19, 7));
+        break;
+    case ToolbarIcon::Open:
+        p.setBrush(QColor(240, 200, 90));
+        p.drawPolygon(QPolygonF{{3, 6}, {9, 6}, {11, 8}, {20, 8}, {20, 19}, {3, 19}});
+        p.setBrush(QColor(250, 220, 120));
+        p.drawPolygon(QPolygonF{{3, 19}, {6, 11}, {22, 11}, {20, 19}});
+        break;
+    case ToolbarIcon::Save:
+        p.setBrush(accent);
+        p.drawRect(QRectF(4, 4, 16, 16));
+        p.setBrush(paper);
+        p.drawRect(QRectF(7, 4, 10, 6));
+        p.drawRect(QRectF(7, 13, 10, 7));
+        break;
+    case ToolbarIcon::Pan:
+        for (const QPointF to :
+             {QPointF(12, 2), QPointF(12, 22), QPointF(2, 12), QPointF(22, 12)}) {
+            DrawArrow(p, {12, 12}, to);
+        }
+        break;
+    case ToolbarIcon::Select:
+        p.setBrush(paper);
+        p.drawPolygon(QPolygonF{{7, 3}, {7, 19}, {11, 15}, {14, 21}, {16, 20}, {13, 14}, {18, 14}});
+        break;
+    case ToolbarIcon::Start:
+    case ToolbarIcon::End:
+        p.setBrush(icon == ToolbarIcon::Start ? QColor(200, 240, 200) : QColor(250, 210, 210));
+        p.drawRoundedRect(QRectF(2, 7, 20, 10), 5, 5);
+        break;
+    case ToolbarIcon::Process:
+        p.drawRect(QRectF(3, 6, 18, 12));
+        break;
+    case ToolbarIcon::Decision:
+        p.drawPolygon(QPolygonF{{12, 3}, {21, 12}, {12, 21}, {3, 12}});
+        break;
+    case ToolbarIcon::InputOutput:
+        p.drawPolygon(QPolygonF{{2, 18}, {17, 18}, {22, 6}, {7, 6}});
+        break;
+    case ToolbarIcon::Node:
+        p.setBrush(QBrush(QColor(128, 128, 128), Qt::FDiagPattern));
+        p.drawEllipse(QRectF(6, 6, 12, 12));
+        break;
+    case ToolbarIcon::ShowNodes:
+        p.drawLine(QPointF(12, 2), QPointF(12, 22));
+        p.setBrush(QBrush(QColor(128, 128, 128), Qt::FDiagPattern));
+        p.setBackground(paper);
+        p.setBackgroundMode(Qt::OpaqueMode);
+        p.drawEllipse(QRectF(7, 7, 10, 10));
+        break;
+    case ToolbarIcon::Grid:
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        for (int x = 4; x <= 20; x += 4) {
+            for (int y = 4; y <= 20; y += 4) {
+                p.drawRect(QRectF(x - 0.75, y - 0.75, 1.5, 1.5));
+            }
+        }
+        break;
+    case ToolbarIcon::CentreVertically:
+        p.setPen(QPen(accent, 1, Qt::DashLine));
+        p.drawLine(QPointF(12, 1), QPointF(12, 23));
+        p.setPen(QPen(ink, 1.2));
+        p.drawRect(QRectF(7, 3, 10, 6));
+        p.drawRect(QRectF(4, 14, 16, 6));
+        break;
+    case ToolbarIcon::CentreHorizontally:
+        p.setPen(QPen(accent, 1, Qt::DashLine));
+        p.drawLine(QPointF(1, 12), QPointF(23, 12));
+        p.setPen(QPen(ink, 1.2));
+        p.drawRect(QRectF(3, 7, 6, 10));
+        p.drawRect(QRectF(14, 4, 6, 16));
+        break;
+    case ToolbarIcon::ToolsWindow:
+        p.drawRect(QRectF(3, 4, 18, 16));
+        p.setBrush(accent);
+        p.drawRect(QRectF(3, 4, 18, 4));
+        p.drawLine(QPointF(6, 12), QPointF(18, 12));
+        p.drawLine(QPointF(6, 16), QPointF(14, 16));
+        break;
+    case ToolbarIcon::RunWindow:
+        p.drawRect(QRectF(3, 4, 18, 16));
+        p.setBrush(QColor(40, 150, 60));
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(QPolygonF{{9, 8}, {17, 12}, {9, 16}});
+        break;
+    case ToolbarIcon::CodeWindow:
+        p.drawRect(QRectF(3, 4, 18, 16));
+        p.setPen(QPen(accent, 1.5));
+        p.drawPolyline(QPolygonF{{10, 8}, {6, 12}, {10, 16}});
+        p.drawPolyline(QPolygonF{{14, 8}, {18, 12}, {14, 16}});
+        break;
+    }
+}
+
+} // namespace
+
+QIcon MakeToolbarIcon(ToolbarIcon icon) {
+    QIcon result;
+    for (const qreal ratio : {1.0, 2.0}) {
+        QPixmap pixmap(static_cast<int>(Size * ratio), static_cast<int>(Size * ratio));
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        DrawPicture(painter, icon);
+        painter.end();
+        result.addPixmap(pixmap);
+    }
+    return result;
+}

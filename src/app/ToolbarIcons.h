@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QIcon>
+
+// The toolbar's pictures, drawn rather than shipped so they stay sharp and need no files.
+enum class ToolbarIcon {
+    New,
+    Open,
+    Save,
+    Pan,
+    Select,
+    Start,
+    End,
+    Process,
+    Decision,
+    InputOutput,
+    Node,
+    ShowNodes,
+    Grid,
+    CentreVertically,
+    CentreHorizontally,
+    ToolsWindow,
+    RunWindow,
+    CodeWindow,
+};
+
+QIcon MakeToolbarIcon(ToolbarIcon icon);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/AlgFile.h"
+#include "core/Flowchart.h"
+#include "core/RedrawMode.h"
+#include "editor/EditorState.h"
+#include "render/ViewState.h"
+
+#include <filesystem>
+
+// What the workspace asks of the window that shows it.
+class WorkspaceView {
+public:
+    virtual ~WorkspaceView() = default;
+    virtual void Redraw(RedrawMode mode) = 0;
+    // The zoom list shows "100%" again.
+    virtual void ZoomListToFullSize() = 0;
+};
+
+// The flowchart in memory with its view and editing state: everything of the main window's
+// document that is not a widget.
+class Workspace {
+public:
+    explicit Workspace(WorkspaceView& display) : Display(display) {}
+
+    Flowchart Chart;
+    ViewState View;
+    EditorState Editor;
+    bool Modified = false;
+
+    // Empties the flowchart and brings the view back to 100 % at the origin.
+    void ResetDocument();
+    // Replaces the flowchart by the file's and shows it 10 units from the work area's corner.
+    // A file that cannot be read leaves everything as it was.
+    AlgFileStatus LoadAlgFile(const std::filesystem::path& path);
+    // Modified is cleared only when the file was written whole.
+    AlgFileStatus SaveAlgFile(const std::filesystem::path& path);
+    // Recomputes the extent and marks the document modified.
+    void UpdateExtent() { ::UpdateExtent(Chart, View, Modified); }
+    void Redraw(RedrawMode mode) { Display.Redraw(mode); }
+
+private:
+    WorkspaceView& Display;
+};

@@ -1,0 +1,74 @@
+#include "windows/MessageDialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+namespace MessageDialogs {
+namespace {
+
+void CentreOnScreen(QMessageBox& box) {
+    box.adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = box.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        box.move(frame.topLeft());
+    }
+}
+
+void Prepare(QMessageBox& box, const QString& caption, const QString& text) {
+    box.setWindowTitle(caption);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(ToDisplayLines(text));
+    const QIcon icon = QApplication::windowIcon();
+    if (!icon.isNull()) {
+        box.setIconPixmap(icon.pixmap(32, 32));
+    } else {
+        box.setIcon(QMessageBox::Information);
+    }
+    CentreOnScreen(box);
+}
+
+} // namespace
+
+QString ToDisplayLines(const QString& text) {
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return lines;
+}
+
+SaveAnswer AskToSave(bool modified, const QString& caption, const QString& text) {
+    if (!modified) {
+        return SaveAnswer::Nie;
+    }
+    QMessageBox box;
+    box.setObjectName(QStringLiteral("AskToSave"));
+    QPushButton* tak = box.addButton(QStringLiteral("&Tak"), QMessageBox::YesRole);
+    QPushButton* nie = box.addButton(QStringLiteral("&Nie"), QMessageBox::NoRole);
+    QPushButton* anuluj = box.addButton(QStringLiteral("&Anuluj"), QMessageBox::RejectRole);
+    box.setDefaultButton(tak);
+    box.setEscapeButton(anuluj);
+    Prepare(box, caption, text);
+    box.exec();
+    if (box.clickedButton() == tak) {
+        return SaveAnswer::Tak;
+    }
+    if (box.clickedButton() == nie) {
+        return SaveAnswer::Nie;
+    }
+    return SaveAnswer::Anuluj;
+}
+
+void ShowNotice(const QString& caption, const QString& text) {
+    QMessageBox box;
+    box.setObjectName(QStringLiteral("ShowNotice"));
+    QPushButton* ok = box.addButton(QStringLiteral("&Ok"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    Prepare(box, caption, text);
+    box.exec();
+}
+
+} // namespace MessageDialogs

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+enum class SaveAnswer { Tak, Nie, Anuluj };
+
+// The program's two message dialogs. Texts may separate lines with CR, as the program's own
+// messages do.
+namespace MessageDialogs {
+// Asks whether to save; with nothing modified the answer is Nie and nothing is shown.
+SaveAnswer AskToSave(bool modified, const QString& caption, const QString& text);
+void ShowNotice(const QString& caption, const QString& text);
+// Lines separated by CR, CR LF or LF become lines of a label.
+QString ToDisplayLines(const QString& text);
+} // namespace MessageDialogs

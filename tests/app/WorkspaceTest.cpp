@@ -1,0 +1,119 @@
+#include "app/Workspace.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RecordingView : WorkspaceView {
+    std::vector<RedrawMode> Redraws;
+    int ZoomResets = 0;
+    void Redraw(RedrawMode mode) override { Redraws.push_back(mode); }
+    void ZoomListToFullSize() override { ++ZoomResets; }
+};
+
+class WorkspaceTest : public testing::Test {
+protected:
+    RecordingView view;
+    Workspace workspace{view};
+    fs::path dir = fs::temp_directory_path() / ("trelindo-workspace-" + std::to_string(getpid()));
+
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Saves a flowchart with blocks at x 300..900 and y -50..400, the first one marked.
+    fs::path SavedSample() {
+        Workspace other{view};
+        const struct {
+            int32_t left, top, width, height;
+        } blocks[] = {{300, -50, 100, 50}, {800, 350, 100, 50}};
+        for (const auto& b : blocks) {
+            TBlock& block = other.Chart.Append();
+            block.Left = b.left;
+            block.Top = b.top;
+            block.Width = b.width;
+            block.Height = b.height;
+            block.Kind = bkProcess;
+        }
+        other.Chart[1].Marked = 1;
+        const fs::path path = dir / "sample.alg";
+        EXPECT_EQ(other.SaveAlgFile(path), AlgFileStatus::Ok);
+        return path;
+    }
+};
+
+TEST_F(WorkspaceTest, LoadingShowsTheDrawingTenUnitsFromTheCorner) {
+    const fs::path path = SavedSample();
+    workspace.View.Scale = 50;
+    workspace.Editor.SelectedBlock = 2;
+    workspace.Editor.Dragging = 1;
+    view.Redraws.clear();
+
+    ASSERT_EQ(workspace.LoadAlgFile(path), AlgFileStatus::Ok);
+    EXPECT_EQ(workspace.Chart.BlockCount, 2);
+    EXPECT_EQ(workspace.View.OriginX, -290);
+    EXPECT_EQ(workspace.View.OriginY, 60);
+    EXPECT_EQ(workspace.View.Scale, 100.0);
+    EXPECT_GE(view.ZoomResets, 1);
+    EXPECT_EQ(workspace.Chart[1].Marked, 0);
+    EXPECT_EQ(workspace.Editor.SelectedBlock, 0);
+    EXPECT_EQ(workspace.Editor.Dragging, 0);
+    EXPECT_FALSE(workspace.Modified);
+    // The reset draws once, then the blocks are sized and drawn at their sizes.
+    EXPECT_EQ(view.Redraws, (std::vector<RedrawMode>{rmNormal, rmNormal, rmNormal}));
+}
+
+TEST_F(WorkspaceTest, AFileThatCannotBeReadChangesNothing) {
+    workspace.Chart.Append().Left = 7;
+    workspace.Modified = true;
+    workspace.View.OriginX = 33;
+    std::ofstream(dir / "damaged.alg", std::ios::binary) << "\x3E\x6F\xB0\x39\x05\x00\x00\x00";
+
+    EXPECT_EQ(workspace.LoadAlgFile(dir / "damaged.alg"), AlgFileStatus::Damaged);
+    EXPECT_EQ(workspace.LoadAlgFile(dir / "missing.alg"), AlgFileStatus::CannotOpen);
+    EXPECT_EQ(workspace.Chart.BlockCount, 1);
+    EXPECT_EQ(workspace.Chart[1].Left, 7);
+    EXPECT_TRUE(workspace.Modified);
+    EXPECT_EQ(workspace.View.OriginX, 33);
+    EXPECT_TRUE(view.Redraws.empty());
+}
+
+TEST_F(WorkspaceTest, OnlyASuccessfulSaveClearsModified) {
+    workspace.Chart.Append();
+    workspace.Modified = true;
+    EXPECT_EQ(workspace.SaveAlgFile(dir / "no" / "such" / "folder.alg"),
+              AlgFileStatus::CannotWrite);
+    EXPECT_TRUE(workspace.Modified);
+    EXPECT_EQ(workspace.SaveAlgFile(dir / "saved.alg"), AlgFileStatus::Ok);
+    EXPECT_FALSE(workspace.Modified);
+}
+
+TEST_F(WorkspaceTest, ResetBringsBackTheInitialView) {
+    workspace.Chart.Append();
+    workspace.View.Scale = 50;
+    workspace.View.OriginX = -40;
+    workspace.View.OriginY = 25;
+    workspace.View.GridStep = 10;
+    workspace.Editor.GroupActive = 1;
+    workspace.Editor.ToolMode = 3;
+    workspace.Modified = true;
+
+    workspace.ResetDocument();
+    EXPECT_EQ(workspace.Chart.BlockCount, 0);
+    EXPECT_EQ(workspace.View.Scale, 100.0);
+    EXPECT_EQ(view.ZoomResets, 1);
+    EXPECT_EQ(workspace.View.OriginX, 0);
+    EXPECT_EQ(workspace.View.OriginY, 0);
+    EXPECT_EQ(workspace.Editor.GroupActive, 0);
+    EXPECT_FALSE(workspace.Modified);
+    EXPECT_EQ(workspace.View.GridStep, 10) << "the grid belongs to the user, not the document";
+    EXPECT_EQ(workspace.Editor.ToolMode, 3);
+    EXPECT_EQ(view.Redraws, std::vector<RedrawMode>{rmNormal});
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#include "windows/MessageDialogs.h"
+
+#include "DialogDriver.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+class MessageDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void UnchangedDocumentIsNotAsked() {
+        // A dialog would wait for an answer that never comes; the call must return at once.
+        QCOMPARE(MessageDialogs::AskToSave(false, "Informacja", "Czy zapisać?"), SaveAnswer::Nie);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    void AskShowsPolishButtonsWithTakAsDefault() {
+        QStringList captions;
+        QString title, text;
+        WhenDialogOpens([&](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            for (QAbstractButton* button : box->buttons()) {
+                captions << button->text();
+            }
+            title = box->windowTitle();
+            text = box->text();
+            QCOMPARE(box->defaultButton()->text(), QStringLiteral("&Tak"));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        const SaveAnswer answer = MessageDialogs::AskToSave(
+            true, "Informacja",
+            "Jeśli nie zapiszesz algorytmu zostanie on usunięty.\rCzy zapisać algorytm do pliku?");
+        QCOMPARE(answer, SaveAnswer::Tak);
+        captions.sort();
+        QCOMPARE(captions, (QStringList{"&Anuluj", "&Nie", "&Tak"}));
+        QCOMPARE(title, QStringLiteral("Informacja"));
+        QCOMPARE(text, QStringLiteral("Jeśli nie zapiszesz algorytmu zostanie on usunięty.\nCzy "
+                                      "zapisać algorytm do pliku?"));
+    }
+
+    void AskAnswers_data() {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<SaveAnswer>("expected");
+        QTest::newRow("Escape") << 0 << SaveAnswer::Anuluj;
+        QTest::newRow("close box") << 1 << SaveAnswer::Anuluj;
+        QTest::newRow("Nie clicked") << 2 << SaveAnswer::Nie;
+        QTest::newRow("Alt+N") << 3 << SaveAnswer::Nie;
+    }
+
+    void AskAnswers() {
+        QFETCH(int, how);
+        QFETCH(SaveAnswer, expected);
+        WhenDialogOpens([how](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            switch (how) {
+            case 0:
+                QTest::keyClick(box, Qt::Key_Escape);
+                break;
+            case 1:
+                box->close();
+                break;
+            case 2:
+                for (QAbstractButton* button : box->buttons()) {
+                    if (button->text() == "&Nie") {
+                        button->click();
+                    }
+                }
+                break;
+            default:
+                QTest::keyClick(box, Qt::Key_N, Qt::AltModifier);
+            }
+        });
+        QCOMPARE(MessageDialogs::AskToSave(true, "Informacja", "?"), expected);
+    }
+
+    void NoticeHasOneOkButton() {
+        QStringList captions;
+        QString title;
+        WhenDialogOpens([&](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            for (QAbstractButton* button : box->buttons()) {
+                captions << button->text();
+            }
+            title = box->windowTitle();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        MessageDialogs::ShowNotice(
+            "Błąd pliku", "Wybrany plik nie zawiera algorytmu.\rPlik nie został utworzony za "
+                          "pomocą tego programu. ");
+        QCOMPARE(captions, QStringList{"&Ok"});
+        QCOMPARE(title, QStringLiteral("Błąd pliku"));
+    }
+};
+
+QTEST_MAIN(MessageDialogsTest)
+#include "MessageDialogsTest.moc"

@@ -1,0 +1,123 @@
+#include "app/Startup.h"
+
+#include "app/Tmain.h"
+#include "windows/Tcode.h"
+#include "windows/TinputEdit.h"
+#include "windows/Tlupa.h"
+#include "windows/Trun.h"
+#include "windows/Ttools.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        ConfigureApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    }
+
+    void WithoutParametersNoDocumentIsOpen() {
+        const auto main = CreateWindows({});
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+
+        QCOMPARE(main->windowTitle(), QStringLiteral("Trelindo"));
+        QVERIFY(!main->Panel1->isVisible());
+        QVERIFY(main->Panel2->isVisible());
+        QVERIFY(!main->Toolbar->ToolBar1->isEnabled());
+        QVERIFY(!main->Tools->isVisible());
+        QCOMPARE(main->Toolbar->ComboBox971->currentText(), QStringLiteral("100%"));
+        QVERIFY(main->CommandLineFile.isEmpty());
+
+        for (const char* name :
+             {"Zapisz1", "Zapiszjako1", "Zamknij1", "Uruchom1", "Okna1", "Edycja1", "Okna2",
+              "Eksportuj1", "Eksportujdopliku1", "Ustawieniadrukarki1", "Drukuj1", "Wytnij1"}) {
+            QAction* item = main->findChild<QAction*>(name);
+            QVERIFY2(item, name);
+            QVERIFY2(!item->isEnabled(), name);
+        }
+        for (const char* name :
+             {"Nowy1", "Otwrz1", "Koniec1", "Zmienne1", "Pomoc1", "Wartopocztkowa1"}) {
+            QAction* item = main->findChild<QAction*>(name);
+            QVERIFY2(item, name);
+            QVERIFY2(item->isEnabled(), name);
+        }
+        QVERIFY(main->Menu->Dopasowujdynamicznietablice1->isChecked());
+        QVERIFY(main->Menu->Wy1->isChecked());
+        QCOMPARE(main->Menu->Wartopocztkowa1->text(), QStringLiteral("Wartość początkowa: 0"));
+    }
+
+    void SideWindowsHaveTheirCaptionsAndSizes() {
+        const auto main = CreateWindows({});
+        const struct {
+            QWidget* window;
+            const char* caption;
+            QSize size;
+        } windows[] = {
+            {main->Tools, "Narzędzia", {241, 193}},
+            {main->Code, "Kod źródłowy", {348, 240}},
+            {main->Run, "Analiza programu", {200, 406}},
+            {main->Lupa, "lupa", {200, 152}},
+            {main->InputEdit, "Wejście/Wyjście", {304, 193}},
+        };
+        for (const auto& w : windows) {
+            QCOMPARE(w.window->windowTitle(), QString::fromUtf8(w.caption));
+            QCOMPARE(w.window->size(), w.size);
+            QVERIFY(!w.window->isVisible());
+        }
+        QVERIFY(main->Lupa->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(main->Lupa->windowFlags() & Qt::FramelessWindowHint);
+    }
+
+    void ShortcutsInADisabledMenuDoNothing() {
+        const auto main = CreateWindows({});
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        QSignalSpy run(main->Menu->Uruchomalgorytm1, &QAction::triggered);
+        QTest::keyClick(main.get(), Qt::Key_F9);
+        QCOMPARE(run.count(), 0);
+
+        main->Menu->Uruchom->SetEnabled(true);
+        QTest::keyClick(main.get(), Qt::Key_F9);
+        QCOMPARE(run.count(), 1);
+        QVERIFY2(!main->Menu->Wstrzymaj1->isEnabled(),
+                 "an item keeps its own state when its menu returns");
+    }
+
+    void WindowTogglesFollowVisibility() {
+        const auto main = CreateWindows({});
+        main->Menu->Okna->SetEnabled(true);
+        main->Menu->Analizujprogram1->trigger();
+        QVERIFY(main->Run->isVisible());
+        QVERIFY(main->Toolbar->SpeedButton1->isChecked());
+        QVERIFY(main->Menu->Analizujprogram1->isChecked());
+
+        main->Run->close(); // the close box
+        QVERIFY(!main->Toolbar->SpeedButton1->isChecked());
+        QVERIFY(!main->Menu->Analizujprogram1->isChecked());
+
+        main->Toolbar->SpeedButton3->trigger();
+        QVERIFY(main->Code->isVisible());
+        QVERIFY(main->Menu->Kodrdowy1->isChecked());
+    }
+
+    void OnlyAnExistingFirstParameterIsKept() {
+        QTemporaryDir dir;
+        const QString first = dir.filePath("a.alg");
+        const QString second = dir.filePath("b.alg");
+        for (const QString& name : {first, second}) {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(CreateWindows({first, second})->CommandLineFile, first);
+        QCOMPARE(CreateWindows({dir.filePath("missing.alg"), second})->CommandLineFile, QString());
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "StartupTest.moc"
