@@ -8,6 +8,7 @@
 #include "interp/RunHost.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,12 @@ class FakeHost final : public RunHost, public AnalysisView, public ErrorReporter
 public:
     // RunHost
     void Redraw(RedrawMode mode) override { Redraws.push_back(mode); }
-    void PumpMessages() override { ++Pumps; }
+    void PumpMessages() override {
+        ++Pumps;
+        if (OnPump) {
+            OnPump();
+        }
+    }
     void ShowRunError(std::string_view message) override { Errors.emplace_back(message); }
     IoStatus AskOrShowValue(std::string_view name, std::string_view text, IoMode mode,
                             ValueEntry* entry) override;
@@ -77,6 +83,7 @@ public:
     int ListSwitches = 0;
     int ArrayViewRefreshes = 0;
     IoStatus ShowAnswer = ioDone;
+    std::function<void()> OnPump; // what the user does while messages are pumped
 };
 
 // A flowchart with its run controller and a recording host.

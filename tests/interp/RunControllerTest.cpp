@@ -1,0 +1,135 @@
+#include "InterpTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr RunCommands Idle{};
+constexpr RunCommands Paused{true, true, false, true, true, true, true};
+
+const char* const TwoLines = R"(
+    1 start x=1 -> 2
+    2 process a=1|b=2 -> 3
+    3 process c=3 -> 4
+    4 end)";
+
+TEST(RunController, AFreeRunEndsAtKoniec) {
+    Harness run("1 start x=1 -> 2\n2 end");
+    run.Run();
+    EXPECT_EQ(run.host.Status, "Algorytm został wykonany.");
+    EXPECT_EQ(run.host.Commands, Idle);
+    EXPECT_TRUE(run.host.EditingEnabled);
+    EXPECT_EQ(run.host.Pumps, 2); // one step for the line, one for the move to Koniec
+    EXPECT_EQ(run.host.ListRefreshes, 1);
+    EXPECT_EQ(run.host.Instruction, "");
+    EXPECT_EQ(run.host.Redraws.back(), rmNormal);
+}
+
+TEST(RunController, StepByStepRunsOneLineAndPauses) {
+    Harness run(TwoLines);
+    run.controller.StartStepByStep();
+    EXPECT_EQ(run.controller.State().CurrentBlock, 1);
+    EXPECT_EQ(run.controller.State().CurrentLine, 1);
+    EXPECT_EQ(run.host.Commands, Paused);
+    EXPECT_FALSE(run.host.EditingEnabled);
+    EXPECT_EQ(run.host.Status, "");
+}
+
+TEST(RunController, NextBlockAlsoRunsTheFirstLineOfTheNextBlock) {
+    Harness run(TwoLines);
+    run.controller.StartStepByStep();
+    run.controller.NextInstruction(); // leaves Start
+    run.controller.NextInstruction(); // a=1
+    run.controller.NextBlock();
+    EXPECT_EQ(run.controller.State().CurrentBlock, 3);
+    EXPECT_EQ(run.controller.State().CurrentLine, 1);
+    EXPECT_EQ(run.Value("b"), 2);
+    EXPECT_EQ(run.Value("c"), 3);
+}
+
+TEST(RunController, AStepThatReachesKoniecEndsTheRunQuietly) {
+    Harness run("1 start  -> 2\n2 end");
+    run.controller.StartStepByStep();
+    run.controller.NextInstruction();
+    EXPECT_EQ(run.host.Commands, Idle);
+    EXPECT_TRUE(run.host.EditingEnabled);
+    EXPECT_EQ(run.host.Status, "");
+}
+
+TEST(RunController, ResumeRunsToTheEnd) {
+    Harness run(TwoLines);
+    run.controller.StartStepByStep();
+    run.controller.Resume();
+    EXPECT_EQ(run.Value("c"), 3);
+    EXPECT_EQ(run.host.Status, "Algorytm został wykonany.");
+    EXPECT_EQ(run.host.Commands, Idle);
+}
+
+TEST(RunController, StoppingWhilePausedDoesNotSayTheRunWasDone) {
+    Harness run(TwoLines);
+    run.controller.StartStepByStep();
+    run.controller.StopRun();
+    EXPECT_EQ(run.host.Commands, Idle);
+    EXPECT_TRUE(run.host.EditingEnabled);
+    EXPECT_EQ(run.host.Status, "");
+}
+
+TEST(RunController, StoppingDuringAFreeRunFinishesIt) {
+    Harness run("1 start  -> 2\n2 process i=i+1 -> 2\n3 end");
+    run.host.OnPump = [&] {
+        if (run.host.Pumps == 50) {
+            run.controller.StopRun();
+        }
+    };
+    run.Run();
+    EXPECT_EQ(run.host.Pumps, 50);
+    EXPECT_EQ(run.host.Status, "Algorytm został wykonany.");
+    EXPECT_EQ(run.host.Commands, Idle);
+    EXPECT_TRUE(run.host.EditingEnabled);
+}
+
+TEST(RunController, PausingDuringAFreeRunPausesIt) {
+    Harness run("1 start  -> 2\n2 process i=i+1 -> 2\n3 end");
+    run.host.OnPump = [&] {
+        if (run.host.Pumps == 10) {
+            run.controller.Pause();
+        }
+    };
+    run.Run();
+    EXPECT_EQ(run.host.Commands, Paused);
+    EXPECT_EQ(run.host.Status, "");
+    EXPECT_EQ(run.Value("i"), 4); // steps 3, 5, 7 and 9; the others move between blocks
+}
+
+TEST(RunController, AnErrorEndsTheRunAndLeavesItIdle) {
+    Harness run("1 start  -> 2\n2 process a=1/0 -> 3\n3 end");
+    run.Run();
+    EXPECT_EQ(run.host.Errors, std::vector<std::string>{"Dzielenie przez zero."});
+    EXPECT_EQ(run.host.Commands, Idle);
+    EXPECT_TRUE(run.host.EditingEnabled);
+    EXPECT_EQ(run.host.Status, "");
+    EXPECT_EQ(run.controller.State().CurrentBlock, 2);
+    // The red mark first, then the normal drawing once the dialog is closed.
+    const auto red = std::find(run.host.Redraws.begin(), run.host.Redraws.end(), rmRunError);
+    ASSERT_NE(red, run.host.Redraws.end());
+    EXPECT_EQ(run.host.Redraws.back(), rmNormal);
+}
+
+TEST(RunController, TheStepDelayPumpsMessagesOnlyWhileHighlighting) {
+    Harness run("1 start  -> 2\n2 end");
+    run.host.Delay = 2;
+    run.Run();
+    EXPECT_EQ(run.host.Pumps, 2 + 3 * 20000); // two steps, each delayed, and once more at the end
+    run.host.Pumps = 0;
+    run.host.Highlight = false;
+    run.Run();
+    EXPECT_EQ(run.host.Pumps, 2);
+}
+
+TEST(RunController, VariablesStayAfterTheRun) {
+    Harness run("1 start  -> 2\n2 process a=41+1 -> 3\n3 end");
+    run.Run();
+    EXPECT_EQ(run.Value("a"), 42);
+}
+
+} // namespace
