@@ -1,0 +1,173 @@
+// Runs the built program in --run mode on small flowcharts and compares what it prints.
+#include "InterpTestSupport.h"
+#include "core/AlgFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    std::string Out;
+    std::string Err;
+    int Exit = -1;
+};
+
+class Headless : public ::testing::Test {
+protected:
+    Headless() : folder(fs::temp_directory_path() / ("trelindo-headless-" + UniqueName())) {
+        fs::create_directories(folder);
+    }
+    ~Headless() override { fs::remove_all(folder); }
+
+    static std::string UniqueName() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        return std::string(info->name()) + "-" + std::to_string(::getpid());
+    }
+
+    fs::path WriteChart(std::string_view description) {
+        const fs::path file = folder / "schemat.alg";
+        EXPECT_EQ(WriteAlgFile(file, ParseChart(description)), AlgFileStatus::Ok);
+        return file;
+    }
+
+    std::string Read(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    Outcome Run(const std::string& arguments, const std::string& input = {}) {
+        std::ofstream(folder / "in.txt", std::ios::binary) << input;
+        const std::string command = std::string("'") + TRELINDO_PROGRAM + "' " + arguments +
+                                    " < '" + (folder / "in.txt").string() + "' > '" +
+                                    (folder / "out.txt").string() + "' 2> '" +
+                                    (folder / "err.txt").string() + "'";
+        const int status = std::system(command.c_str());
+        return {Read(folder / "out.txt"), Read(folder / "err.txt"),
+                WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    }
+
+    Outcome RunChart(std::string_view description, const std::string& input = {},
+                     const std::string& options = {}) {
+        return Run("--run '" + WriteChart(description).string() + "' " + options, input);
+    }
+
+    fs::path folder;
+};
+
+const char* const SumOfInputs = R"(
+    1 start  -> 2
+    2 io read n -> 3
+    3 process s=0|i=1 -> 4
+    4 decision i<=n ? 5 : 7
+    5 io read x -> 6
+    6 process s=s+x|i=i+1 -> 4
+    7 io write s -> 8
+    8 end)";
+
+TEST_F(Headless, ReadsLinesAndWritesValues) {
+    const Outcome run = RunChart(SumOfInputs, "3\n1\n 2 \n-10\n");
+    EXPECT_EQ(run.Out, "s=-7\n");
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Exit, 0);
+}
+
+TEST_F(Headless, ARefusedNumberIsAskedAgain) {
+    const Outcome run = RunChart(SumOfInputs, "1\nabc\n5\n");
+    EXPECT_EQ(run.Out, "s=5\n");
+    EXPECT_EQ(run.Err, "Wprowadzona wartość jest błędna.\n");
+    EXPECT_EQ(run.Exit, 0);
+}
+
+TEST_F(Headless, TheEndOfInputEndsTheRun) {
+    const Outcome run = RunChart(SumOfInputs, "2\n1\n");
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Exit, 3);
+}
+
+TEST_F(Headless, ListsAndTablesAreWrittenOnTheirLines) {
+    const Outcome run = RunChart(R"(
+        1 start  -> 2
+        2 process a=7|set t=((1,2),(3,4))|set k=(((1,2),(3,4)),((5,6),(7,8))) -> 3
+        3 io write a|write t|write k -> 4
+        4 end)",
+                                 {}, "--vars");
+    EXPECT_EQ(run.Out, "a=7\nt=((1,2),\n (3,4))\nk=(((1,2),(3,4)),((5,6),(7,8)))\n"
+                       "a\t7\nt\tTablica 2,2,1\nk\tTablica 2,2,2\n");
+    EXPECT_EQ(run.Exit, 0);
+}
+
+TEST_F(Headless, ErrorsGoToStandardErrorInOrder) {
+    const Outcome run = RunChart(R"(
+        1 start  -> 2
+        2 process dim t[2]|t[5]=1|a=1 -> 3
+        3 end)",
+                                 {}, "--no-dynamic-arrays --vars");
+    EXPECT_EQ(run.Out, "t\t(0,0)\na\t0\n");
+    EXPECT_EQ(run.Err, "Odwołanie poza obszar tablicy.\nRozmiar: [2,1,1]\nWywołanie: t[5,1,1]\n"
+                       "Niedozwolona składnia.\n");
+    EXPECT_EQ(run.Exit, 1);
+}
+
+TEST_F(Headless, PreparationFailureExitsWithOne) {
+    const Outcome run = RunChart("1 start  -> 2\n2 process dim a[0] -> 3\n3 end");
+    EXPECT_EQ(run.Err, "Błędna definicja zmiennej lub tablicy.\n");
+    EXPECT_EQ(run.Exit, 1);
+}
+
+TEST_F(Headless, InitialValueAndVariablesAfterTheRun) {
+    const Outcome run = RunChart("1 start  -> 2\n2 process dim t[3]|x=x+1 -> 3\n3 end", {},
+                                 "--initial-value -5 --vars");
+    EXPECT_EQ(run.Out, "t\t(-5,-5,-5)\nx\t-4\n");
+    EXPECT_EQ(run.Exit, 0);
+}
+
+TEST_F(Headless, DivisionByZeroIsOneError) {
+    const Outcome run = RunChart("1 start  -> 2\n2 process a=1/(a-a) -> 3\n3 end");
+    EXPECT_EQ(run.Err, "Dzielenie przez zero.\n");
+    EXPECT_EQ(run.Exit, 1);
+}
+
+TEST_F(Headless, FilesThatCannotBeRun) {
+    std::ofstream(folder / "tekst.alg") << "to nie jest algorytm";
+    Outcome run = Run("--run '" + (folder / "tekst.alg").string() + "'");
+    EXPECT_EQ(run.Err, "Wybrany plik nie zawiera algorytmu.\nPlik nie został utworzony za pomocą "
+                       "tego programu. \n");
+    EXPECT_EQ(run.Exit, 2);
+
+    const std::string missing = (folder / "brak.alg").string();
+    run = Run("--run '" + missing + "'");
+    EXPECT_EQ(run.Err, "Nie można otworzyć pliku: " + missing + "\n");
+    EXPECT_EQ(run.Exit, 2);
+}
+
+TEST_F(Headless, BadArguments) {
+    const std::string file = WriteChart("1 start  -> 2\n2 end").string();
+    const std::string cases[] = {"--run", "--run '" + file + "' --initial-value",
+                                 "--run '" + file + "' --initial-value 1x",
+                                 "--run '" + file + "' --fast"};
+    for (const std::string& arguments : cases) {
+        const Outcome run = Run(arguments);
+        EXPECT_EQ(run.Exit, 2) << arguments;
+        EXPECT_NE(run.Err, "") << arguments;
+        EXPECT_EQ(run.Out, "") << arguments;
+    }
+}
+
+TEST_F(Headless, HelpDescribesTheOptions) {
+    const Outcome run = Run("--help");
+    EXPECT_EQ(run.Exit, 0);
+    for (const char* option : {"--run", "--no-dynamic-arrays", "--initial-value", "--vars"}) {
+        EXPECT_NE(run.Out.find(option), std::string::npos) << option;
+    }
+}
+
+} // namespace
