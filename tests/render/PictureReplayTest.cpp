@@ -41,7 +41,7 @@ QImage WhiteImage(int width, int height) {
 
 void Replay(const Picture& picture, QImage& image, PictureTransform transform = {}) {
     QPainter painter(&image);
-    ReplayPicture(picture, painter, transform, Ppi);
+    PictureReplayer(Ppi).Replay(picture, painter, transform);
 }
 
 bool AnyPixelIn(const QImage& image, QRect area, QColor colour) {
@@ -81,6 +81,23 @@ TEST(PictureReplay, InvertedOutlineDrawnTwiceLeavesNoTrace) {
     QImage expected = WhiteImage(40, 40);
     expected.setPixelColor(15, 15, Qt::red);
     EXPECT_EQ(image, expected);
+}
+
+TEST(PictureReplay, FiguresOutsideTheTargetLeaveTheStateToTheNextOne) {
+    Picture picture;
+    picture.Add(SetPenOp{{Colors::Black, 1, PenStyle::Solid, PenMode::Invert}});
+    picture.Add(RectangleOp{{-100, -100}, {-50, -50}});
+    picture.Add(SetPenOp{{Colors::Black, 1}});
+    picture.Add(SetBrushOp{{Colors::White, BrushStyle::Transparent}});
+    picture.Add(RectangleOp{{5, 5}, {30, 30}});
+    picture.Add(MoveToOp{{-500, 35}});
+    picture.Add(LineToOp{{35, 35}});
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    Replay(picture, image);
+    EXPECT_EQ(image.pixelColor(5, 15), QColor(Qt::black)); // copied, not inverted to cyan
+    EXPECT_EQ(image.pixelColor(15, 15), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(0, 35), QColor(Qt::black));
 }
 
 TEST(PictureReplay, TextBackgroundFollowsTheBrush) {
@@ -125,7 +142,8 @@ TEST(ShowOnBitmap, ClearsOrKeepsTheBitmap) {
         picture.Add(FillRectangleOp{{0, 0}, {2, 2}});
         ViewState view;
         view.OriginX = 5;
-        ShowOnBitmap(bitmap, picture, c.update, view, Ppi);
+        PictureReplayer replayer(Ppi);
+        ShowOnBitmap(bitmap, picture, c.update, view, replayer);
         EXPECT_EQ(bitmap.pixelColor(0, 0), c.left);
         const bool replayed = c.update != ScreenUpdate::None;
         EXPECT_EQ(bitmap.pixelColor(5, 0), replayed ? QColor(Qt::blue) : QColor(Qt::red));

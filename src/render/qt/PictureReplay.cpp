@@ -3,10 +3,11 @@
 #include "render/TextMetrics.h"
 #include "render/qt/QtTextMetrics.h"
 
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
+#include <algorithm>
+#include <optional>
 #include <variant>
 
 namespace {
@@ -20,59 +21,57 @@ QPointF ToQPoint(Point p) {
 }
 
 QRectF ToQRect(Point topLeft, Point bottomRight) {
-    return QRectF(ToQPoint(topLeft), ToQPoint(bottomRight));
+    return QRectF(ToQPoint(topLeft), ToQPoint(bottomRight)).normalized();
 }
 
 QRectF ToQRect(Point topLeft, Size size) {
     return {ToQPoint(topLeft), QSizeF(size.Width, size.Height)};
 }
 
-class Replayer {
+QBrush ToQBrush(const Brush& brush) {
+    switch (brush.Style) {
+    case BrushStyle::Solid:
+        return ToQColor(brush.Colour);
+    case BrushStyle::ForwardDiagonalHatch:
+        return {ToQColor(brush.Colour), Qt::FDiagPattern};
+    case BrushStyle::Transparent:
+        break;
+    }
+    return Qt::NoBrush;
+}
+
+// Text has the window-text colour whatever the picture's pen says.
+constexpr Pen TextPen{Colors::Black};
+
+// One pass over a picture. Pen and brush reach the painter only when a figure that is drawn
+// needs them, as most of a large flowchart lies outside the target.
+class ReplayPass {
 public:
-    Replayer(QPainter& painter, double pixelsPerInch) : Painter(painter), Ppi(pixelsPerInch) {
-        operator()(SetPenOp{});
-        operator()(SetBrushOp{});
+    ReplayPass(QPainter& painter, PictureReplayer& replayer, double pixelsPerInch)
+        : Painter(painter), Replayer(replayer), Ppi(pixelsPerInch) {
+        Visible = painter.combinedTransform().inverted().mapRect(QRectF(painter.viewport()));
+        if (painter.hasClipping()) {
+            Visible = Visible.intersected(painter.clipBoundingRect());
+        }
         operator()(SetFontOp{});
     }
 
-    void operator()(const SetPenOp& op) {
-        QPen pen(ToQColor(op.Value.Colour), op.Value.Width,
-                 op.Value.Style == PenStyle::Dotted ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap,
-                 Qt::MiterJoin);
-        Painter.setPen(pen);
-        Painter.setCompositionMode(op.Value.Mode == PenMode::Invert
-                                       ? QPainter::RasterOp_NotDestination
-                                       : QPainter::CompositionMode_SourceOver);
-    }
+    void operator()(const SetPenOp& op) { WantedPen = op.Value; }
+    void operator()(const SetBrushOp& op) { WantedBrush = op.Value; }
+    void operator()(const SetFontOp& op) { Painter.setFont(ToQFont(op.Value, Ppi)); }
 
-    void operator()(const SetBrushOp& op) {
-        const QColor colour = ToQColor(op.Value.Colour);
-        switch (op.Value.Style) {
-        case BrushStyle::Solid:
-            Painter.setBrush(colour);
-            break;
-        case BrushStyle::Transparent:
-            Painter.setBrush(Qt::NoBrush);
-            break;
-        case BrushStyle::ForwardDiagonalHatch:
-            Painter.setBrush(QBrush(colour, Qt::FDiagPattern));
-            break;
+    void operator()(const RectangleOp& op) {
+        const QRectF rect = ToQRect(op.TopLeft, op.BottomRight);
+        if (Prepare(rect, WantedPen)) {
+            Painter.drawRect(rect);
         }
     }
 
-    void operator()(const SetFontOp& op) {
-        const QFont font = ToQFont(op.Value, Ppi);
-        Painter.setFont(font);
-        Ascent = QFontMetricsF(font).ascent();
-    }
-
-    void operator()(const RectangleOp& op) {
-        Painter.drawRect(ToQRect(op.TopLeft, op.BottomRight));
-    }
-
     void operator()(const RoundRectangleOp& op) {
-        Painter.drawRoundedRect(ToQRect(op.TopLeft, op.BottomRight), op.Corner.Width / 2.0,
-                                op.Corner.Height / 2.0);
+        const QRectF rect = ToQRect(op.TopLeft, op.BottomRight);
+        if (Prepare(rect, WantedPen)) {
+            Painter.drawRoundedRect(rect, op.Corner.Width / 2.0, op.Corner.Height / 2.0);
+        }
     }
 
     void operator()(const PolygonOp& op) {
@@ -81,27 +80,39 @@ public:
         for (const Point p : op.Points) {
             polygon << ToQPoint(p);
         }
-        Painter.drawPolygon(polygon);
+        if (Prepare(polygon.boundingRect(), WantedPen)) {
+            Painter.drawPolygon(polygon);
+        }
     }
 
     void operator()(const MoveToOp& op) { Current = ToQPoint(op.To); }
 
     void operator()(const LineToOp& op) {
         const QPointF to = ToQPoint(op.To);
-        Painter.drawLine(Current, to);
+        if (Prepare(QRectF(Current, to).normalized(), WantedPen)) {
+            Painter.drawLine(Current, to);
+        }
         Current = to;
     }
 
     void operator()(const FillRectangleOp& op) {
-        Painter.fillRect(ToQRect(op.TopLeft, op.BottomRight), Painter.brush());
+        const QRectF rect = ToQRect(op.TopLeft, op.BottomRight);
+        if (Prepare(rect, WantedPen)) {
+            Painter.fillRect(rect, ToQBrush(WantedBrush));
+        }
     }
 
     void operator()(const TextOp& op) {
-        FillTextBackground(op.TopLeft, op.Extent);
-        DrawTextLine(ToQPoint(op.TopLeft), FromWindows1250(op.Text));
+        if (Prepare(TextArea(op.TopLeft, op.Extent), TextPen)) {
+            FillTextBackground(op.TopLeft, op.Extent);
+            Painter.drawStaticText(ToQPoint(op.TopLeft), Replayer.TextLayout(op.Text));
+        }
     }
 
     void operator()(const MultiLineTextOp& op) {
+        if (!Prepare(TextArea(op.TopLeft, op.Extent), TextPen)) {
+            return;
+        }
         const std::vector<std::string> lines = DisplayLines(op.Text);
         if (lines.empty()) {
             return;
@@ -111,49 +122,91 @@ public:
         const double lineHeight = static_cast<double>(op.Extent.Height) / lines.size();
         QPointF at = ToQPoint(op.TopLeft);
         for (const std::string& line : lines) {
-            DrawTextLine(at, FromWindows1250(line));
+            Painter.drawStaticText(at, Replayer.TextLayout(line));
             at.ry() += lineHeight;
         }
     }
 
 private:
     QPainter& Painter;
+    PictureReplayer& Replayer;
     double Ppi;
-    double Ascent = 0;
+    QRectF Visible; // drawing units
     QPointF Current;
+    Pen WantedPen;
+    Brush WantedBrush;
+    std::optional<Pen> PainterPen;
+    std::optional<Brush> PainterBrush;
 
-    void FillTextBackground(Point topLeft, Size extent) {
-        if (Painter.brush().style() != Qt::NoBrush) {
-            Painter.fillRect(ToQRect(topLeft, extent), Painter.brush().color());
-        }
+    static QRectF TextArea(Point topLeft, Size extent) {
+        // Glyphs may reach a little past the measured box.
+        const double overhang = extent.Height / 2.0;
+        return ToQRect(topLeft, extent).adjusted(-overhang, -overhang, overhang, overhang);
     }
 
-    // Text has the window-text colour whatever the pen says.
-    void DrawTextLine(QPointF topLeft, const QString& text) {
-        const QPen pen = Painter.pen();
-        Painter.setPen(Qt::black);
-        Painter.drawText(QPointF(topLeft.x(), topLeft.y() + Ascent), text);
-        Painter.setPen(pen);
+    // Whether a figure covering area shows on the target; if so the painter gets the pen and
+    // the brush it is drawn with.
+    bool Prepare(const QRectF& area, const Pen& pen) {
+        const double margin = pen.Width + 1;
+        if (!area.adjusted(-margin, -margin, margin, margin).intersects(Visible)) {
+            return false;
+        }
+        if (PainterPen != pen) {
+            Painter.setPen(QPen(ToQColor(pen.Colour), pen.Width,
+                                pen.Style == PenStyle::Dotted ? Qt::DotLine : Qt::SolidLine,
+                                Qt::FlatCap, Qt::MiterJoin));
+            Painter.setCompositionMode(pen.Mode == PenMode::Invert
+                                           ? QPainter::RasterOp_NotDestination
+                                           : QPainter::CompositionMode_SourceOver);
+            PainterPen = pen;
+        }
+        if (PainterBrush != WantedBrush) {
+            Painter.setBrush(ToQBrush(WantedBrush));
+            PainterBrush = WantedBrush;
+        }
+        return true;
+    }
+
+    void FillTextBackground(Point topLeft, Size extent) {
+        if (WantedBrush.Style != BrushStyle::Transparent) {
+            Painter.fillRect(ToQRect(topLeft, extent), ToQColor(WantedBrush.Colour));
+        }
     }
 };
 
 } // namespace
 
-void ReplayPicture(const Picture& picture, QPainter& painter, const PictureTransform& transform,
-                   double pixelsPerInch) {
+void PictureReplayer::Replay(const Picture& picture, QPainter& painter,
+                             const PictureTransform& transform) {
+    // Layouts this replay does not ask for are dropped at the end of the next one.
+    UnusedTexts = std::move(Texts);
+    Texts.clear();
     painter.save();
     painter.setTransform(
         QTransform(transform.Scale, 0, 0, transform.Scale, transform.OffsetX, transform.OffsetY),
         true);
-    Replayer replayer(painter, pixelsPerInch);
+    ReplayPass pass(painter, *this, Ppi);
     for (const PictureOp& op : picture.Ops) {
-        std::visit(replayer, op);
+        std::visit(pass, op);
     }
     painter.restore();
 }
 
+const QStaticText& PictureReplayer::TextLayout(const std::string& text) {
+    if (const auto found = Texts.find(text); found != Texts.end()) {
+        return found->second;
+    }
+    if (auto unused = UnusedTexts.extract(text)) {
+        return Texts.insert(std::move(unused)).position->second;
+    }
+    QStaticText layout(FromWindows1250(text));
+    layout.setTextFormat(Qt::PlainText);
+    layout.setPerformanceHint(QStaticText::AggressiveCaching);
+    return Texts.emplace(text, std::move(layout)).first->second;
+}
+
 void ShowOnBitmap(QImage& bitmap, const Picture& picture, ScreenUpdate update,
-                  const ViewState& view, double pixelsPerInch) {
+                  const ViewState& view, PictureReplayer& replayer) {
     if (update == ScreenUpdate::None) {
         return;
     }
@@ -161,5 +214,5 @@ void ShowOnBitmap(QImage& bitmap, const Picture& picture, ScreenUpdate update,
         bitmap.fill(Qt::white);
     }
     QPainter painter(&bitmap);
-    ReplayPicture(picture, painter, ScreenTransform(view), pixelsPerInch);
+    replayer.Replay(picture, painter, ScreenTransform(view));
 }

@@ -4,16 +4,36 @@
 #include "render/Renderer.h"
 #include "render/ViewState.h"
 
+#include <QStaticText>
+#include <string>
+#include <unordered_map>
+
 class QImage;
 class QPainter;
 
-// Paints the picture through transform, on top of whatever transform the painter already has.
-// pixelsPerInch converts the picture's font points into drawing units: the screen's, on every
-// target, so that text keeps its size relative to the blocks. Inverting needs a raster target.
-void ReplayPicture(const Picture& picture, QPainter& painter, const PictureTransform& transform,
-                   double pixelsPerInch);
+// Paints pictures on any QPainter: the screen bitmap, the magnifier, a printer page, an image.
+// Keep one per target that is repainted often: it remembers the layout of the texts it drew
+// last time, which is most of the cost of a replay.
+class PictureReplayer {
+public:
+    // pixelsPerInch converts the picture's font points into drawing units: the screen's, on
+    // every target, so that text keeps its size relative to the blocks.
+    explicit PictureReplayer(double pixelsPerInch) : Ppi(pixelsPerInch) {}
+
+    // Paints through transform, on top of whatever transform the painter already has. Figures
+    // outside the painter's viewport and clip are skipped. Inverting needs a raster target.
+    void Replay(const Picture& picture, QPainter& painter, const PictureTransform& transform);
+
+    // The layout of one line of text in the current font, kept until a replay does not use it.
+    const QStaticText& TextLayout(const std::string& text);
+
+private:
+    double Ppi;
+    std::unordered_map<std::string, QStaticText> Texts;
+    std::unordered_map<std::string, QStaticText> UnusedTexts;
+};
 
 // The screen's part of a redraw: clears the bitmap or keeps it, as update says, and replays
 // the picture at the view's zoom and origin.
 void ShowOnBitmap(QImage& bitmap, const Picture& picture, ScreenUpdate update,
-                  const ViewState& view, double pixelsPerInch);
+                  const ViewState& view, PictureReplayer& replayer);

@@ -30,5 +30,16 @@ QString FromWindows1250(std::string_view bytes) {
 QtTextMetrics::QtTextMetrics(double pixelsPerInch) : Metrics(ToQFont(Font{}, pixelsPerInch)) {}
 
 Size QtTextMetrics::Measure(std::string_view text) const {
-    return {Metrics.horizontalAdvance(FromWindows1250(text)), Metrics.height()};
+    // Texts typed one character at a time leave many stale entries behind.
+    constexpr size_t MaxKnown = 10000;
+    std::string key(text);
+    if (const auto found = Known.find(key); found != Known.end()) {
+        return found->second;
+    }
+    if (Known.size() >= MaxKnown) {
+        Known.clear();
+    }
+    const Size size{Metrics.horizontalAdvance(FromWindows1250(text)), Metrics.height()};
+    Known.emplace(std::move(key), size);
+    return size;
 }

@@ -6,7 +6,9 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QString>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 // Pixels per inch of the primary screen, at which font points become drawing units; 96 when
 // there is no screen.
@@ -17,7 +19,8 @@ QFont ToQFont(const Font& font, double pixelsPerInch);
 
 QString FromWindows1250(std::string_view bytes);
 
-// Measures in the drawing font, as the picture's replay draws it.
+// Measures in the drawing font, as the picture's replay draws it. Every redraw measures every
+// block's text, which seldom changes, so sizes are remembered.
 class QtTextMetrics : public TextMetrics {
 public:
     explicit QtTextMetrics(double pixelsPerInch);
@@ -25,4 +28,5 @@ public:
 
 private:
     QFontMetrics Metrics;
+    mutable std::unordered_map<std::string, Size> Known;
 };
