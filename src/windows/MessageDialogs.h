@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/SaveAnswer.h"
+
 #include <QString>
 
 class QWidget;
-
-enum class SaveAnswer { Tak, Nie, Anuluj };
 
 // The program's two message dialogs. Texts may separate lines with CR, as the program's own
 // messages do.

@@ -1,0 +1,246 @@
+#include "core/DocumentCommands.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+const std::string QuestionCaption = "Informacja";
+const std::string SaveQuestion =
+    "Jeśli nie zapiszesz algorytmu zostanie on usunięty.\rCzy zapisać algorytm do pliku?";
+const std::string SwitchQuestion =
+    "Wyświetlenie innego okna wymaga zapisania algorytmu w przeciwnym "
+    "razie zostanie o usunięty.\rCzy zapisać algorytm do pliku?";
+const std::string FileErrorCaption = "Błąd pliku";
+const std::string NotAlgorithmText =
+    "Wybrany plik nie zawiera algorytmu.\rPlik nie został utworzony za pomocą tego programu. ";
+const std::string RunCaption = "Analiza programu";
+const std::string MenuDuringRunText = "Algorytm jest w trakcie wykonywania lub analizowania. "
+                                      "Zakończ wykonywanie algorytmu (Klawisz F2), "
+                                      "jeśli chcesz mieć dostęp do tego menu.";
+const std::string CloseDuringRunText =
+    "Algorytm jest w trakcie wykonywania lub analizowania. Zakończ "
+    "wykonywanie algorytmu, jeśli chcesz zakończyć program (Klawisz F2).";
+const std::string PlaceholderStem = "Nowy algorytm";
+
+std::filesystem::path PathOf(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+bool ContainsAlgExtension(const std::string& name) {
+    std::string upper = name;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return upper.find(".ALG") != std::string::npos;
+}
+
+} // namespace
+
+bool DocumentCommands::RefusedDuringRun() {
+    if (!Ui.RunActive()) {
+        return false;
+    }
+    Ui.ShowNotice(RunCaption, MenuDuringRunText);
+    Ui.RunNoticeBlink();
+    return true;
+}
+
+std::string DocumentCommands::FreePlaceholderName() const {
+    for (int n = 1;; ++n) {
+        const std::string name = PlaceholderStem + std::to_string(n);
+        if (std::find(List.DocumentFiles.begin(), List.DocumentFiles.end(), name) ==
+            List.DocumentFiles.end()) {
+            return name;
+        }
+    }
+}
+
+void DocumentCommands::RenameCurrent(const std::string& name) {
+    List.DocumentFiles[static_cast<size_t>(List.CurrentDocument - 1)] = name;
+    Ui.UpdateDocumentNames();
+}
+
+void DocumentCommands::RemoveEntry(int32_t entry) {
+    List.DocumentFiles.erase(List.DocumentFiles.begin() + (entry - 1));
+    if (List.CurrentDocument > List.DocumentCount()) {
+        List.CurrentDocument = List.DocumentCount();
+    }
+}
+
+void DocumentCommands::AppendEntry(const std::string& name) {
+    List.DocumentFiles.push_back(name);
+    List.CurrentDocument = List.DocumentCount();
+}
+
+void DocumentCommands::New() {
+    if (RefusedDuringRun()) {
+        return;
+    }
+    List.NewDone = false;
+    const bool hadDocuments = List.DocumentCount() > 0;
+    const SaveAnswer answer =
+        hadDocuments ? Ui.AskToSave(QuestionCaption, SaveQuestion) : SaveAnswer::Tak;
+    if (answer == SaveAnswer::Anuluj) {
+        return;
+    }
+    if (hadDocuments && answer == SaveAnswer::Tak && !Save()) {
+        return;
+    }
+    if (answer == SaveAnswer::Nie) {
+        Ui.ResetDocument();
+    }
+    // Chosen while the old name is still listed, so New on an unchanged Nowy algorytm1 gives 2.
+    const std::string name = FreePlaceholderName();
+    if (answer == SaveAnswer::Nie) {
+        RenameCurrent(name);
+        List.NewDone = true;
+        return;
+    }
+    Ui.ResetDocument();
+    AppendEntry(name);
+    Ui.SetModified(false);
+    Ui.UpdateDocumentUi();
+    List.NewDone = true;
+}
+
+void DocumentCommands::Open() {
+    if (RefusedDuringRun()) {
+        return;
+    }
+    if (const auto name = Ui.AskFileToOpen()) {
+        OpenDocumentFile(*name);
+    }
+}
+
+void DocumentCommands::OpenDocumentFile(const std::string& name) {
+    Flowchart probe;
+    AlgFileStatus status = CheckAlgFile(PathOf(name));
+    if (status == AlgFileStatus::Ok) {
+        status = ReadAlgFile(PathOf(name), probe);
+    }
+    if (status == AlgFileStatus::CannotOpen) {
+        Ui.ShowNotice(FileErrorCaption, "Nie można otworzyć pliku: " + name);
+        return;
+    }
+    if (status != AlgFileStatus::Ok) {
+        Ui.ShowNotice(FileErrorCaption, NotAlgorithmText);
+        return;
+    }
+    New();
+    if (!List.NewDone) {
+        return;
+    }
+    RenameCurrent(name);
+    SelectDocument(List.CurrentDocument);
+}
+
+bool DocumentCommands::SaveTo(const std::string& name) {
+    if (Ui.SaveAlgFile(name) != AlgFileStatus::Ok) {
+        Ui.ShowNotice("Błąd zapisu", "Nie można zapisać pliku: " + name);
+        return false;
+    }
+    return true;
+}
+
+bool DocumentCommands::Save() {
+    if (RefusedDuringRun()) {
+        return false;
+    }
+    const std::string& name = List.CurrentName();
+    // Only a full path says where the file is; a placeholder or a relative name asks.
+    if (PathOf(name).is_absolute()) {
+        return SaveTo(name);
+    }
+    return SaveAs();
+}
+
+bool DocumentCommands::SaveAs() {
+    if (RefusedDuringRun()) {
+        return false;
+    }
+    auto name = Ui.AskFileToSave();
+    if (!name) {
+        return false;
+    }
+    if (!ContainsAlgExtension(*name)) {
+        *name += ".alg";
+    }
+    // The entry takes the new name only once the file exists under it.
+    if (!SaveTo(*name)) {
+        return false;
+    }
+    RenameCurrent(*name);
+    return true;
+}
+
+bool DocumentCommands::Close() {
+    if (RefusedDuringRun()) {
+        return false;
+    }
+    const SaveAnswer answer = Ui.AskToSave(QuestionCaption, SaveQuestion);
+    if (answer == SaveAnswer::Anuluj || (answer == SaveAnswer::Tak && !Save())) {
+        return false;
+    }
+    RemoveEntry(List.CurrentDocument);
+    Ui.SetModified(false);
+    SelectDocument(List.DocumentCount());
+    if (!List.IsOpen()) {
+        Ui.HideRunAndCodeWindows();
+    }
+    return true;
+}
+
+void DocumentCommands::SwitchTo(int32_t entry) {
+    if (RefusedDuringRun() || entry == List.CurrentDocument || entry < 1 ||
+        entry > List.DocumentCount()) {
+        return;
+    }
+    const std::string chosen = List.DocumentFiles[static_cast<size_t>(entry - 1)];
+    const SaveAnswer answer = Ui.AskToSave(QuestionCaption, SwitchQuestion);
+    if (answer == SaveAnswer::Anuluj) {
+        return;
+    }
+    if (answer == SaveAnswer::Tak ? !Save() : !Close()) {
+        return;
+    }
+    // Closing removed entries, so the chosen one is looked up again.
+    const auto found = std::find(List.DocumentFiles.begin(), List.DocumentFiles.end(), chosen);
+    if (found == List.DocumentFiles.end()) {
+        Ui.UpdateDocumentUi();
+        return;
+    }
+    SelectDocument(static_cast<int32_t>(found - List.DocumentFiles.begin()) + 1);
+}
+
+void DocumentCommands::SelectDocument(int32_t entry) {
+    List.CurrentDocument = entry;
+    // An entry whose file has gone or changed meanwhile leaves the list; the next one is tried.
+    while (List.IsOpen()) {
+        const std::string name = List.CurrentName();
+        AlgFileStatus status = CheckAlgFile(PathOf(name));
+        if (status == AlgFileStatus::Ok) {
+            status = Ui.LoadAlgFile(name);
+        }
+        if (status == AlgFileStatus::Ok) {
+            break;
+        }
+        Ui.ShowNotice(FileErrorCaption,
+                      "Nie można otworzyć pliku: " + name + "\rPozycja została usunięta z listy.");
+        RemoveEntry(List.CurrentDocument);
+        List.CurrentDocument = List.DocumentCount();
+    }
+    Ui.UpdateDocumentUi();
+}
+
+bool DocumentCommands::CanCloseProgram() {
+    if (Ui.RunActive()) {
+        Ui.ShowNotice(RunCaption, CloseDuringRunText);
+        Ui.RunNoticeBlink();
+        return false;
+    }
+    if (List.DocumentCount() == 0) {
+        return true;
+    }
+    const SaveAnswer answer = Ui.AskToSave(QuestionCaption, SaveQuestion);
+    return answer == SaveAnswer::Nie || (answer == SaveAnswer::Tak && Save());
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/DocumentList.h"
+#include "core/DocumentUi.h"
+
+#include <string>
+
+// The "Plik" commands over the document list. A command whose save question is answered Tak goes
+// on only when the flowchart was really saved, so a cancelled dialog or a failed write never
+// loses the flowchart in memory.
+class DocumentCommands {
+public:
+    DocumentCommands(DocumentList& list, DocumentUi& ui) : List(list), Ui(ui) {}
+
+    void New();
+    void Open();
+    void OpenDocumentFile(const std::string& name);
+    bool Save();
+    bool SaveAs();
+    bool Close();
+    // The item of entry k (1-based) of the document list was chosen.
+    void SwitchTo(int32_t entry);
+    void SelectDocument(int32_t entry);
+    // The close checks of the main window, after the help panel's own.
+    bool CanCloseProgram();
+    // Shows why the "Plik" menu is refused while a run is active; true when it is.
+    bool RefusedDuringRun();
+
+private:
+    std::string FreePlaceholderName() const;
+    void RenameCurrent(const std::string& name);
+    void RemoveEntry(int32_t entry);
+    void AppendEntry(const std::string& name);
+    bool SaveTo(const std::string& name);
+
+    DocumentList& List;
+    DocumentUi& Ui;
+};

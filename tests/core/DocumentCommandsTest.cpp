@@ -1,0 +1,295 @@
+#include "core/DocumentCommands.h"
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The window and the flowchart in memory, with scripted answers. The flowchart is real and is
+// read from and written to real files; its first block's Left tells which one it is.
+struct FakeUi : DocumentUi {
+    Flowchart Chart;
+    bool IsModified = false;
+    bool Running = false;
+    std::deque<SaveAnswer> Answers;
+    std::deque<std::optional<std::string>> OpenAnswers, SaveAnswers;
+    std::vector<std::string> Questions, Notices, Events;
+
+    SaveAnswer AskToSave(const std::string&, const std::string& text) override {
+        if (!IsModified) {
+            return SaveAnswer::Nie;
+        }
+        Questions.push_back(text);
+        EXPECT_FALSE(Answers.empty()) << "unexpected question: " << text;
+        const SaveAnswer answer = Answers.empty() ? SaveAnswer::Anuluj : Answers.front();
+        if (!Answers.empty()) {
+            Answers.pop_front();
+        }
+        return answer;
+    }
+    void ShowNotice(const std::string& caption, const std::string& text) override {
+        Notices.push_back(caption + ": " + text);
+    }
+    std::optional<std::string> AskFileToOpen() override { return Take(OpenAnswers); }
+    std::optional<std::string> AskFileToSave() override { return Take(SaveAnswers); }
+    void UpdateDocumentUi() override { Events.push_back("ui"); }
+    void UpdateDocumentNames() override { Events.push_back("names"); }
+    void HideRunAndCodeWindows() override { Events.push_back("hide"); }
+    bool RunActive() override { return Running; }
+    void RunNoticeBlink() override { Events.push_back("blink"); }
+    bool Modified() override { return IsModified; }
+    void SetModified(bool modified) override { IsModified = modified; }
+    void ResetDocument() override {
+        Chart.Clear();
+        IsModified = false;
+    }
+    AlgFileStatus LoadAlgFile(const std::string& name) override {
+        const AlgFileStatus status = ReadAlgFile(name, Chart);
+        IsModified = false;
+        return status;
+    }
+    AlgFileStatus SaveAlgFile(const std::string& name) override {
+        const AlgFileStatus status = WriteAlgFile(name, Chart);
+        if (status == AlgFileStatus::Ok) {
+            IsModified = false;
+        }
+        return status;
+    }
+
+    int32_t Marker() const { return Chart.BlockCount > 0 ? Chart[1].Left : -1; }
+    void Edit(int32_t marker) {
+        if (Chart.BlockCount == 0) {
+            Chart.Append();
+        }
+        Chart[1].Left = marker;
+        IsModified = true;
+    }
+
+private:
+    static std::optional<std::string> Take(std::deque<std::optional<std::string>>& answers) {
+        EXPECT_FALSE(answers.empty()) << "unexpected file dialog";
+        if (answers.empty()) {
+            return std::nullopt;
+        }
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+class DocumentCommandsTest : public testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() / ("trelindo-documents-" + std::to_string(getpid()));
+    DocumentList list;
+    FakeUi ui;
+    DocumentCommands commands{list, ui};
+
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string AlgFile(const std::string& name, int32_t marker) {
+        Flowchart chart;
+        chart.Append().Left = marker;
+        const fs::path path = dir / name;
+        EXPECT_EQ(WriteAlgFile(path, chart), AlgFileStatus::Ok);
+        return path.string();
+    }
+    std::string Path(const std::string& name) const { return (dir / name).string(); }
+};
+
+TEST_F(DocumentCommandsTest, NewOnAnEmptyListAsksNothing) {
+    commands.New();
+    EXPECT_EQ(list.DocumentFiles, std::vector<std::string>{"Nowy algorytm1"});
+    EXPECT_EQ(list.CurrentDocument, 1);
+    EXPECT_TRUE(list.NewDone);
+    EXPECT_TRUE(ui.Questions.empty());
+    EXPECT_EQ(ui.Events.back(), "ui");
+}
+
+TEST_F(DocumentCommandsTest, NewTwiceUnchangedRenamesTheEntry) {
+    commands.New();
+    commands.New();
+    EXPECT_EQ(list.DocumentFiles, std::vector<std::string>{"Nowy algorytm2"});
+    EXPECT_EQ(list.CurrentDocument, 1);
+    EXPECT_TRUE(ui.Questions.empty());
+}
+
+TEST_F(DocumentCommandsTest, NewAnsweredTakSavesAndAddsAnEntry) {
+    commands.New();
+    ui.Edit(5);
+    ui.Answers = {SaveAnswer::Tak};
+    ui.SaveAnswers = {Path("first")};
+    commands.New();
+    EXPECT_EQ(list.DocumentFiles, (std::vector<std::string>{Path("first.alg"), "Nowy algorytm1"}));
+    EXPECT_EQ(list.CurrentDocument, 2);
+    EXPECT_EQ(ui.Chart.BlockCount, 0);
+    EXPECT_TRUE(fs::exists(dir / "first.alg"));
+}
+
+TEST_F(DocumentCommandsTest, SaveAsAppendsTheExtensionUnlessItIsThere) {
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {{"plan", "plan.alg"}, {"plan.ALG", "plan.ALG"}, {"plan.algo", "plan.algo"}};
+    for (const auto& c : cases) {
+        commands.New();
+        ui.SaveAnswers = {Path(c.typed)};
+        EXPECT_TRUE(commands.SaveAs());
+        EXPECT_EQ(list.CurrentName(), Path(c.stored)) << c.typed;
+        EXPECT_TRUE(fs::exists(dir / c.stored)) << c.typed;
+    }
+}
+
+TEST_F(DocumentCommandsTest, SaveOfAPlaceholderOrRelativeNameAsksForAName) {
+    commands.New();
+    ui.SaveAnswers = {Path("named")};
+    EXPECT_TRUE(commands.Save());
+    EXPECT_EQ(list.CurrentName(), Path("named.alg"));
+
+    ui.Edit(3);
+    EXPECT_TRUE(commands.Save()) << "a full path is saved without asking";
+    EXPECT_FALSE(ui.IsModified);
+}
+
+TEST_F(DocumentCommandsTest, CloseAnsweredAnulujChangesNothing) {
+    commands.New();
+    ui.Edit(8);
+    ui.Answers = {SaveAnswer::Anuluj};
+    EXPECT_FALSE(commands.Close());
+    EXPECT_EQ(list.DocumentCount(), 1);
+    EXPECT_EQ(ui.Marker(), 8);
+    EXPECT_TRUE(ui.IsModified);
+}
+
+TEST_F(DocumentCommandsTest, ClosingTheOnlyEntryLeavesNoDocument) {
+    commands.New();
+    EXPECT_TRUE(commands.Close());
+    EXPECT_EQ(list.DocumentCount(), 0);
+    EXPECT_FALSE(list.IsOpen());
+    EXPECT_EQ(ui.Events.back(), "hide");
+}
+
+TEST_F(DocumentCommandsTest, ClosingMakesTheLastEntryCurrent) {
+    commands.OpenDocumentFile(AlgFile("a.alg", 1));
+    ui.Edit(11);
+    ui.Answers = {SaveAnswer::Tak};
+    commands.OpenDocumentFile(AlgFile("b.alg", 2)); // saved first, so b gets an entry of its own
+    commands.SwitchTo(1);                           // b unchanged: switching closes it
+    EXPECT_EQ(list.DocumentFiles, std::vector<std::string>{Path("a.alg")});
+    EXPECT_EQ(ui.Marker(), 11);
+}
+
+TEST_F(DocumentCommandsTest, OpenOnAnUnchangedDocumentTakesOverItsEntry) {
+    commands.New();
+    commands.OpenDocumentFile(AlgFile("a.alg", 4));
+    EXPECT_EQ(list.DocumentFiles, std::vector<std::string>{Path("a.alg")});
+    EXPECT_EQ(ui.Marker(), 4);
+    EXPECT_FALSE(ui.IsModified);
+}
+
+TEST_F(DocumentCommandsTest, OpenAnsweredAnulujChangesNothing) {
+    commands.New();
+    ui.Edit(6);
+    ui.Answers = {SaveAnswer::Anuluj};
+    commands.OpenDocumentFile(AlgFile("a.alg", 4));
+    EXPECT_EQ(list.DocumentFiles, std::vector<std::string>{"Nowy algorytm1"});
+    EXPECT_EQ(ui.Marker(), 6);
+    EXPECT_TRUE(ui.IsModified);
+}
+
+TEST_F(DocumentCommandsTest, FilesThatAreNoAlgorithmsAreRefused) {
+    commands.New();
+    ui.Edit(6);
+    std::ofstream(dir / "notes.txt") << "hello";
+    std::ofstream(dir / "cut.alg", std::ios::binary)
+        << std::string("\x3E\x6F\xB0\x39\x02\x00\x00\x00", 8);
+    for (const char* name : {"notes.txt", "cut.alg"}) {
+        commands.OpenDocumentFile(Path(name));
+        EXPECT_EQ(ui.Notices.back(),
+                  "Błąd pliku: Wybrany plik nie zawiera algorytmu.\rPlik nie został "
+                  "utworzony za pomocą tego programu. ")
+            << name;
+    }
+    commands.OpenDocumentFile(Path("missing.alg"));
+    EXPECT_EQ(ui.Notices.back(), "Błąd pliku: Nie można otworzyć pliku: " + Path("missing.alg"));
+    EXPECT_EQ(list.DocumentFiles, std::vector<std::string>{"Nowy algorytm1"});
+    EXPECT_EQ(ui.Marker(), 6);
+}
+
+// Tak followed by a cancelled Save as dialog must not go on and lose the flowchart.
+TEST_F(DocumentCommandsTest, CancelledSaveStopsTheCommandThatAsked) {
+    const struct {
+        const char* command;
+        std::function<void(DocumentCommands&)> run;
+    } cases[] = {
+        {"New", [](DocumentCommands& c) { c.New(); }},
+        {"Close", [](DocumentCommands& c) { c.Close(); }},
+        {"switching", [](DocumentCommands& c) { c.SwitchTo(1); }},
+        {"quitting", [](DocumentCommands& c) { EXPECT_FALSE(c.CanCloseProgram()); }},
+        {"Open", [this](DocumentCommands& c) { c.OpenDocumentFile(AlgFile("other.alg", 1)); }},
+    };
+    for (const auto& c : cases) {
+        list = {};
+        commands.OpenDocumentFile(AlgFile("first.alg", 1));
+        ui.Edit(1);
+        ui.Answers = {SaveAnswer::Tak};
+        commands.New(); // first.alg is saved; the second entry is a placeholder that needs a name
+        ASSERT_EQ(list.DocumentCount(), 2);
+        ui.Edit(77);
+        ui.Answers = {SaveAnswer::Tak};
+        ui.SaveAnswers = {std::nullopt};
+        c.run(commands);
+        EXPECT_EQ(ui.Marker(), 77) << c.command;
+        EXPECT_TRUE(ui.IsModified) << c.command;
+        EXPECT_EQ(list.DocumentFiles,
+                  (std::vector<std::string>{Path("first.alg"), "Nowy algorytm1"}))
+            << c.command;
+        EXPECT_EQ(list.CurrentDocument, 2) << c.command;
+    }
+}
+
+TEST_F(DocumentCommandsTest, FailedSaveKeepsModifiedAndTellsWhichFile) {
+    commands.New();
+    ui.Edit(9);
+    const std::string unreachable = Path("no/such/folder/plan.alg");
+    ui.SaveAnswers = {unreachable};
+    EXPECT_FALSE(commands.SaveAs());
+    EXPECT_EQ(ui.Notices.back(), "Błąd zapisu: Nie można zapisać pliku: " + unreachable);
+    EXPECT_TRUE(ui.IsModified);
+    EXPECT_EQ(list.CurrentName(), "Nowy algorytm1");
+}
+
+TEST_F(DocumentCommandsTest, AnEntryWhoseFileWentAwayLeavesTheList) {
+    commands.OpenDocumentFile(AlgFile("a.alg", 1));
+    ui.Edit(2);
+    ui.Answers = {SaveAnswer::Tak};
+    commands.OpenDocumentFile(AlgFile("b.alg", 3));
+    fs::remove(dir / "a.alg");
+
+    commands.SwitchTo(1);
+    EXPECT_EQ(ui.Notices.back(), "Błąd pliku: Nie można otworzyć pliku: " + Path("a.alg") +
+                                     "\rPozycja została usunięta z listy.");
+    EXPECT_EQ(list.DocumentCount(), 0) << "b was unchanged, so switching closed it";
+    EXPECT_FALSE(list.IsOpen());
+}
+
+TEST_F(DocumentCommandsTest, FileCommandsAreRefusedDuringARun) {
+    commands.New();
+    ui.Running = true;
+    commands.New();
+    commands.Close();
+    EXPECT_FALSE(commands.CanCloseProgram());
+    EXPECT_EQ(ui.Notices.size(), 3u);
+    EXPECT_EQ(ui.Notices.back(),
+              "Analiza programu: Algorytm jest w trakcie wykonywania lub analizowania. "
+              "Zakończ wykonywanie algorytmu, jeśli chcesz zakończyć program (Klawisz F2).");
+    EXPECT_EQ(ui.Events.back(), "blink");
+    EXPECT_EQ(list.DocumentFiles, std::vector<std::string>{"Nowy algorytm1"});
+}
+
+} // namespace
