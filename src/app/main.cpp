@@ -1,10 +1,16 @@
 #include "app/Startup.h"
 #include "app/Tmain.h"
+#include "app/headless/HeadlessRun.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <iostream>
 
 int main(int argc, char** argv) {
+    // Checked before any Qt object exists, so that runs need no display.
+    if (IsHeadlessInvocation(argc, argv)) {
+        return RunHeadless(argc, argv, std::cin, std::cout, std::cerr);
+    }
     QApplication application(argc, argv);
     ConfigureApplication(application);
     const std::unique_ptr<Tmain> window = CreateWindows(QApplication::arguments().mid(1));
