@@ -133,49 +133,9 @@ StepExecutor::StepResult StepExecutor::ExecuteStep() {
         line = compact;
     }
     const bool skipped = declaration || line.empty() || line.front() == '\'';
-    StepResult result = StepResult::Done;
     std::optional<bool> condition;
-    switch (block.Kind) {
-    case bkStart:
-    case bkEnd:
-    case bkNode:
-        break;
-    case bkInputOutput:
-        if (skipped) {
-            break;
-        }
-        if (StartsWithLowered(line, "read ")) {
-            result = Read(RemoveBlanks(line.substr(5)));
-        } else if (StartsWithLowered(line, "write ")) {
-            result = Write(RemoveBlanks(line.substr(6)));
-        } else {
-            result = FailStep("Błędna składnia.");
-        }
-        break;
-    case bkProcess:
-        if (skipped) {
-            break;
-        }
-        if (line.find('=') == std::string_view::npos) {
-            return FailStep("Błędna składnia.");
-        }
-        if (!Assign(std::string(line), fill)) {
-            return StepResult::Failed;
-        }
-        break;
-    case bkDecision:
-        if (!skipped) {
-            condition = Condition(line);
-            if (!condition) {
-                return StepResult::Failed;
-            }
-        }
-        break;
-    default:
-        if (!skipped) {
-            return FailStep("Błędna składnia.");
-        }
-    }
+    const StepResult result =
+        skipped ? StepResult::Done : RunLine(block.Kind, line, fill, condition);
     if (result != StepResult::Done) {
         return result;
     }
@@ -186,6 +146,35 @@ StepExecutor::StepResult StepExecutor::ExecuteStep() {
         return MoveTo(exit) ? StepResult::Done : StepResult::Failed;
     }
     return StepResult::Done;
+}
+
+StepExecutor::StepResult StepExecutor::RunLine(int32_t kind, std::string_view line, bool fill,
+                                               std::optional<bool>& condition) {
+    switch (kind) {
+    case bkStart:
+    case bkEnd:
+    case bkNode:
+        return StepResult::Done;
+    case bkInputOutput:
+        if (StartsWithLowered(line, "read ")) {
+            return Read(RemoveBlanks(line.substr(5)));
+        }
+        if (StartsWithLowered(line, "write ")) {
+            return Write(RemoveBlanks(line.substr(6)));
+        }
+        break;
+    case bkProcess:
+        if (line.find('=') != std::string_view::npos) {
+            return Assign(std::string(line), fill) ? StepResult::Done : StepResult::Failed;
+        }
+        break;
+    case bkDecision:
+        condition = Condition(line);
+        return condition ? StepResult::Done : StepResult::Failed;
+    default:
+        break;
+    }
+    return FailStep("Błędna składnia.");
 }
 
 bool StepExecutor::Assign(std::string line, bool fill) {

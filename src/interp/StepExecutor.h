@@ -33,6 +33,9 @@ private:
     bool Fail(std::string_view message);
     StepResult FailStep(std::string_view message);
     void SplitBlockLines();
+    // One line that is not skipped; a condition's outcome goes to condition.
+    StepResult RunLine(int32_t kind, std::string_view line, bool fill,
+                       std::optional<bool>& condition);
     bool Assign(std::string line, bool fill);
     // The exit the condition chooses, or nothing after a reported error.
     std::optional<bool> Condition(std::string_view line);
