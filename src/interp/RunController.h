@@ -39,8 +39,7 @@ public:
     // Editing, the file menu and closing the program are refused while this holds.
     bool RunActive() const { return CommandState.Stop; }
 
-    // For the input/output dialog and the analysis window.
-    StepExecutor& Executor() { return Steps; }
+    // For the analysis window, which shows and edits the variables, and the renderer.
     VariableStore& Store() { return Variables; }
     const VariableStore& Store() const { return Variables; }
     RunState& State() { return Position; }
