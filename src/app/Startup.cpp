@@ -34,9 +34,13 @@ std::unique_ptr<Tmain> CreateWindows(const QStringList& parameters) {
     auto* tools = new Ttools(main.get());
     auto* code = new Tcode(main.get());
     auto* run = new Trun(main.get());
+    main->AttachSideWindows(tools, code, run);
+    if (!main->CommandLineFile.isEmpty()) {
+        main->Commands.OpenDocumentFile(main->CommandLineFile.toStdString());
+    }
     auto* lupa = new Tlupa(main.get());
     auto* inputEdit = new TinputEdit(main.get());
-    main->AttachSideWindows(tools, code, run, lupa, inputEdit);
+    main->AttachRunDialogs(lupa, inputEdit);
     main->UpdateDocumentUi();
     return main;
 }

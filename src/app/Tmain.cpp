@@ -9,11 +9,13 @@
 #include "windows/Ttools.h"
 #include "windows/WindowFont.h"
 
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -66,7 +68,11 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     StatusBar1->addWidget(StatusLabel, 1);
     setStatusBar(StatusBar1);
 
+    Timer1 = new QTimer(this);
+    connect(Timer1, &QTimer::timeout, this, &Tmain::BlinkTick);
+
     ResizeScreenBitmap();
+    ConnectFileCommands();
     if (!parameters.isEmpty() && QFileInfo(parameters.first()).isFile()) {
         CommandLineFile = parameters.first();
     }
@@ -74,16 +80,18 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
 
 Tmain::~Tmain() = default;
 
-void Tmain::AttachSideWindows(Ttools* tools, Tcode* code, Trun* run, Tlupa* lupa,
-                              TinputEdit* inputEdit) {
+void Tmain::AttachSideWindows(Ttools* tools, Tcode* code, Trun* run) {
     Tools = tools;
     Code = code;
     Run = run;
-    Lupa = lupa;
-    InputEdit = inputEdit;
     BindWindowToggle(Tools, Toolbar->SpeedButton2, Menu->Narzdzia1);
     BindWindowToggle(Run, Toolbar->SpeedButton1, Menu->Analizujprogram1);
     BindWindowToggle(Code, Toolbar->SpeedButton3, Menu->Kodrdowy1);
+}
+
+void Tmain::AttachRunDialogs(Tlupa* lupa, TinputEdit* inputEdit) {
+    Lupa = lupa;
+    InputEdit = inputEdit;
 }
 
 // The toggle button and the menu check always show whether the window is visible, however it
@@ -98,11 +106,58 @@ void Tmain::BindWindowToggle(SideWindow* window, QAction* button, QAction* menuI
             [window](bool checked) { window->setVisible(checked); });
 }
 
+void Tmain::ConnectFileCommands() {
+    connect(Menu->Plik1, &QMenu::aboutToShow, this, [this] {
+        if (RunActive()) {
+            QTimer::singleShot(0, Menu->Plik1, &QMenu::close);
+            Commands.RefusedDuringRun();
+        }
+    });
+    for (QAction* item : {Menu->Nowy1, Toolbar->ToolButton16}) {
+        connect(item, &QAction::triggered, this, [this] { Commands.New(); });
+    }
+    for (QAction* item : {Menu->Otwrz1, Toolbar->ToolButton17}) {
+        connect(item, &QAction::triggered, this, [this] { Commands.Open(); });
+    }
+    for (QAction* item : {Menu->Zapisz1, Toolbar->ToolButton18}) {
+        connect(item, &QAction::triggered, this, [this] { Commands.Save(); });
+    }
+    connect(Menu->Zapiszjako1, &QAction::triggered, this, [this] { Commands.SaveAs(); });
+    connect(Menu->Zamknij1, &QAction::triggered, this, [this] { Commands.Close(); });
+    connect(Menu->Koniec1, &QAction::triggered, this, &QWidget::close);
+}
+
+void Tmain::RebuildDocumentMenu() {
+    for (QAction* item : Menu->Okna1->actions()) {
+        Menu->DocumentList->Remove(item);
+        Menu->Okna1->removeAction(item);
+        item->deleteLater();
+    }
+    for (int32_t entry = 1; entry <= Documents.DocumentCount(); ++entry) {
+        QString caption =
+            QString::fromStdString(Documents.DocumentFiles[static_cast<size_t>(entry - 1)]);
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* item = Menu->Okna1->addAction(caption);
+        item->setCheckable(true);
+        item->setChecked(entry == Documents.CurrentDocument);
+        connect(item, &QAction::triggered, this, [this, entry] {
+            Commands.SwitchTo(entry);
+            RebuildDocumentMenu(); // a refused switch must not leave the clicked item checked
+        });
+        Menu->DocumentList->Add(item);
+    }
+}
+
+void Tmain::UpdateDocumentNames() {
+    setWindowTitle(Documents.IsOpen() ? ApplicationTitle + QStringLiteral(" - ") +
+                                            QString::fromStdString(Documents.CurrentName())
+                                      : ApplicationTitle);
+    RebuildDocumentMenu();
+}
+
 void Tmain::UpdateDocumentUi() {
     const bool open = Documents.IsOpen();
-    setWindowTitle(open ? ApplicationTitle + QStringLiteral(" - ") +
-                              QString::fromStdString(Documents.CurrentName())
-                        : ApplicationTitle);
+    UpdateDocumentNames();
     Panel2->setVisible(!open);
     Panel1->setVisible(open);
     Toolbar->ToolBar1->setEnabled(open);
@@ -119,6 +174,35 @@ void Tmain::UpdateDocumentUi() {
     }
     if (!open) {
         Menu->Wytnij1->setEnabled(false);
+    }
+}
+
+bool Tmain::RunActive() const {
+    return Menu->Zakoczwykonywaniealgorytmu1->isEnabled();
+}
+
+void Tmain::RunNoticeBlink() {
+    BlinkCount = 0;
+    Timer1->start(1);
+}
+
+void Tmain::BlinkTick() {
+    Timer1->setInterval(200);
+    ++BlinkCount;
+    SetStatusText(BlinkCount % 2 == 0
+                      ? QStringLiteral("Jeśli chcesz przejść do trybu edycji musisz zakończyć "
+                                       "wykonywanie lub analizowanie algorytmu (klawisz F2)")
+                      : QString());
+    if (BlinkCount >= 4) {
+        Timer1->stop();
+    }
+}
+
+void Tmain::closeEvent(QCloseEvent* event) {
+    if (Commands.CanCloseProgram()) {
+        event->accept();
+    } else {
+        event->ignore();
     }
 }
 

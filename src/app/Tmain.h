@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/DocumentBridge.h"
 #include "app/MainMenu.h"
 #include "app/MainToolbar.h"
 #include "app/Workspace.h"
+#include "core/DocumentCommands.h"
 #include "core/DocumentList.h"
 #include "core/Options.h"
 
@@ -11,6 +13,7 @@
 #include <memory>
 
 class QLabel;
+class QTimer;
 class SideWindow;
 class TinputEdit;
 class Tlupa;
@@ -27,11 +30,17 @@ public:
     explicit Tmain(const QStringList& parameters);
     ~Tmain() override;
 
-    void AttachSideWindows(Ttools* tools, Tcode* code, Trun* run, Tlupa* lupa,
-                           TinputEdit* inputEdit);
+    void AttachSideWindows(Ttools* tools, Tcode* code, Trun* run);
+    void AttachRunDialogs(Tlupa* lupa, TinputEdit* inputEdit);
 
     // Captions, panels and menus follow whether a document is open.
     void UpdateDocumentUi();
+    // The caption and the document list's items follow the list.
+    void UpdateDocumentNames();
+    // A run is active while it can be ended.
+    bool RunActive() const;
+    // Reminds in the status bar, blinking twice, that editing waits for the run to end.
+    void RunNoticeBlink();
     void SetStatusText(const QString& text);
     QString StatusText() const;
 
@@ -40,6 +49,8 @@ public:
 
     Workspace Document{*this};
     DocumentList Documents;
+    DocumentBridge Bridge{*this};
+    DocumentCommands Commands{Documents, Bridge};
     Options Settings;
     QString CommandLineFile; // the file named on the command line, if it exists
     QString BackupPath;      // the backup copy written at the last run start
@@ -61,12 +72,18 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void ConnectFileCommands();
+    void RebuildDocumentMenu();
+    void BlinkTick();
     void BindWindowToggle(SideWindow* window, QAction* button, QAction* menuItem);
     void ResizeScreenBitmap();
     void PlaceToolsWindow();
 
     QLabel* StatusLabel;
+    QTimer* Timer1;
+    int BlinkCount = 0;
     bool ToolsWindowPlaced = false;
 };

@@ -1,5 +1,7 @@
 #include "core/DocumentCommands.h"
 
+#include "core/Utf8Path.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -22,10 +24,6 @@ const std::string CloseDuringRunText =
     "Algorytm jest w trakcie wykonywania lub analizowania. Zakończ "
     "wykonywanie algorytmu, jeśli chcesz zakończyć program (Klawisz F2).";
 const std::string PlaceholderStem = "Nowy algorytm";
-
-std::filesystem::path PathOf(const std::string& utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
 
 bool ContainsAlgExtension(const std::string& name) {
     std::string upper = name;
@@ -114,9 +112,9 @@ void DocumentCommands::Open() {
 
 void DocumentCommands::OpenDocumentFile(const std::string& name) {
     Flowchart probe;
-    AlgFileStatus status = CheckAlgFile(PathOf(name));
+    AlgFileStatus status = CheckAlgFile(PathFromUtf8(name));
     if (status == AlgFileStatus::Ok) {
-        status = ReadAlgFile(PathOf(name), probe);
+        status = ReadAlgFile(PathFromUtf8(name), probe);
     }
     if (status == AlgFileStatus::CannotOpen) {
         Ui.ShowNotice(FileErrorCaption, "Nie można otworzyć pliku: " + name);
@@ -148,7 +146,7 @@ bool DocumentCommands::Save() {
     }
     const std::string& name = List.CurrentName();
     // Only a full path says where the file is; a placeholder or a relative name asks.
-    if (PathOf(name).is_absolute()) {
+    if (PathFromUtf8(name).is_absolute()) {
         return SaveTo(name);
     }
     return SaveAs();
@@ -217,7 +215,7 @@ void DocumentCommands::SelectDocument(int32_t entry) {
     // An entry whose file has gone or changed meanwhile leaves the list; the next one is tried.
     while (List.IsOpen()) {
         const std::string name = List.CurrentName();
-        AlgFileStatus status = CheckAlgFile(PathOf(name));
+        AlgFileStatus status = CheckAlgFile(PathFromUtf8(name));
         if (status == AlgFileStatus::Ok) {
             status = Ui.LoadAlgFile(name);
         }
