@@ -43,11 +43,13 @@ QBrush ToQBrush(const Brush& brush) {
 // Text has the window-text colour whatever the picture's pen says.
 constexpr Pen TextPen{Colors::Black};
 
+} // namespace
+
 // One pass over a picture. Pen and brush reach the painter only when a figure that is drawn
 // needs them, as most of a large flowchart lies outside the target.
-class ReplayPass {
+class PictureReplayer::Pass {
 public:
-    ReplayPass(QPainter& painter, PictureReplayer& replayer, double pixelsPerInch)
+    Pass(QPainter& painter, PictureReplayer& replayer, double pixelsPerInch)
         : Painter(painter), Replayer(replayer), Ppi(pixelsPerInch) {
         Visible = painter.combinedTransform().inverted().mapRect(QRectF(painter.viewport()));
         if (painter.hasClipping()) {
@@ -174,8 +176,6 @@ private:
     }
 };
 
-} // namespace
-
 void PictureReplayer::Replay(const Picture& picture, QPainter& painter,
                              const PictureTransform& transform) {
     // Layouts this replay does not ask for are dropped at the end of the next one.
@@ -185,7 +185,7 @@ void PictureReplayer::Replay(const Picture& picture, QPainter& painter,
     painter.setTransform(
         QTransform(transform.Scale, 0, 0, transform.Scale, transform.OffsetX, transform.OffsetY),
         true);
-    ReplayPass pass(painter, *this, Ppi);
+    Pass pass(painter, *this, Ppi);
     for (const PictureOp& op : picture.Ops) {
         std::visit(pass, op);
     }

@@ -24,10 +24,12 @@ public:
     // outside the painter's viewport and clip are skipped. Inverting needs a raster target.
     void Replay(const Picture& picture, QPainter& painter, const PictureTransform& transform);
 
+private:
+    class Pass;
+
     // The layout of one line of text in the current font, kept until a replay does not use it.
     const QStaticText& TextLayout(const std::string& text);
 
-private:
     double Ppi;
     std::unordered_map<std::string, QStaticText> Texts;
     std::unordered_map<std::string, QStaticText> UnusedTexts;
