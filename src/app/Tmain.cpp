@@ -9,6 +9,7 @@
 #include "windows/Ttools.h"
 #include "windows/WindowFont.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -49,6 +50,7 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     Panel1 = new QWidget(client);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(30);
+    SetBackground(Panel1, QApplication::palette().color(QPalette::Window));
     Toolbar = std::make_unique<MainToolbar>(Panel1);
     DrawingArea = new WorkArea(client, ScreenBitmap);
     Panel2 = new QWidget(DrawingArea);
@@ -215,10 +217,12 @@ QString Tmain::StatusText() const {
 }
 
 void Tmain::Redraw(RedrawMode mode) {
-    if (mode == rmExport) {
+    const RedrawInputs inputs{Document.View, Document.Editor, CurrentRun, Settings, Metrics};
+    const ScreenUpdate update = ::Redraw(mode, Document.Chart, inputs, Rendering, DrawingPicture);
+    if (update == ScreenUpdate::None) {
         return;
     }
-    ScreenBitmap.fill(Qt::white);
+    ShowOnBitmap(ScreenBitmap, DrawingPicture, update, Document.View, Replayer);
     DrawingArea->update();
 }
 

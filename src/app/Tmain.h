@@ -7,6 +7,10 @@
 #include "core/DocumentCommands.h"
 #include "core/DocumentList.h"
 #include "core/Options.h"
+#include "render/Picture.h"
+#include "render/Renderer.h"
+#include "render/qt/PictureReplay.h"
+#include "render/qt/QtTextMetrics.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -55,6 +59,10 @@ public:
     QString CommandLineFile; // the file named on the command line, if it exists
     QString BackupPath;      // the backup copy written at the last run start
     QImage ScreenBitmap;
+    Picture DrawingPicture; // the flowchart as the last redraw recorded it
+    RendererState Rendering;
+    // Where a run is, for the highlight; none until a run controller reports one.
+    RunPosition CurrentRun;
 
     std::unique_ptr<MainMenu> Menu;
     std::unique_ptr<MainToolbar> Toolbar;
@@ -82,6 +90,8 @@ private:
     void ResizeScreenBitmap();
     void PlaceToolsWindow();
 
+    QtTextMetrics Metrics{ScreenPixelsPerInch()};
+    PictureReplayer Replayer{ScreenPixelsPerInch()};
     QLabel* StatusLabel;
     QTimer* Timer1;
     int BlinkCount = 0;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Flowchart.h"
+
+#include <string>
+#include <vector>
+
+// The sample flowcharts of examples/, built in code. Blocks are placed by their centre's x; the
+// renderer later gives them their sizes, and then their left edges follow from the centres.
+struct ExampleBlock {
+    int32_t CentreX = 0;
+    int32_t Top = 0;
+};
+
+struct Example {
+    std::string FileName;
+    Flowchart Chart;
+    std::vector<ExampleBlock> Places; // index i - 1 for block i
+};
+
+std::vector<Example> BuildExamples();

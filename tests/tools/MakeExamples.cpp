@@ -1,0 +1,43 @@
+// Writes the sample flowcharts into a folder, sized by the renderer as the program sizes them:
+//   make_examples DIR
+#include "ExampleFlowcharts.h"
+#include "core/AlgFile.h"
+#include "editor/EditorState.h"
+#include "render/Renderer.h"
+#include "render/qt/QtTextMetrics.h"
+
+#include <QGuiApplication>
+#include <filesystem>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: make_examples DIR\n";
+        return 2;
+    }
+    QGuiApplication application(argc, argv);
+    const std::filesystem::path dir = argv[1];
+    const QtTextMetrics metrics(ScreenPixelsPerInch());
+    for (Example& example : BuildExamples()) {
+        ViewState view;
+        EditorState editor;
+        Options options;
+        RendererState state;
+        Picture picture;
+        const RedrawInputs inputs{view, editor, {}, options, metrics};
+        Redraw(rmNormal, example.Chart, inputs, state, picture);
+        for (int32_t i = 1; i <= example.Chart.BlockCount; ++i) {
+            TBlock& block = example.Chart[i];
+            const ExampleBlock& place = example.Places[static_cast<size_t>(i - 1)];
+            block.Left = place.CentreX - block.Width / 2;
+            block.Top = place.Top;
+        }
+        const std::filesystem::path path = dir / example.FileName;
+        if (WriteAlgFile(path, example.Chart) != AlgFileStatus::Ok) {
+            std::cerr << "cannot write " << path << "\n";
+            return 1;
+        }
+        std::cout << path.string() << "\n";
+    }
+    return 0;
+}
