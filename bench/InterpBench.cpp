@@ -21,7 +21,7 @@ public:
     }
     void ApplyRunCommands(const RunCommands&) override {}
     void SetEditingEnabled(bool) override {}
-    int32_t StepDelay() override { return 0; }
+    void WaitStepDelay() override {}
     bool HighlightOn() override { return false; }
     void SetStatusText(std::string_view) override {}
     std::filesystem::path BackupPath() override { return {}; }

@@ -57,10 +57,7 @@ void RunController::StepDelay() {
     if (!Host.HighlightOn()) {
         return;
     }
-    const int64_t passes = int64_t{Host.StepDelay()} * 10000;
-    for (int64_t i = 0; i < passes; ++i) {
-        Host.PumpMessages();
-    }
+    Host.WaitStepDelay();
 }
 
 void RunController::RunLoop(RunMode mode) {

@@ -60,8 +60,9 @@ public:
     virtual void ApplyRunCommands(const RunCommands& commands) = 0;
     // Editing tools, menus and options on or off; the host also switches tools and cursors.
     virtual void SetEditingEnabled(bool on) = 0;
-    // The step delay field, read anew at every step: passes of the message pump / 10000.
-    virtual int32_t StepDelay() = 0;
+    // The pause after a step while blocks are highlighted: the step delay field, read anew each
+    // time, in tens of milliseconds, during which the window keeps handling messages.
+    virtual void WaitStepDelay() = 0;
     virtual bool HighlightOn() = 0;
     virtual void SetStatusText(std::string_view text) = 0;
     // Where the backup copy goes at run start; empty for no copy.

@@ -37,7 +37,7 @@ public:
                             ValueEntry* entry) override;
     void ApplyRunCommands(const RunCommands& commands) override { Commands = commands; }
     void SetEditingEnabled(bool on) override { EditingEnabled = on; }
-    int32_t StepDelay() override { return Delay; }
+    void WaitStepDelay() override { ++Delays; }
     bool HighlightOn() override { return Highlight; }
     void SetStatusText(std::string_view text) override { Status = text; }
     std::filesystem::path BackupPath() override { return Backup; }
@@ -75,7 +75,7 @@ public:
     std::filesystem::path FailedBackup;
     bool EditingEnabled = true;
     bool Highlight = true;
-    int32_t Delay = 0;
+    int Delays = 0;
     int32_t Shown = 0;
     int Pumps = 0;
     int ListResets = 0;

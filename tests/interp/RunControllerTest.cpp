@@ -115,15 +115,15 @@ TEST(RunController, AnErrorEndsTheRunAndLeavesItIdle) {
     EXPECT_EQ(run.host.Redraws.back(), rmNormal);
 }
 
-TEST(RunController, TheStepDelayPumpsMessagesOnlyWhileHighlighting) {
+TEST(RunController, StepsWaitOnlyWhileHighlighting) {
     Harness run("1 start  -> 2\n2 end");
-    run.host.Delay = 2;
     run.Run();
-    EXPECT_EQ(run.host.Pumps, 2 + 3 * 20000); // two steps, each delayed, and once more at the end
-    run.host.Pumps = 0;
+    EXPECT_EQ(run.host.Delays, 3); // two steps, each delayed, and once more at the end
+    EXPECT_EQ(run.host.Pumps, 2);
+    run.host.Delays = 0;
     run.host.Highlight = false;
     run.Run();
-    EXPECT_EQ(run.host.Pumps, 2);
+    EXPECT_EQ(run.host.Delays, 0);
 }
 
 TEST(RunController, VariablesStayAfterTheRun) {
