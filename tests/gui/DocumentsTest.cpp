@@ -1,0 +1,184 @@
+#include "DialogDriver.h"
+#include "app/Startup.h"
+#include "app/Tmain.h"
+#include "windows/Tcode.h"
+#include "windows/Trun.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString Examples = QStringLiteral(TRELINDO_EXAMPLES);
+
+QStringList DocumentItems(const Tmain& main) {
+    QStringList items;
+    for (const QAction* item : main.Menu->Okna1->actions()) {
+        items << (item->isChecked() ? "[x] " : "[ ] ") + item->text();
+    }
+    return items;
+}
+
+bool HasDrawing(const QImage& bitmap) {
+    for (int y = 0; y < 400; y += 2) {
+        for (int x = 0; x < 300; x += 2) {
+            if (bitmap.pixel(x, y) != qRgb(255, 255, 255)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class DocumentsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        ConfigureApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    }
+
+    void StartedWithAnAlgorithmFileOpensIt() {
+        const QString file = Examples + "/suma.alg";
+        const auto main = CreateWindows({file, Examples + "/odliczanie.alg"});
+        QCOMPARE(main->windowTitle(), "Trelindo - " + file);
+        QCOMPARE(DocumentItems(*main), QStringList{"[x] " + file});
+        QCOMPARE(main->Document.Chart.BlockCount, 9);
+        QVERIFY(!main->Document.Modified);
+        QVERIFY(main->Panel1->isVisibleTo(main.get()));
+        QVERIFY(main->Menu->Zapisz1->isEnabled());
+        QVERIFY(HasDrawing(main->ScreenBitmap));
+    }
+
+    void ARelativeNameIsKeptAsGiven() {
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(Examples);
+        const auto main = CreateWindows({"odliczanie.alg"});
+        QDir::setCurrent(previous);
+        QCOMPARE(main->windowTitle(), QStringLiteral("Trelindo - odliczanie.alg"));
+    }
+
+    void StartedWithAnotherFileShowsTheNoticeAndOpensNothing() {
+        QTemporaryDir dir;
+        QFile text(dir.filePath("notes.txt"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("hello");
+        text.close();
+        QString notice;
+        WhenDialogOpens([&notice](QWidget* dialog) {
+            notice = dialog->windowTitle() + ": " + qobject_cast<QMessageBox*>(dialog)->text();
+            dialog->close();
+        });
+        const auto main = CreateWindows({text.fileName()});
+        QCOMPARE(
+            notice,
+            QStringLiteral(
+                "Błąd pliku: Wybrany plik nie zawiera algorytmu.\nPlik nie został utworzony za "
+                "pomocą tego programu. "));
+        QCOMPARE(main->windowTitle(), QStringLiteral("Trelindo"));
+        QVERIFY(!main->Documents.IsOpen());
+    }
+
+    void NewNamesTheFirstPlaceholder() {
+        const auto main = CreateWindows({});
+        main->Menu->Nowy1->trigger();
+        QCOMPARE(main->windowTitle(), QStringLiteral("Trelindo - Nowy algorytm1"));
+        QCOMPARE(DocumentItems(*main), QStringList{"[x] Nowy algorytm1"});
+        QVERIFY(main->Menu->Uruchom1->menuAction()->isEnabled());
+        main->Toolbar->ToolButton16->trigger();
+        QCOMPARE(DocumentItems(*main), QStringList{"[x] Nowy algorytm2"});
+    }
+
+    void OpenSwitchAndClose() {
+        const auto main = CreateWindows({});
+        main->show();
+        QTemporaryDir dir; // saving goes here, never into the examples
+        const QString sum = dir.filePath("suma.alg");
+        const QString countdown = dir.filePath("odliczanie.alg");
+        QVERIFY(QFile::copy(Examples + "/suma.alg", sum));
+        QVERIFY(QFile::copy(Examples + "/odliczanie.alg", countdown));
+
+        WhenDialogOpens([sum](QWidget* dialog) {
+            auto* od1 = qobject_cast<QFileDialog*>(dialog);
+            QCOMPARE(od1->objectName(), QStringLiteral("od1"));
+            QCOMPARE(od1->nameFilters(),
+                     (QStringList{"Pliki z algorytmem (*.alg)", "Wszystkie pliki (*)"}));
+            od1->setDirectory(QFileInfo(sum).path());
+            od1->selectFile(QFileInfo(sum).fileName());
+            static_cast<QDialog*>(od1)->accept(); // the file dialog checks the choice
+        });
+        main->Menu->Otwrz1->trigger();
+        QCOMPARE(DocumentItems(*main), QStringList{"[x] " + sum});
+
+        // A changed flowchart saved first keeps its entry; the opened file gets a new one.
+        main->Document.Modified = true;
+        WhenDialogOpens(
+            [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_N, Qt::AltModifier); });
+        main->Commands.OpenDocumentFile(countdown.toStdString());
+        QCOMPARE(DocumentItems(*main), QStringList{"[x] " + countdown});
+
+        main->Commands.New();
+        main->Commands.OpenDocumentFile(sum.toStdString()); // takes over the unchanged placeholder
+        main->Document.Modified = true;
+        WhenDialogOpens(
+            [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); }); // Tak: save
+        main->Commands.New();
+        QCOMPARE(DocumentItems(*main), (QStringList{"[ ] " + sum, "[x] Nowy algorytm1"}));
+
+        main->Menu->Okna1->actions()
+            .first()
+            ->trigger(); // unchanged placeholder: switching closes it
+        QCOMPARE(DocumentItems(*main), QStringList{"[x] " + sum});
+        QCOMPARE(main->Document.Chart.BlockCount, 9);
+
+        main->Run->show();
+        main->Code->show();
+        main->Menu->Zamknij1->trigger();
+        QCOMPARE(main->windowTitle(), QStringLiteral("Trelindo"));
+        QVERIFY(DocumentItems(*main).isEmpty());
+        QVERIFY(!main->Run->isVisible());
+        QVERIFY(!main->Code->isVisible());
+        QVERIFY(!main->Menu->Zapisz1->isEnabled());
+        QVERIFY(!main->Menu->Okna1->menuAction()->isEnabled());
+    }
+
+    void SaveAsTypedWithoutExtension() {
+        QTemporaryDir dir;
+        const auto main = CreateWindows({});
+        main->Commands.New();
+        WhenDialogOpens([&dir](QWidget* dialog) {
+            auto* sd1 = qobject_cast<QFileDialog*>(dialog);
+            QCOMPARE(sd1->objectName(), QStringLiteral("sd1"));
+            QCOMPARE(sd1->acceptMode(), QFileDialog::AcceptSave);
+            sd1->setDirectory(dir.path());
+            sd1->selectFile("plan");
+            static_cast<QDialog*>(sd1)->accept();
+        });
+        main->Menu->Zapiszjako1->trigger();
+        QCOMPARE(main->windowTitle(), "Trelindo - " + dir.filePath("plan.alg"));
+        QVERIFY(QFile::exists(dir.filePath("plan.alg")));
+    }
+
+    void ClosingTheWindowAsksAndAnulujKeepsItOpen() {
+        const auto main = CreateWindows({});
+        main->show();
+        main->Commands.New();
+        main->Document.Modified = true;
+        WhenDialogOpens([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        QVERIFY(!main->close());
+        QVERIFY(main->isVisible());
+        WhenDialogOpens(
+            [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_N, Qt::AltModifier); });
+        QVERIFY(main->close());
+    }
+};
+
+QTEST_MAIN(DocumentsTest)
+#include "DocumentsTest.moc"
