@@ -1,14 +1,327 @@
 #include "windows/Trun.h"
 
+#include "interp/Integer.h"
+#include "interp/VariableStore.h"
+#include "windows/ArrayView.h"
+#include "windows/LiveEditGrid.h"
+#include "windows/RunPictures.h"
+
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
 #include <QScreen>
+#include <QSpinBox>
+#include <QStatusTipEvent>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+
+constexpr int ListRowsAtLeast = 20;
+constexpr int FullClientHeight = 406;
+constexpr int CollapsedWindowHeight = 116;
+
+QFrame* AddFrame(QWidget* parent, QRect place, QFrame::Shape shape, QFrame::Shadow shadow) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameShape(shape);
+    frame->setFrameShadow(shadow);
+    frame->setGeometry(place);
+    return frame;
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+QToolButton* AddToolButton(QWidget* parent, const char* name, QRect place, RunPicture picture) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(place);
+    button->setIcon(RunIcon(picture));
+    button->setIconSize(RunIconSize(picture));
+    return button;
+}
+
+} // namespace
 
 Trun::Trun(QWidget* mainWindow)
     : SideWindow(mainWindow, QStringLiteral("run"), QStringLiteral("Analiza programu"),
-                 {200, 406}) {
+                 {200, FullClientHeight}) {
+    CreateRunButtons();
+    CreateSettings();
+    CreateList();
     // Below the main window's toolbar, against the right edge of the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move(area.right() + 1 - frameGeometry().width() - 3, area.top() + 68);
     }
+}
+
+void Trun::CreateRunButtons() {
+    AddFrame(this, {1, 1, 198, 30}, QFrame::Box, QFrame::Sunken);
+    struct Button {
+        QToolButton*& Member;
+        const char* Name;
+        RunPicture Picture;
+        const char* Hint;
+    };
+    const Button buttons[] = {
+        {RxSpeedButton5, "RxSpeedButton5", RunPicture::Start, "Uruchom algorytm od początku"},
+        {RxSpeedButton1, "RxSpeedButton1", RunPicture::StartPaused, "Zresetuj algorytm"},
+        {RxSpeedButton2, "RxSpeedButton2", RunPicture::Resume,
+         "Wznów wykonywanie programu (algorytmu)"},
+        {RxSpeedButton3, "RxSpeedButton3", RunPicture::NextInstruction,
+         "Wykonaj następną instrukcję"},
+        {RxSpeedButton4, "RxSpeedButton4", RunPicture::NextBlock, "Wykonaj następny blok"},
+        {RxSpeedButton6, "RxSpeedButton6", RunPicture::Pause, "Wstrzymaj program"},
+        {RxSpeedButton7, "RxSpeedButton7", RunPicture::Stop, "Zakończ wykonywanie algorytmu"},
+    };
+    int left = 2;
+    for (const Button& b : buttons) {
+        b.Member = AddToolButton(this, b.Name, {left, 2, 28, 28}, b.Picture);
+        // Shown in Label5 while the pointer is over the button (see event()).
+        b.Member->setStatusTip(QString::fromUtf8(b.Hint));
+        left += 28;
+    }
+    for (QToolButton* idle :
+         {RxSpeedButton2, RxSpeedButton3, RxSpeedButton4, RxSpeedButton6, RxSpeedButton7}) {
+        idle->setEnabled(false);
+    }
+}
+
+void Trun::CreateSettings() {
+    AddFrame(this, {1, 31, 198, 61}, QFrame::Box, QFrame::Sunken);
+    Label3 = AddLabel(this, "Label3", QStringLiteral("a=1\nb=2"), {8, 33});
+    Label3->setFixedSize(185, 26);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* image1 = new QLabel(this);
+    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setGeometry(8, 63, 23, 25);
+    image1->setPixmap(ClockPicture());
+
+    SpinEdit1 = new QSpinBox(this);
+    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit1->setGeometry(40, 66, 49, 22);
+    SpinEdit1->setRange(0, 1000);
+    SpinEdit1->setValue(20);
+
+    RxSpeedButton9 = AddToolButton(this, "RxSpeedButton9", {93, 66, 39, 22}, RunPicture::Highlight);
+    RxSpeedButton9->setCheckable(true);
+    RxSpeedButton9->setChecked(true);
+    RxSpeedButton9->setToolTip(QStringLiteral("Podświetlaj bloki podczas uruchamiania"));
+    connect(RxSpeedButton9, &QToolButton::clicked, this, &Trun::HighlightToggled);
+
+    RxSpeedButton8 = new QToolButton(this);
+    RxSpeedButton8->setObjectName(QStringLiteral("RxSpeedButton8"));
+    RxSpeedButton8->setText(QStringLiteral("Zmienne"));
+    RxSpeedButton8->setAutoRaise(true);
+    RxSpeedButton8->setFocusPolicy(Qt::NoFocus);
+    RxSpeedButton8->setCheckable(true);
+    RxSpeedButton8->setChecked(true);
+    RxSpeedButton8->setGeometry(136, 66, 57, 22);
+    connect(RxSpeedButton8, &QToolButton::clicked, this, &Trun::ApplyListHeight);
+}
+
+void Trun::CreateList() {
+    AddFrame(this, {2, 95, 197, 17}, QFrame::Panel, QFrame::Raised);
+    AddLabel(this, "Label1", QStringLiteral("Nazwa zmiennej"), {4, 96});
+    AddLabel(this, "Label2", QStringLiteral("Wartość"), {92, 96});
+
+    StringGrid1 = new LiveEditGrid(QStringLiteral("StringGrid1"), 16, this);
+    StringGrid1->setGeometry(2, 112, 196, 273);
+    StringGrid1->setColumnCount(2);
+    StringGrid1->setRowCount(18);
+    StringGrid1->setColumnWidth(0, 83);
+    StringGrid1->setColumnWidth(1, 95);
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(StringGrid1, &LiveEditGrid::CellAboutToBecomeCurrent, this,
+            &Trun::StringGrid1SelectCell);
+    connect(StringGrid1, &LiveEditGrid::CellTextEdited, this, &Trun::StringGrid1SetEditText);
+    connect(StringGrid1, &LiveEditGrid::EnterPressed, this, &Trun::OpenArrayView);
+    connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, &Trun::OpenArrayView);
+
+    QFrame* strip = AddFrame(this, {2, 389, 197, 16}, QFrame::NoFrame, QFrame::Plain);
+    strip->setAutoFillBackground(true);
+    QPalette white = strip->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    strip->setPalette(white);
+    Label5 = AddLabel(this, "Label5", {}, {5, 390});
+    Label5->setFixedSize(191, 13);
+
+    Panel1 = new ArrayView(this);
+    Panel1->setGeometry(1, 92, 198, 295);
+    connect(Panel1, &ArrayView::ElementStored, this, &Trun::ShowArrayElementStored);
+    connect(Panel1, &ArrayView::ListRequested, this, &Trun::SwitchToList);
+}
+
+void Trun::SetStore(VariableStore* store) {
+    Store = store;
+    Panel1->SetStore(store);
+    Panel1->Close();
+    ResetVariableList();
+}
+
+bool Trun::HighlightOn() const {
+    return RxSpeedButton9->isChecked();
+}
+
+void Trun::SetHighlight(bool on) {
+    RxSpeedButton9->setChecked(on);
+}
+
+int Trun::StepDelay() const {
+    return SpinEdit1->value();
+}
+
+bool Trun::ShowArrayLayer(int32_t v, int32_t z) {
+    return Panel1->ShowArrayLayer(v, z);
+}
+
+int32_t Trun::VarCount() const {
+    return Store ? Store->VarCount() : 0;
+}
+
+void Trun::ResetVariableList() {
+    StringGrid1->clearContents();
+    StringGrid1->setRowCount(std::max(VarCount(), ListRowsAtLeast));
+    RefreshVariableList();
+}
+
+void Trun::RefreshVariableList() {
+    PendingRows.clear();
+    for (int32_t i = 1; i <= VarCount(); ++i) {
+        StringGrid1->SetCellText(i - 1, 0, QString::fromStdString(Store->VarName(i)));
+        SetValueCell(i - 1, QString::fromStdString(Store->VariableRowText(i)));
+    }
+}
+
+void Trun::RefreshVariableRow(int32_t index) {
+    if (index < 1) {
+        return;
+    }
+    if (PendingRows.size() < static_cast<size_t>(index)) {
+        PendingRows.resize(static_cast<size_t>(index));
+    }
+    PendingRows[static_cast<size_t>(index - 1)] = true;
+    PostPendingValues();
+}
+
+void Trun::SetVariableRowText(int32_t index, std::string_view text) {
+    if (static_cast<size_t>(index) <= PendingRows.size()) {
+        PendingRows[static_cast<size_t>(index - 1)] = false;
+    }
+    SetValueCell(index - 1, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+int32_t Trun::ShownArray() const {
+    return Panel1->ShownArray();
+}
+
+void Trun::RefreshArrayView() {
+    ArrayViewPending = true;
+    PostPendingValues();
+}
+
+void Trun::SwitchToList() {
+    Panel1->Close();
+    StringGrid1->setFocus();
+}
+
+void Trun::SetInstructionText(std::string_view text) {
+    Label3->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void Trun::PostPendingValues() {
+    if (!PendingPosted) {
+        PendingPosted = true;
+        QMetaObject::invokeMethod(this, &Trun::ShowPendingValues, Qt::QueuedConnection);
+    }
+}
+
+void Trun::ShowPendingValues() {
+    PendingPosted = false;
+    const int32_t count = std::min(VarCount(), static_cast<int32_t>(PendingRows.size()));
+    for (int32_t i = 1; i <= count; ++i) {
+        if (PendingRows[static_cast<size_t>(i - 1)]) {
+            SetValueCell(i - 1, QString::fromStdString(Store->VariableRowText(i)));
+        }
+    }
+    PendingRows.clear();
+    if (ArrayViewPending) {
+        ArrayViewPending = false;
+        Panel1->RefreshArrayView();
+    }
+}
+
+void Trun::SetValueCell(int row, const QString& text) {
+    StringGrid1->SetCellText(row, 1, text);
+    // A scalar that grew into an array while its editor was open stops taking typed values.
+    if (StringGrid1->currentRow() == row && StringGrid1->currentColumn() == 1) {
+        StringGrid1SelectCell(row, 1);
+    }
+}
+
+void Trun::StringGrid1SelectCell(int row, int column) {
+    const QString text = StringGrid1->CellText(row, column);
+    StringGrid1->SetEditing(
+        !(column == 0 || text.startsWith(QLatin1Char('(')) || text.startsWith(QLatin1Char('T'))));
+}
+
+void Trun::StringGrid1SetEditText(int row, int column, const QString& text) {
+    ShowPendingValues();
+    // Rows past the store's variables (a list not yet reset) count as rows without a variable.
+    if (StringGrid1->CellText(row, 0).isEmpty() || row >= VarCount()) {
+        StringGrid1->SetCellText(row, 1, {});
+        return;
+    }
+    if (text == StringGrid1->LastEditText()) {
+        return;
+    }
+    const auto value = ParseInteger(text.toStdString());
+    if (!value) {
+        StringGrid1->SetCellText(row, column, {});
+        return;
+    }
+    Store->SetElementDirect(row + 1, 1, 1, 1, *value);
+    StringGrid1->SetLastEditText(text);
+}
+
+void Trun::OpenArrayView() {
+    ShowPendingValues();
+    Panel1->Open(StringGrid1->currentRow() + 1);
+}
+
+void Trun::ShowArrayElementStored(int32_t variable) {
+    SetValueCell(variable - 1, QString::fromStdString(Store->VariableRowText(variable)));
+}
+
+void Trun::ApplyListHeight() {
+    if (RxSpeedButton8->isChecked()) {
+        setFixedHeight(FullClientHeight);
+    } else {
+        const int frame = frameGeometry().height() - geometry().height();
+        setFixedHeight(CollapsedWindowHeight - frame);
+    }
+}
+
+bool Trun::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        Label5->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return SideWindow::event(event);
+}
+
+void Trun::showEvent(QShowEvent* event) {
+    SideWindow::showEvent(event);
+    Panel1->move(1, 92);
+    ApplyListHeight();
 }

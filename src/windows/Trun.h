@@ -1,10 +1,88 @@
 #pragma once
 
+#include "interp/AnalysisView.h"
 #include "windows/SideWindow.h"
 
-// The program analysis window: run buttons, the variables and the array view.
-class Trun : public SideWindow {
+#include <QToolButton>
+#include <vector>
+
+class ArrayView;
+class LiveEditGrid;
+class QLabel;
+class QSpinBox;
+class VariableStore;
+
+// The program analysis window: the run buttons, the instruction being executed, the run display
+// settings, the list of variables and the array view. Values typed into the list or the array
+// view go straight into the store.
+class Trun : public SideWindow, public AnalysisView {
     Q_OBJECT
 public:
     explicit Trun(QWidget* mainWindow);
+
+    // The variables shown and edited; null shows none.
+    void SetStore(VariableStore* store);
+
+    // Block highlighting (RxSpeedButton9). The setter does not emit HighlightToggled.
+    bool HighlightOn() const;
+    void SetHighlight(bool on);
+    // The step delay field (SpinEdit1), in tens of milliseconds.
+    int StepDelay() const;
+
+    bool ShowArrayLayer(int32_t v, int32_t z);
+
+    // AnalysisView
+    void ResetVariableList() override;
+    void RefreshVariableList() override;
+    void RefreshVariableRow(int32_t index) override;
+    void SetVariableRowText(int32_t index, std::string_view text) override;
+    int32_t ShownArray() const override;
+    void RefreshArrayView() override;
+    void SwitchToList() override;
+    void SetInstructionText(std::string_view text) override;
+
+    // The run buttons. The main window connects their clicks to the run commands and enables and
+    // disables them with its menu items; this window never does.
+    QToolButton* RxSpeedButton5; // "Uruchom algorytm"
+    QToolButton* RxSpeedButton1; // "Uruchom algorytm krok po kroku"
+    QToolButton* RxSpeedButton2; // "Wznów wykonywanie"
+    QToolButton* RxSpeedButton3; // "Następna instrukcja"
+    QToolButton* RxSpeedButton4; // "Następny blok"
+    QToolButton* RxSpeedButton6; // "Wstrzymaj"
+    QToolButton* RxSpeedButton7; // "Zakończ wykonywanie algorytmu"
+
+signals:
+    // The user pressed RxSpeedButton9 up or down.
+    void HighlightToggled(bool on);
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateRunButtons();
+    void CreateSettings();
+    void CreateList();
+    void ApplyListHeight();
+    int32_t VarCount() const;
+    void SetValueCell(int row, const QString& text);
+    void StringGrid1SelectCell(int row, int column);
+    void StringGrid1SetEditText(int row, int column, const QString& text);
+    void OpenArrayView();
+    void ShowArrayElementStored(int32_t variable);
+    // Writes during a run only mark their rows; the texts are built when messages are handled.
+    void PostPendingValues();
+    void ShowPendingValues();
+
+    VariableStore* Store = nullptr;
+    QLabel* Label3;
+    QLabel* Label5;
+    QSpinBox* SpinEdit1;
+    QToolButton* RxSpeedButton9;
+    QToolButton* RxSpeedButton8;
+    LiveEditGrid* StringGrid1;
+    ArrayView* Panel1;
+    std::vector<bool> PendingRows; // by variable index - 1
+    bool ArrayViewPending = false;
+    bool PendingPosted = false;
 };

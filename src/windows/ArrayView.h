@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QFrame>
+#include <cstdint>
+
+class LayerSpinBox;
+class LiveEditGrid;
+class QLabel;
+class QPushButton;
+class VariableStore;
+
+// The array view of the analysis window (Panel1): one z-layer of one variable as a grid, laid
+// over the variables list while it is open. Typed values go straight into the store.
+class ArrayView : public QFrame {
+    Q_OBJECT
+public:
+    explicit ArrayView(QWidget* parent);
+
+    void SetStore(VariableStore* store) { Store = store; }
+    // The variable whose view is open, 0 while closed.
+    int32_t ShownArray() const { return Shown; }
+
+    // Shows layer z of variable v; false, with nothing changed, when there is no such layer.
+    bool ShowArrayLayer(int32_t v, int32_t z);
+    // Opens on layer 1 of variable v; false, with nothing changed, when there is no variable v.
+    bool Open(int32_t v);
+    void Close();
+    // The cells of the layer shown take the current elements.
+    void RefreshArrayView();
+
+    LiveEditGrid* StringGrid2;
+    LayerSpinBox* SpinEdit2;
+    QPushButton* BitBtn1;
+
+signals:
+    // A typed value was stored into an element of this variable.
+    void ElementStored(int32_t variable);
+    // "Przełącz na listę" was pressed.
+    void ListRequested();
+
+private:
+    void SpinEdit2Change(int layer);
+    void StringGrid2SetEditText(int row, int column, const QString& text);
+
+    VariableStore* Store = nullptr;
+    int32_t Shown = 0;
+    QLabel* Label4;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QTableWidget>
+
+// A text grid whose cell editor hands over every change of its text as it is typed, so a value
+// is stored while the user types it. With editing on, the editor opens at once on the cell that
+// becomes current.
+class LiveEditGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    // What LastEditText holds after the grid lost the focus: a text no cell holds, so the next
+    // text handed over is never taken as unchanged.
+    static QString Sentinel() { return QStringLiteral("?\?\?!!!?\?\?!!!###"); }
+
+    LiveEditGrid(const QString& objectName, int rowHeight, QWidget* parent);
+
+    QString CellText(int row, int column) const;
+    // An editor open on the cell shows the new text as well.
+    void SetCellText(int row, int column, const QString& text);
+
+    void SetEditing(bool on);
+    bool Editing() const { return EditingOn; }
+
+    // The cell's text when its editor opened or was last refreshed from it, or Sentinel().
+    const QString& LastEditText() const { return LastText; }
+    void SetLastEditText(const QString& text) { LastText = text; }
+
+signals:
+    // Before the cell becomes the current one; the receiver may switch editing on or off.
+    void CellAboutToBecomeCurrent(int row, int column);
+    // The user changed the editor's text; the cell already holds it.
+    void CellTextEdited(int row, int column, const QString& text);
+    // Enter or Return in the grid or in its editor.
+    void EnterPressed();
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    friend class LiveEditDelegate;
+    // The editor shows the cell's text; LastEditText remembers it.
+    void LoadEditor(class QLineEdit* editor, const QModelIndex& index);
+    void HandOver(int row, int column, const QString& text);
+    bool Owns(const QWidget* widget) const;
+
+    QString LastText = Sentinel();
+    bool EditingOn = false;
+    bool HandingOver = false;
+};
