@@ -1,6 +1,24 @@
 #include "windows/TinputEdit.h"
 
+#include "windows/MessageDialogs.h"
 #include "windows/WindowFont.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+constexpr int BarHeight = 35;
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
 
 TinputEdit::TinputEdit(QWidget* mainWindow)
     : QDialog(mainWindow,
@@ -13,5 +31,110 @@ TinputEdit::TinputEdit(QWidget* mainWindow)
     QPalette background = palette();
     background.setColor(QPalette::Window, Qt::white);
     setPalette(background);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    QFont bold = font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    Label1->move(8, 8);
+
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    QPalette silver = Shape1->palette();
+    silver.setColor(QPalette::WindowText, QColor(192, 192, 192));
+    Shape1->setPalette(silver);
+
+    memo1 = new QPlainTextEdit(this);
+    memo1->setObjectName(QStringLiteral("memo1"));
+    memo1->setFrameShape(QFrame::NoFrame);
+    memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo1->setTabChangesFocus(true);
+    memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setAutoFillBackground(true);
+    QPalette face = Panel1->palette();
+    face.setColor(QPalette::Window, style()->standardPalette().color(QPalette::Window));
+    Panel1->setPalette(face);
+
+    Panel2 = new QWidget(Panel1);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->resize(156, 26);
+    Button2 = new QPushButton(QStringLiteral("Zakończ"), Panel2);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(0, 1, 75, 25);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    Button1 = new QPushButton(QStringLiteral("Dalej"), Panel2);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(81, 1, 75, 25);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+
+    setMinimumSize(170, 100);
     resize(304, 193); // 312 by 220 with its frame
+}
+
+IoStatus TinputEdit::AskOrShowValue(std::string_view name, std::string_view text, IoMode mode,
+                                    ValueEntry* entry) {
+    const bool ask = mode == IoMode::Ask;
+    Label1->setText(FromUtf8(name) + (ask ? QStringLiteral("=?") : QStringLiteral("=")));
+    Label1->adjustSize();
+    memo1->setPlainText(MessageDialogs::ToDisplayLines(FromUtf8(text)));
+    memo1->setReadOnly(!ask);
+    for (;;) {
+        if (!Continued()) {
+            return ioEnded;
+        }
+        if (!ask) {
+            return ioDone;
+        }
+        // The memo keeps the refused text, so the user can correct it.
+        const ValueEntry::Result result = entry->Enter(memo1->toPlainText().toStdString());
+        switch (result.Kind) {
+        case ValueEntry::Stored:
+            return ioDone;
+        case ValueEntry::StoreFailed:
+            return ioStoreFailed;
+        case ValueEntry::Refused:
+            MessageDialogs::ShowNotice(QStringLiteral("Błąd"), FromUtf8(result.Notice));
+            break;
+        }
+    }
+}
+
+bool TinputEdit::Continued() {
+    QRect frame = frameGeometry();
+    if (const QWidget* main = parentWidget()) {
+        frame.moveCenter(main->frameGeometry().center());
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        frame.moveCenter(screen->availableGeometry().center());
+    }
+    move(frame.topLeft());
+    return exec() == QDialog::Accepted;
+}
+
+void TinputEdit::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (Label1->text().endsWith(QLatin1Char('?'))) {
+        memo1->setFocus();
+    } else {
+        Button1->setFocus();
+    }
+}
+
+void TinputEdit::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const int w = width();
+    const int h = height();
+    memo1->setGeometry(7, 24, w - 13, h - 63);
+    Shape1->setGeometry(6, 23, memo1->width() + 2, memo1->height() + 2);
+    Panel1->setGeometry(0, h - BarHeight, w, BarHeight);
+    // Centred in the client width: the frame's width depends on the window manager.
+    Panel2->move(w / 2 - Panel2->width() / 2, 4);
 }
