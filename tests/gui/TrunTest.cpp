@@ -1,0 +1,366 @@
+#include "windows/Trun.h"
+
+#include "interp/VariableStore.h"
+#include "windows/ArrayView.h"
+#include "windows/LayerSpinBox.h"
+#include "windows/LiveEditGrid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+class RecordedErrors final : public ErrorReporter {
+public:
+    void ReportRunError(std::string_view message) override { Messages.emplace_back(message); }
+    std::vector<std::string> Messages;
+};
+
+// The analysis window over a store holding, in rows 0 to 3: a = 5; t[3] = 4,0,7; m[2,3] with
+// m[1,2] = -3; k[2,2,2] with k[x,y,2] = 10x + y.
+struct Window {
+    Window() {
+        run.SetStore(&store);
+        store.DeclareScalar("a");
+        store.DeclareArray("t", 3, 1, 1);
+        store.DeclareArray("m", 2, 3, 1);
+        store.DeclareArray("k", 2, 2, 2);
+        store.SetElementDirect(1, 1, 1, 1, 5);
+        store.SetElementDirect(2, 1, 1, 1, 4);
+        store.SetElementDirect(2, 3, 1, 1, 7);
+        store.SetElementDirect(3, 1, 2, 1, -3);
+        for (int32_t x = 1; x <= 2; ++x) {
+            for (int32_t y = 1; y <= 2; ++y) {
+                store.SetElementDirect(4, x, y, 2, 10 * x + y);
+            }
+        }
+        run.ResetVariableList();
+        run.show();
+    }
+
+    LiveEditGrid* List() const { return run.findChild<LiveEditGrid*>("StringGrid1"); }
+    ArrayView* Panel() const { return run.findChild<ArrayView*>("Panel1"); }
+    QString Cell(int row, int column) const { return List()->CellText(row, column); }
+
+    static void Click(LiveEditGrid* grid, int row, int column, bool twice = false) {
+        const QPoint centre = grid->visualRect(grid->model()->index(row, column)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
+        if (twice) {
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
+        }
+    }
+    // The cell editor of the grid's current cell, null when none is open.
+    static QLineEdit* Editor(LiveEditGrid* grid) {
+        return qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
+    }
+
+    Options options;
+    RecordedErrors errors;
+    Trun run{nullptr};
+    VariableStore store{options, run, errors};
+};
+
+} // namespace
+
+class TrunTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ListHasAtLeastTwentyRows_data() {
+        QTest::addColumn<int>("variables");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("none") << 0 << 20;
+        QTest::newRow("3") << 3 << 20;
+        QTest::newRow("25") << 25 << 25;
+    }
+
+    void ListHasAtLeastTwentyRows() {
+        QFETCH(int, variables);
+        QFETCH(int, rows);
+        Window w;
+        w.store.Clear();
+        for (int i = 1; i <= variables; ++i) {
+            w.store.DeclareScalar("v" + std::to_string(i));
+        }
+        w.run.ResetVariableList();
+        QCOMPARE(w.List()->rowCount(), rows);
+        for (int row = 0; row < rows; ++row) {
+            QCOMPARE(w.Cell(row, 0), row < variables ? QStringLiteral("v%1").arg(row + 1) : "");
+            QCOMPARE(w.Cell(row, 1), row < variables ? "0" : "");
+        }
+    }
+
+    void RowShowsValueListOrSizes_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("scalar") << 0 << "a"
+                                << "5";
+        QTest::newRow("one dimension") << 1 << "t"
+                                       << "(4,0,7)";
+        QTest::newRow("two dimensions") << 2 << "m"
+                                        << "Tablica 2,3,1";
+        QTest::newRow("three dimensions") << 3 << "k"
+                                          << "Tablica 2,2,2";
+    }
+
+    void RowShowsValueListOrSizes() {
+        QFETCH(int, row);
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        Window w;
+        QCOMPARE(w.Cell(row, 0), name);
+        QCOMPARE(w.Cell(row, 1), text);
+    }
+
+    void WritesDuringARunShowOnceMessagesAreHandled() {
+        Window w;
+        w.store.WriteElement("t", 2, 1, 1, 9);
+        w.store.WriteElement("a", 1, 1, 1, -1);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.Cell(0, 1), QStringLiteral("-1"));
+        QCOMPARE(w.Cell(1, 1), QStringLiteral("(4,9,7)"));
+    }
+
+    void GrowthAfterAWriteKeepsTheSizes() {
+        // The row text of the write is built later; it must not cover the growth's text.
+        Window w;
+        w.store.WriteElement("a", 1, 1, 1, 6);
+        QVERIFY(w.store.ReadElement("a", 3, 1, 1).Status == VariableStore::Access::Ok);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.Cell(0, 1), QStringLiteral("Tablica 3,1,1"));
+        w.store.WriteElement("a", 2, 1, 1, 9);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.Cell(0, 1), QStringLiteral("(6,9,0)"));
+    }
+
+    void DoubleClickOpensTheArrayView() {
+        Window w;
+        Window::Click(w.List(), 2, 0, true);
+        ArrayView* panel = w.Panel();
+        QVERIFY(panel->isVisible());
+        QCOMPARE(w.run.ShownArray(), 3);
+        QCOMPARE(panel->findChild<QLabel*>("Label4")->text(), QStringLiteral("Zmienna: m 2,3,1"));
+        QCOMPARE(panel->StringGrid2->columnCount(), 2);
+        QCOMPARE(panel->StringGrid2->rowCount(), 3);
+        QCOMPARE(panel->StringGrid2->CellText(1, 0), QStringLiteral("-3"));
+        QCOMPARE(panel->StringGrid2->CellText(2, 1), QStringLiteral("0"));
+        QCOMPARE(panel->SpinEdit2->toolTip(), QStringLiteral("Rozmiar Z=1"));
+        panel->SpinEdit2->stepUp();
+        QCOMPARE(panel->SpinEdit2->value(), 1);
+        QCOMPARE(w.run.focusWidget(), panel->BitBtn1);
+
+        panel->BitBtn1->click();
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(w.run.ShownArray(), 0);
+    }
+
+    void EnterOnARowWithoutVariableOpensNothing() {
+        Window w;
+        Window::Click(w.List(), 6, 0);
+        QTest::keyClick(w.List(), Qt::Key_Return);
+        QVERIFY(!w.Panel()->isVisible());
+        QCOMPARE(w.run.ShownArray(), 0);
+    }
+
+    void LayerOutsideTheArrayFallsBackToTheFirst_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("layer");
+        QTest::newRow("2") << "2" << 2;
+        QTest::newRow("3") << "3" << 1;
+    }
+
+    void LayerOutsideTheArrayFallsBackToTheFirst() {
+        QFETCH(QString, typed);
+        QFETCH(int, layer);
+        Window w;
+        Window::Click(w.List(), 3, 0);
+        QTest::keyClick(w.List(), Qt::Key_Return);
+        LayerSpinBox* field = w.Panel()->SpinEdit2;
+        QCOMPARE(field->toolTip(), QStringLiteral("Rozmiar Z=2"));
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->value(), layer);
+        QCOMPARE(w.Panel()->StringGrid2->CellText(1, 1), layer == 2 ? "22" : "0");
+    }
+
+    void OnlyScalarValueCellsOpenAnEditor_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("editor");
+        QTest::newRow("value of a") << 0 << 1 << true;
+        QTest::newRow("name a") << 0 << 0 << false;
+        QTest::newRow("value of t") << 1 << 1 << false;
+        QTest::newRow("value of m") << 2 << 1 << false;
+        QTest::newRow("name m") << 2 << 0 << false;
+        QTest::newRow("empty row") << 8 << 1 << true;
+    }
+
+    void OnlyScalarValueCellsOpenAnEditor() {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(bool, editor);
+        Window w;
+        Window::Click(w.List(), 0, 1); // an editor open elsewhere first
+        Window::Click(w.List(), row, column);
+        QCOMPARE(Window::Editor(w.List()) != nullptr, editor);
+    }
+
+    void TypedValueIsStoredAsItIsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("negative") << "-12" << -12 << "-12";
+        QTest::newRow("letter after a digit") << "1a" << 1 << "";
+        QTest::newRow("all deleted") << "\b" << 0 << "";
+        QTest::newRow("minus alone") << "-" << 0 << "-";
+        QTest::newRow("plus") << "+" << 5 << "";
+    }
+
+    void TypedValueIsStoredAsItIsTyped() {
+        QFETCH(QString, typed);
+        QFETCH(int, stored);
+        QFETCH(QString, cell);
+        Window w;
+        Window::Click(w.List(), 0, 1);
+        QLineEdit* editor = Window::Editor(w.List());
+        QVERIFY(editor);
+        QCOMPARE(editor->selectedText(), QStringLiteral("5"));
+        if (typed == "\b") {
+            QTest::keyClick(editor, Qt::Key_Backspace);
+        } else {
+            QTest::keyClicks(editor, typed);
+        }
+        QCOMPARE(w.store.Element(1, 1, 1, 1), stored);
+        QCOMPARE(w.Cell(0, 1), cell);
+        QCOMPARE(editor->text(), cell);
+    }
+
+    void TypingIntoARowWithoutVariableEmptiesIt() {
+        Window w;
+        Window::Click(w.List(), 5, 1);
+        QLineEdit* editor = Window::Editor(w.List());
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "7");
+        QCOMPARE(w.Cell(5, 1), QString());
+        QCOMPARE(w.store.VarCount(), 4);
+    }
+
+    void ArrayCellEditStoresIntoItsElement_data() {
+        QTest::addColumn<int>("listRow");
+        QTest::addColumn<int>("layer");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("listText");
+        QTest::newRow("m[1,2,1]") << 2 << 1 << 1 << 0 << "Tablica 2,3,1";
+        QTest::newRow("t[2]") << 1 << 1 << 0 << 1 << "(4,-8,7)";
+        QTest::newRow("k[2,1,2]") << 3 << 2 << 0 << 1 << "Tablica 2,2,2";
+    }
+
+    void ArrayCellEditStoresIntoItsElement() {
+        QFETCH(int, listRow);
+        QFETCH(int, layer);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, listText);
+        Window w;
+        Window::Click(w.List(), listRow, 0, true);
+        ArrayView* panel = w.Panel();
+        panel->SpinEdit2->setValue(layer);
+        Window::Click(panel->StringGrid2, row, column);
+        QLineEdit* editor = Window::Editor(panel->StringGrid2);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "-8");
+        const int32_t variable = listRow + 1;
+        QCOMPARE(w.store.Element(variable, column + 1, row + 1, layer), -8);
+        QCOMPARE(w.Cell(listRow, 1), listText);
+        QTest::keyClicks(editor, "x");
+        QCOMPARE(panel->StringGrid2->CellText(row, column), QString());
+        QCOMPARE(w.store.Element(variable, column + 1, row + 1, layer), -8);
+    }
+
+    void WriteIntoTheShownArrayRefreshesItsCells() {
+        Window w;
+        Window::Click(w.List(), 2, 0, true);
+        w.store.WriteElement("m", 2, 3, 1, 77);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.Panel()->StringGrid2->CellText(2, 1), QStringLiteral("77"));
+    }
+
+    void VariablesButtonCollapsesAndRestoresTheWindow() {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.run));
+        auto* button = w.run.findChild<QToolButton*>("RxSpeedButton8");
+        button->click();
+        QCOMPARE(w.run.frameGeometry().height(), 116);
+        w.run.hide();
+        w.run.show();
+        QCOMPARE(w.run.frameGeometry().height(), 116);
+        button->click();
+        QCOMPARE(w.run.height(), 406);
+    }
+
+    void HighlightButtonSignalsOnlyTheUsersPress() {
+        Window w;
+        QSignalSpy toggled(&w.run, &Trun::HighlightToggled);
+        QVERIFY(w.run.HighlightOn());
+        w.run.findChild<QToolButton*>("RxSpeedButton9")->click();
+        QCOMPARE(toggled.count(), 1);
+        QCOMPARE(toggled.at(0).at(0).toBool(), false);
+        QVERIFY(!w.run.HighlightOn());
+        w.run.SetHighlight(true);
+        QVERIFY(w.run.HighlightOn());
+        QCOMPARE(toggled.count(), 1);
+    }
+
+    void RunButtonHintShowsWhileThePointerIsOverIt_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("5") << "RxSpeedButton5"
+                           << "Uruchom algorytm od początku";
+        QTest::newRow("1") << "RxSpeedButton1"
+                           << "Zresetuj algorytm";
+        QTest::newRow("2") << "RxSpeedButton2"
+                           << "Wznów wykonywanie programu (algorytmu)";
+        QTest::newRow("3") << "RxSpeedButton3"
+                           << "Wykonaj następną instrukcję";
+        QTest::newRow("4") << "RxSpeedButton4"
+                           << "Wykonaj następny blok";
+        QTest::newRow("6") << "RxSpeedButton6"
+                           << "Wstrzymaj program";
+        QTest::newRow("7") << "RxSpeedButton7"
+                           << "Zakończ wykonywanie algorytmu";
+    }
+
+    void RunButtonHintShowsWhileThePointerIsOverIt() {
+        QFETCH(QString, button);
+        QFETCH(QString, hint);
+        Window w;
+        auto* target = w.run.findChild<QToolButton*>(button);
+        auto* label5 = w.run.findChild<QLabel*>("Label5");
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(target, &enter);
+        QCOMPARE(label5->text(), hint);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(target, &leave);
+        QCOMPARE(label5->text(), QString());
+    }
+
+    void SettingsAtStart() {
+        Trun run(nullptr);
+        QCOMPARE(run.StepDelay(), 20);
+        QCOMPARE(run.findChild<QLabel*>("Label3")->text(), QStringLiteral("a=1\nb=2"));
+        for (const char* idle : {"RxSpeedButton2", "RxSpeedButton3", "RxSpeedButton4",
+                                 "RxSpeedButton6", "RxSpeedButton7"}) {
+            QVERIFY(!run.findChild<QToolButton*>(idle)->isEnabled());
+        }
+        QVERIFY(run.RxSpeedButton5->isEnabled() && run.RxSpeedButton1->isEnabled());
+        QCOMPARE(run.findChild<LiveEditGrid*>("StringGrid1")->rowCount(), 18);
+    }
+};
+
+QTEST_MAIN(TrunTest)
+#include "TrunTest.moc"
