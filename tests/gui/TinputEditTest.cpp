@@ -1,0 +1,236 @@
+#include "windows/TinputEdit.h"
+
+#include "DialogDriver.h"
+#include "core/Flowchart.h"
+#include "interp/RunController.h"
+#include "windows/Trun.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// The main window's side of a run, with the real input/output dialog.
+class DialogHost final : public RunHost {
+public:
+    explicit DialogHost(TinputEdit& dialog) : Dialog(dialog) {}
+
+    void Redraw(RedrawMode) override {}
+    void PumpMessages() override {}
+    void ShowRunError(std::string_view message) override { Errors << QString::fromUtf8(message); }
+    IoStatus AskOrShowValue(std::string_view name, std::string_view text, IoMode mode,
+                            ValueEntry* entry) override {
+        return Dialog.AskOrShowValue(name, text, mode, entry);
+    }
+    void ApplyRunCommands(const RunCommands&) override {}
+    void SetEditingEnabled(bool) override {}
+    void WaitStepDelay() override {}
+    bool HighlightOn() override { return false; }
+    void SetStatusText(std::string_view text) override { Status = QString::fromUtf8(text); }
+    std::filesystem::path BackupPath() override { return {}; }
+    void BackupFailed(const std::filesystem::path&) override {}
+
+    QStringList Errors;
+    QString Status;
+
+private:
+    TinputEdit& Dialog;
+};
+
+// Start -> dim t[3] -> one input/output line -> Koniec.
+Flowchart Chart(std::string_view ioLine) {
+    Flowchart chart;
+    const std::pair<int32_t, std::string_view> blocks[] = {
+        {bkStart, ""}, {bkProcess, "dim t[3]"}, {bkInputOutput, ioLine}, {bkEnd, ""}};
+    for (const auto& [kind, text] : blocks) {
+        TBlock& block = chart.Append();
+        block.Kind = kind;
+        block.SetTextBytes(text);
+        block.Next = kind == bkEnd ? 0 : chart.BlockCount + 1;
+    }
+    return chart;
+}
+
+// What the user answers each time a dialog opens, and what the dialogs showed.
+struct Session {
+    QStringList Answers; // typed into the memo, then "Dalej"; "!" presses "Zakończ" instead
+    QStringList Labels;  // Label1 at each opening of the input/output dialog
+    QStringList Memos;   // memo1's text at each opening
+    QStringList Focus;   // the control with the focus at each opening
+    QStringList Notices; // caption and text of each notice
+    bool Over = false;
+};
+
+void Type(QPlainTextEdit* memo, const QString& text) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            QTest::keyClick(memo, Qt::Key_Return);
+        }
+        QTest::keyClicks(memo, lines[i]);
+    }
+}
+
+void Answer(const std::shared_ptr<Session>& session) {
+    WhenDialogOpens([session](QWidget* dialog) {
+        if (session->Over) {
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            session->Notices << box->windowTitle() + ": " + box->text();
+            box->buttons().constFirst()->click();
+            Answer(session);
+            return;
+        }
+        auto* memo = dialog->findChild<QPlainTextEdit*>("memo1");
+        session->Labels << dialog->findChild<QLabel*>("Label1")->text();
+        session->Memos << memo->toPlainText();
+        session->Focus << (dialog->focusWidget() ? dialog->focusWidget()->objectName() : "");
+        const QString answer = session->Answers.isEmpty() ? "!" : session->Answers.takeFirst();
+        if (answer == "!") {
+            dialog->findChild<QPushButton*>("Button2")->click();
+            return;
+        }
+        memo->selectAll();
+        Type(memo, answer);
+        dialog->findChild<QPushButton*>("Button1")->click();
+        Answer(session);
+    });
+}
+
+struct Run {
+    explicit Run(std::string_view ioLine) : chart(Chart(ioLine)) {
+        view.SetStore(&controller.Store());
+    }
+
+    std::shared_ptr<Session> Start(const QStringList& answers) {
+        auto session = std::make_shared<Session>();
+        session->Answers = answers;
+        Answer(session);
+        controller.StartRun();
+        session->Over = true;
+        return session;
+    }
+
+    QString Row(const char* name) {
+        const VariableStore& store = controller.Store();
+        return QString::fromStdString(store.VariableRowText(store.FindVariable(name)));
+    }
+
+    Flowchart chart;
+    Options options;
+    TinputEdit dialog{nullptr};
+    Trun view{nullptr};
+    DialogHost host{dialog};
+    RunController controller{chart, options, host, view};
+};
+
+const QString Done = QStringLiteral("Algorytm został wykonany.");
+const QString Refused = QStringLiteral("Błąd: Wprowadzona wartość jest błędna.");
+
+} // namespace
+
+class TinputEditTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ReadStoresWhatIsTyped_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QStringList>("memos");
+        QTest::addColumn<QStringList>("notices");
+        QTest::addColumn<QString>("status");
+        const QStringList none;
+        QTest::newRow("digits on two lines")
+            << "read x" << QStringList{"4 \n 2"} << "42" << QStringList{""} << none << Done;
+        QTest::newRow("nothing") << "read x" << QStringList{""} << "0" << QStringList{""} << none
+                                 << Done;
+        QTest::newRow("refused, kept, corrected")
+            << "read x" << QStringList{"12a", "-12"} << "-12" << QStringList{"", "12a"}
+            << QStringList{Refused} << Done;
+        QTest::newRow("whole array")
+            << "read t" << QStringList{"(1,2,3)"} << "(1,2,3)" << QStringList{""} << none << Done;
+        QTest::newRow("number for an array")
+            << "read t" << QStringList{"5"} << "(5,0,0)" << QStringList{""} << none << Done;
+        QTest::newRow("Zakończ") << "read x" << QStringList{"!"} << "0" << QStringList{""} << none
+                                 << "";
+        QTest::newRow("Zakończ after a refusal")
+            << "read x" << QStringList{"+1", "!"} << "0" << QStringList{"", "+1"}
+            << QStringList{Refused} << "";
+    }
+
+    void ReadStoresWhatIsTyped() {
+        QFETCH(QString, line);
+        QFETCH(QStringList, answers);
+        QFETCH(QString, row);
+        QFETCH(QStringList, memos);
+        QFETCH(QStringList, notices);
+        QFETCH(QString, status);
+        Run run(line.toStdString());
+        const auto session = run.Start(answers);
+        const QString target = line.mid(5);
+        QCOMPARE(run.Row(target.toLatin1().constData()), row);
+        QCOMPARE(session->Memos, memos);
+        QCOMPARE(session->Labels, QStringList(memos.size(), target + "=?"));
+        QCOMPARE(session->Focus, QStringList(memos.size(), "memo1"));
+        QCOMPARE(session->Notices, notices);
+        QCOMPARE(run.host.Status, status);
+        QCOMPARE(run.host.Errors, QStringList());
+        QVERIFY(!run.controller.RunActive());
+    }
+
+    void WriteShowsTheValueWithEnterContinuing() {
+        Run run("write t");
+        QString label, memo;
+        bool readOnly = false;
+        QWidget* focus = nullptr;
+        QWidget* dalej = nullptr;
+        WhenDialogOpens([&](QWidget* dialog) {
+            label = dialog->findChild<QLabel*>("Label1")->text();
+            memo = dialog->findChild<QPlainTextEdit*>("memo1")->toPlainText();
+            readOnly = dialog->findChild<QPlainTextEdit*>("memo1")->isReadOnly();
+            focus = dialog->focusWidget();
+            dalej = dialog->findChild<QPushButton*>("Button1");
+            QTest::keyClick(focus, Qt::Key_Return);
+        });
+        run.controller.StartRun();
+        QCOMPARE(label, QStringLiteral("t="));
+        QCOMPARE(memo, QStringLiteral("(0,0,0)"));
+        QVERIFY(readOnly);
+        QCOMPARE(focus, dalej);
+        QCOMPARE(run.host.Status, Done);
+    }
+
+    void ResizeKeepsTheButtonsCentredAndTheSizeStays() {
+        TinputEdit dialog(nullptr);
+        const auto* panel2 = dialog.findChild<QWidget*>("Panel2");
+        const auto* memo = dialog.findChild<QPlainTextEdit*>("memo1");
+        QRect buttons, bar, text;
+        QSize shown;
+        WhenDialogOpens([&](QWidget*) {
+            dialog.resize(250, 150);
+            buttons = panel2->geometry();
+            bar = panel2->parentWidget()->geometry();
+            text = memo->geometry();
+            dialog.reject();
+        });
+        QCOMPARE(dialog.AskOrShowValue("a", "7", IoMode::Show, nullptr), ioEnded);
+        QCOMPARE(buttons.center().x(), 124);
+        QCOMPARE(bar, QRect(0, 115, 250, 35));
+        QCOMPARE(text, QRect(7, 24, 237, 87));
+        WhenDialogOpens([&](QWidget*) {
+            shown = dialog.size();
+            dialog.accept();
+        });
+        QCOMPARE(dialog.AskOrShowValue("a", "7", IoMode::Show, nullptr), ioDone);
+        QCOMPARE(shown, QSize(250, 150));
+    }
+};
+
+QTEST_MAIN(TinputEditTest)
+#include "TinputEditTest.moc"
