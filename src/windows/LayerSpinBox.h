@@ -9,7 +9,6 @@ public:
     explicit LayerSpinBox(QWidget* parent);
 
     void SetLayerCount(int count);
-    int LayerCount() const { return Layers; }
 
     void stepBy(int steps) override;
 

@@ -73,7 +73,6 @@ void LiveEditGrid::SetCellText(int row, int column, const QString& text) {
 }
 
 void LiveEditGrid::SetEditing(bool on) {
-    EditingOn = on;
     setEditTriggers(on ? QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
                              QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                        : QAbstractItemView::NoEditTriggers);

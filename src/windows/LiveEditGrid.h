@@ -18,8 +18,8 @@ public:
     // An editor open on the cell shows the new text as well.
     void SetCellText(int row, int column, const QString& text);
 
+    // Off closes an open editor and lets none open.
     void SetEditing(bool on);
-    bool Editing() const { return EditingOn; }
 
     // The cell's text when its editor opened or was last refreshed from it, or Sentinel().
     const QString& LastEditText() const { return LastText; }
@@ -45,6 +45,5 @@ private:
     bool Owns(const QWidget* widget) const;
 
     QString LastText = Sentinel();
-    bool EditingOn = false;
     bool HandingOver = false;
 };
