@@ -1,5 +1,6 @@
 #include "app/Tmain.h"
 
+#include "app/RunBridge.h"
 #include "app/WorkArea.h"
 #include "windows/SideWindow.h"
 #include "windows/Tcode.h"
@@ -94,6 +95,7 @@ void Tmain::AttachSideWindows(Ttools* tools, Tcode* code, Trun* run) {
 void Tmain::AttachRunDialogs(Tlupa* lupa, TinputEdit* inputEdit) {
     Lupa = lupa;
     InputEdit = inputEdit;
+    Running = std::make_unique<RunBridge>(*this);
 }
 
 // The toggle button and the menu check always show whether the window is visible, however it
@@ -217,7 +219,12 @@ QString Tmain::StatusText() const {
 }
 
 void Tmain::Redraw(RedrawMode mode) {
-    const RedrawInputs inputs{Document.View, Document.Editor, CurrentRun, Settings, Metrics};
+    RunPosition run;
+    if (Running) {
+        const RunState& state = Running->Controller().State();
+        run = {state.CurrentBlock, state.CurrentLine};
+    }
+    const RedrawInputs inputs{Document.View, Document.Editor, run, Settings, Metrics};
     const ScreenUpdate update = ::Redraw(mode, Document.Chart, inputs, Rendering, DrawingPicture);
     if (update == ScreenUpdate::None) {
         return;

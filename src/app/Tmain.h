@@ -17,6 +17,7 @@
 #include <memory>
 
 class QLabel;
+class RunBridge;
 class QTimer;
 class SideWindow;
 class TinputEdit;
@@ -61,8 +62,6 @@ public:
     QImage ScreenBitmap;
     Picture DrawingPicture; // the flowchart as the last redraw recorded it
     RendererState Rendering;
-    // Where a run is, for the highlight; none until a run controller reports one.
-    RunPosition CurrentRun;
 
     std::unique_ptr<MainMenu> Menu;
     std::unique_ptr<MainToolbar> Toolbar;
@@ -76,6 +75,8 @@ public:
     Trun* Run = nullptr;
     Tlupa* Lupa = nullptr;
     TinputEdit* InputEdit = nullptr;
+    // Runs the flowchart; exists once the analysis window and the input dialog do.
+    std::unique_ptr<RunBridge> Running;
 
 protected:
     void showEvent(QShowEvent* event) override;

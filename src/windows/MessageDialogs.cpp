@@ -21,11 +21,13 @@ void Prepare(QMessageBox& box, const QString& caption, const QString& text) {
     box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText);
     box.setText(ToDisplayLines(text));
-    const QIcon icon = QApplication::windowIcon();
-    if (!icon.isNull()) {
-        box.setIconPixmap(icon.pixmap(32, 32));
-    } else {
-        box.setIcon(QMessageBox::Information);
+    if (box.icon() == QMessageBox::NoIcon) {
+        const QIcon icon = QApplication::windowIcon();
+        if (!icon.isNull()) {
+            box.setIconPixmap(icon.pixmap(32, 32));
+        } else {
+            box.setIcon(QMessageBox::Information);
+        }
     }
     CentreOnScreen(box);
 }
@@ -69,6 +71,17 @@ void ShowNotice(const QString& caption, const QString& text) {
     box.setEscapeButton(ok);
     Prepare(box, caption, text);
     box.exec();
+}
+
+void ShowRunError(const QString& text) {
+    QMessageBox dlg;
+    dlg.setObjectName(QStringLiteral("dlg"));
+    dlg.setIcon(QMessageBox::Warning);
+    QPushButton* end = dlg.addButton(QStringLiteral("&Zakończ"), QMessageBox::AcceptRole);
+    dlg.setDefaultButton(end);
+    dlg.setEscapeButton(end);
+    Prepare(dlg, QStringLiteral("Wystąpił błąd"), text);
+    dlg.exec();
 }
 
 } // namespace MessageDialogs

@@ -5,5 +5,5 @@
 class QWidget;
 
 // Runs the action on the next modal dialog that opens, from inside its own event loop; gives up
-// after five seconds.
+// after a minute.
 void WhenDialogOpens(std::function<void(QWidget* dialog)> action);

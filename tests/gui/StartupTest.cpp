@@ -78,13 +78,14 @@ private slots:
         const auto main = CreateWindows({});
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-        QSignalSpy run(main->Menu->Uruchomalgorytm1, &QAction::triggered);
-        QTest::keyClick(main.get(), Qt::Key_F9);
-        QCOMPARE(run.count(), 0);
+        QSignalSpy pan(main->Menu->Przesuobszarroboczy1, &QAction::triggered);
+        QTest::keyClick(main.get(), Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(pan.count(), 0);
 
+        main->Menu->Edycja->SetEnabled(true);
+        QTest::keyClick(main.get(), Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(pan.count(), 1);
         main->Menu->Uruchom->SetEnabled(true);
-        QTest::keyClick(main.get(), Qt::Key_F9);
-        QCOMPARE(run.count(), 1);
         QVERIFY2(!main->Menu->Wstrzymaj1->isEnabled(),
                  "an item keeps its own state when its menu returns");
     }

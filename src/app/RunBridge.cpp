@@ -1,0 +1,206 @@
+#include "app/RunBridge.h"
+
+#include "app/Tmain.h"
+#include "app/WorkArea.h"
+#include "interp/Integer.h"
+#include "windows/MessageDialogs.h"
+#include "windows/TinputEdit.h"
+#include "windows/Trun.h"
+#include "windows/Ttools.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+// With highlighting off the loop runs at full speed; messages are still handled this often, so
+// that pausing, stopping and editing answer at once without costing more than the steps.
+constexpr qint64 PumpIntervalMs = 10;
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+RunBridge::RunBridge(Tmain& window)
+    : QObject(&window), Window(window),
+      Runner(window.Document.Chart, window.Settings, *this, *window.Run) {
+    Window.Run->SetStore(&Runner.Store());
+    MainMenu& menu = *Window.Menu;
+    Trun& run = *Window.Run;
+    ConnectCommand(menu.Uruchomalgorytm1, run.RxSpeedButton5, &RunController::StartRun);
+    ConnectCommand(menu.Uruchomalgorytmiwstrzymaj1, run.RxSpeedButton1,
+                   &RunController::StartStepByStep);
+    ConnectCommand(menu.Wstrzymaj1, run.RxSpeedButton6, &RunController::Pause);
+    ConnectCommand(menu.Analizujalgorytm1, run.RxSpeedButton2, &RunController::Resume);
+    ConnectCommand(menu.Nastpnainstrukcja1, run.RxSpeedButton3, &RunController::NextInstruction);
+    ConnectCommand(menu.Nastpnyblok1, run.RxSpeedButton4, &RunController::NextBlock);
+    ConnectCommand(menu.Zakoczwykonywaniealgorytmu1, run.RxSpeedButton7, &RunController::StopRun);
+    ConnectOptions();
+    ApplyRunCommands(Runner.Commands());
+}
+
+void RunBridge::ConnectCommand(QAction* item, QAbstractButton* button,
+                               void (RunController::*command)()) {
+    const auto act = [this, command] {
+        if (command == &RunController::Pause || command == &RunController::StopRun) {
+            EndDelay();
+        }
+        (Runner.*command)();
+    };
+    connect(item, &QAction::triggered, this, act);
+    connect(button, &QAbstractButton::clicked, this, act);
+}
+
+void RunBridge::ConnectOptions() {
+    MainMenu& menu = *Window.Menu;
+    connect(menu.Wartopocztkowa1, &QAction::triggered, this, &RunBridge::AskInitialValue);
+    connect(menu.Dopasowujdynamicznietablice1, &QAction::toggled, this,
+            [this](bool on) { Window.Settings.DynamicArrays = on; });
+    connect(menu.Wy1, &QAction::triggered, this, [this](bool on) {
+        Window.Run->SetHighlight(on);
+        SetHighlight(on);
+    });
+    connect(Window.Run, &Trun::HighlightToggled, this, [this](bool on) {
+        Window.Menu->Wy1->setChecked(on);
+        SetHighlight(on);
+    });
+}
+
+void RunBridge::SetHighlight(bool on) {
+    Window.Settings.HighlightBlocks = on;
+    Window.Redraw(rmRefresh);
+}
+
+void RunBridge::AskInitialValue() {
+    for (;;) {
+        const QString proposed = QString::number(Window.Settings.InitialValue);
+        // Cancelling answers the proposed text, which keeps the value.
+        const QString answer = QInputDialog::getText(
+            &Window, QStringLiteral("Ustaw wartość początkową dla zmiennych"),
+            QStringLiteral("Wpisz nową wartość:"), QLineEdit::Normal, proposed);
+        const std::optional<int32_t> value = ParseInteger(answer.toStdString());
+        if (value) {
+            Window.Settings.InitialValue = *value;
+            Window.Menu->Wartopocztkowa1->setText(QStringLiteral("Wartość początkowa: ") +
+                                                  QString::number(*value));
+            return;
+        }
+    }
+}
+
+void RunBridge::Redraw(RedrawMode mode) {
+    Window.Redraw(mode);
+}
+
+void RunBridge::PumpMessages() {
+    if (!Window.Settings.HighlightBlocks && SincePump.isValid() &&
+        SincePump.elapsed() < PumpIntervalMs) {
+        return;
+    }
+    QCoreApplication::processEvents();
+    SincePump.start();
+}
+
+void RunBridge::ShowRunError(std::string_view message) {
+    MessageDialogs::ShowRunError(FromUtf8(message));
+}
+
+IoStatus RunBridge::AskOrShowValue(std::string_view name, std::string_view text, IoMode mode,
+                                   ValueEntry* entry) {
+    return Window.InputEdit->AskOrShowValue(name, text, mode, entry);
+}
+
+void RunBridge::ApplyRunCommands(const RunCommands& commands) {
+    MainMenu& menu = *Window.Menu;
+    Trun& run = *Window.Run;
+    const struct {
+        QAction* item;
+        QAbstractButton* button;
+        bool enabled;
+    } pairs[] = {
+        {menu.Uruchomalgorytm1, run.RxSpeedButton5, commands.Start},
+        {menu.Uruchomalgorytmiwstrzymaj1, run.RxSpeedButton1, commands.StartPaused},
+        {menu.Wstrzymaj1, run.RxSpeedButton6, commands.Pause},
+        {menu.Analizujalgorytm1, run.RxSpeedButton2, commands.Resume},
+        {menu.Nastpnainstrukcja1, run.RxSpeedButton3, commands.NextInstruction},
+        {menu.Nastpnyblok1, run.RxSpeedButton4, commands.NextBlock},
+        {menu.Zakoczwykonywaniealgorytmu1, run.RxSpeedButton7, commands.Stop},
+    };
+    for (const auto& pair : pairs) {
+        pair.item->setEnabled(pair.enabled);
+        pair.button->setEnabled(pair.enabled);
+    }
+}
+
+void RunBridge::SetEditingEnabled(bool on) {
+    MainMenu& menu = *Window.Menu;
+    Window.Panel1->setEnabled(on);
+    menu.Edycja->SetEnabled(on);
+    menu.Dopasowujdynamicznietablice1->setEnabled(on);
+    menu.Narzdzia1->setEnabled(on);
+    menu.Pomoc->SetEnabled(on);
+    if (!on) {
+        ToolsWereVisible = Window.Tools->isVisible();
+        Window.Tools->hide();
+        Window.Toolbar->ToolButton8->setChecked(true);
+        Window.Document.Editor.ToolMode = tmPan;
+        Window.DrawingArea->setCursor(Qt::SizeAllCursor);
+    } else {
+        Window.Toolbar->ToolButton4->setChecked(true);
+        Window.Document.Editor.ToolMode = tmSelect;
+        Window.DrawingArea->unsetCursor();
+        Window.Tools->setVisible(ToolsWereVisible);
+    }
+}
+
+void RunBridge::WaitStepDelay() {
+    const int ms = Window.Run->StepDelay() * 10;
+    if (ms <= 0 || Runner.State().PauseRequested) {
+        PumpMessages();
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    Delay = &loop;
+    loop.exec();
+    Delay = nullptr;
+}
+
+void RunBridge::EndDelay() {
+    if (Delay) {
+        Delay->quit();
+    }
+}
+
+bool RunBridge::HighlightOn() {
+    return Window.Settings.HighlightBlocks;
+}
+
+void RunBridge::SetStatusText(std::string_view text) {
+    Window.SetStatusText(FromUtf8(text));
+}
+
+// Beside the program when its folder can be written to, else in the user's own data folder.
+std::filesystem::path RunBridge::BackupPath() {
+    QString folder = QCoreApplication::applicationDirPath();
+    if (!QFileInfo(folder).isWritable()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        QDir().mkpath(folder);
+    }
+    Window.BackupPath = QDir(folder).filePath(QStringLiteral("~kopia.alg"));
+    return std::filesystem::path(Window.BackupPath.toStdU16String());
+}
+
+void RunBridge::BackupFailed(const std::filesystem::path& path) {
+    Window.BackupPath.clear();
+    Window.SetStatusText(QStringLiteral("Nie można zapisać kopii algorytmu: ") +
+                         QString::fromStdU16String(path.u16string()));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "interp/RunController.h"
+#include "interp/RunHost.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+
+class QAction;
+class QAbstractButton;
+class QEventLoop;
+class Tmain;
+
+// Runs the flowchart in the main window: the run commands of the "Uruchom" menu and of the
+// analysis window's buttons, the "Opcje" menu, and the window side of a run (redraws, the
+// message pump, the step delay, the dialogs, editing switched off).
+class RunBridge : public QObject, public RunHost {
+    Q_OBJECT
+public:
+    explicit RunBridge(Tmain& window);
+
+    RunController& Controller() { return Runner; }
+
+    void Redraw(RedrawMode mode) override;
+    void PumpMessages() override;
+    void ShowRunError(std::string_view message) override;
+    IoStatus AskOrShowValue(std::string_view name, std::string_view text, IoMode mode,
+                            ValueEntry* entry) override;
+    void ApplyRunCommands(const RunCommands& commands) override;
+    void SetEditingEnabled(bool on) override;
+    void WaitStepDelay() override;
+    bool HighlightOn() override;
+    void SetStatusText(std::string_view text) override;
+    std::filesystem::path BackupPath() override;
+    void BackupFailed(const std::filesystem::path& path) override;
+
+private:
+    void ConnectCommand(QAction* item, QAbstractButton* button, void (RunController::*command)());
+    void ConnectOptions();
+    void AskInitialValue();
+    void SetHighlight(bool on);
+    // Pausing or stopping should not wait for the rest of a long step delay.
+    void EndDelay();
+
+    Tmain& Window;
+    RunController Runner;
+    QElapsedTimer SincePump;
+    QEventLoop* Delay = nullptr;
+    bool ToolsWereVisible = false;
+};
