@@ -1,4 +1,5 @@
 // Speed of the interpreter on three classic flowcharts, in executed lines per second.
+#include "BenchFlowcharts.h"
 #include "core/Flowchart.h"
 #include "core/Options.h"
 #include "interp/RunController.h"
@@ -8,60 +9,8 @@
 
 namespace {
 
-// Counts the executed lines: each one is drawn as a run step before and after it runs.
-class CountingHost final : public RunHost, public AnalysisView {
-public:
-    int64_t StepRedraws = 0;
-
-    void Redraw(RedrawMode mode) override { StepRedraws += mode == rmRunStep; }
-    void PumpMessages() override {}
-    void ShowRunError(std::string_view) override { Failed = true; }
-    IoStatus AskOrShowValue(std::string_view, std::string_view, IoMode, ValueEntry*) override {
-        return ioDone;
-    }
-    void ApplyRunCommands(const RunCommands&) override {}
-    void SetEditingEnabled(bool) override {}
-    void WaitStepDelay() override {}
-    bool HighlightOn() override { return false; }
-    void SetStatusText(std::string_view) override {}
-    std::filesystem::path BackupPath() override { return {}; }
-    void BackupFailed(const std::filesystem::path&) override {}
-    void ResetVariableList() override {}
-    void RefreshVariableList() override {}
-    void RefreshVariableRow(int32_t) override {}
-    void SetVariableRowText(int32_t, std::string_view) override {}
-    int32_t ShownArray() const override { return 0; }
-    void RefreshArrayView() override {}
-    void SwitchToList() override {}
-    void SetInstructionText(std::string_view) override {}
-
-    bool Failed = false;
-};
-
-// Blocks in order; "|" separates lines. A decision's yes exit is `next`, its no exit `alt`.
-struct BlockSpec {
-    BlockKind Kind;
-    const char* Text;
-    int32_t Next = 0;
-    int32_t Alt = 0;
-};
-
-Flowchart Build(std::initializer_list<BlockSpec> blocks) {
-    Flowchart chart;
-    for (const BlockSpec& spec : blocks) {
-        TBlock& block = chart.Append();
-        block.Kind = spec.Kind;
-        std::string text = spec.Text;
-        for (char& c : text) {
-            c = c == '|' ? '\r' : c;
-        }
-        block.SetTextBytes(text);
-        block.AltIsYes = 1;
-        block.NextAlt = spec.Kind == bkDecision ? spec.Next : 0;
-        block.Next = spec.Kind == bkDecision ? spec.Alt : spec.Next;
-    }
-    return chart;
-}
+using bench::Build;
+using bench::CountingHost;
 
 void RunFlowchart(benchmark::State& state, const Flowchart& chart) {
     Options options;
@@ -93,21 +42,7 @@ void SumLoop(benchmark::State& state) {
 }
 
 void BubbleSort(benchmark::State& state) {
-    static const Flowchart chart = Build({
-        {bkStart, " ", 2},
-        {bkProcess, "dim t[2000]|n=2000|i=1", 3},
-        {bkDecision, "i<=n", 4, 5},
-        {bkProcess, "t[i]=(i*7919) - (i*7919)/2003*2003|i=i+1", 3},
-        {bkProcess, "i=1", 6},
-        {bkDecision, "i<n", 7, 13},
-        {bkProcess, "j=1", 8},
-        {bkDecision, "j<=n-i", 9, 12},
-        {bkDecision, "t[j]>t[j+1]", 10, 11},
-        {bkProcess, "x=t[j]|t[j]=t[j+1]|t[j+1]=x", 11},
-        {bkProcess, "j=j+1", 8},
-        {bkProcess, "i=i+1", 6},
-        {bkEnd, " "},
-    });
+    static const Flowchart chart = bench::BubbleSort2000();
     RunFlowchart(state, chart);
 }
 

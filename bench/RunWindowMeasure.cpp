@@ -1,0 +1,112 @@
+// Measures a free run in the main window against the command line on the same flowchart, and
+// how long "Wstrzymaj" takes to pause a run. Prints its figures; run it under
+// QT_QPA_PLATFORM=offscreen (or a display).
+#include "BenchFlowcharts.h"
+#include "app/Startup.h"
+#include "app/Tmain.h"
+#include "app/headless/HeadlessRun.h"
+#include "core/AlgFile.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+double Seconds(const QElapsedTimer& timer) {
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+int64_t CountLines(const Flowchart& chart) {
+    bench::CountingHost host;
+    Options options;
+    options.HighlightBlocks = false;
+    RunController controller(chart, options, host, host);
+    controller.StartRun();
+    return (host.StepRedraws - 1) / 2;
+}
+
+double HeadlessSeconds(const QString& file) {
+    std::string name = file.toStdString();
+    std::string run = "--run";
+    std::string program = "trelindo";
+    char* argv[] = {program.data(), run.data(), name.data()};
+    std::istringstream in;
+    std::ostringstream out, err;
+    QElapsedTimer timer;
+    timer.start();
+    RunHeadless(3, argv, in, out, err);
+    return Seconds(timer);
+}
+
+double WindowSeconds(Tmain& window) {
+    QElapsedTimer timer;
+    timer.start();
+    window.Menu->Uruchomalgorytm1->trigger();
+    return Seconds(timer);
+}
+
+// Presses "Wstrzymaj" at varying moments of a run that never ends and times each pause.
+std::vector<double> PauseLatenciesMs(Tmain& window) {
+    std::vector<double> latencies;
+    for (int k = 0; k < 20; ++k) {
+        // Measured from the moment the press was due: a press waits for the loop to look at
+        // its messages, and that wait is part of the answer time.
+        const int dueMs = 40 + 7 * k;
+        QElapsedTimer scheduled;
+        scheduled.start();
+        QTimer::singleShot(dueMs, &window, [&window] { window.Menu->Wstrzymaj1->trigger(); });
+        (k == 0 ? window.Menu->Uruchomalgorytm1 : window.Menu->Analizujalgorytm1)->trigger();
+        latencies.push_back(static_cast<double>(scheduled.nsecsElapsed()) / 1e6 - dueMs);
+    }
+    window.Menu->Zakoczwykonywaniealgorytmu1->trigger();
+    std::sort(latencies.begin(), latencies.end());
+    return latencies;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    ConfigureApplication(application);
+    QTemporaryDir dir;
+    const QString sortFile = dir.filePath("sort2000.alg");
+    const QString endlessFile = dir.filePath("endless.alg");
+    const Flowchart sort = bench::BubbleSort2000();
+    WriteAlgFile(sortFile.toStdString(), sort);
+    WriteAlgFile(endlessFile.toStdString(), bench::Build({
+                                                {bkStart, " ", 2},
+                                                {bkProcess, "i=0", 3},
+                                                {bkDecision, "0=0", 4, 5},
+                                                {bkProcess, "i=i+1", 3},
+                                                {bkEnd, " "},
+                                            }));
+
+    const double lines = static_cast<double>(CountLines(sort));
+    const double headless = HeadlessSeconds(sortFile);
+    const auto window = CreateWindows({sortFile});
+    window->show();
+    window->Menu->Wy1->trigger(); // highlighting off: full speed
+    const double windowed = WindowSeconds(*window);
+    std::printf("bubble sort of 2,000 numbers, %.0f lines\n", lines);
+    std::printf("  command line: %6.2f s  %5.2f M lines/s\n", headless, lines / headless / 1e6);
+    std::printf("  window:       %6.2f s  %5.2f M lines/s  (%.2f x the command line's time)\n",
+                windowed, lines / windowed / 1e6, windowed / headless);
+
+    window->Commands.OpenDocumentFile(endlessFile.toStdString());
+    for (const bool highlight : {false, true}) {
+        if (window->Settings.HighlightBlocks != highlight) {
+            window->Menu->Wy1->trigger();
+        }
+        const std::vector<double> ms = PauseLatenciesMs(*window);
+        std::printf("pause after \"Wstrzymaj\", highlighting %s, step delay 200 ms: median %.1f "
+                    "ms, worst %.1f ms\n",
+                    highlight ? "on" : "off", ms[ms.size() / 2], ms.back());
+    }
+    return 0;
+}
