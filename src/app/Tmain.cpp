@@ -113,8 +113,11 @@ void Tmain::BindWindowToggle(SideWindow* window, QAction* button, QAction* menuI
 void Tmain::ConnectFileCommands() {
     connect(Menu->Plik1, &QMenu::aboutToShow, this, [this] {
         if (RunActive()) {
-            QTimer::singleShot(0, Menu->Plik1, &QMenu::close);
-            Commands.RefusedDuringRun();
+            // Once the menu is up, so that closing it takes.
+            QTimer::singleShot(0, this, [this] {
+                Menu->Plik1->close();
+                Commands.RefusedDuringRun();
+            });
         }
     });
     for (QAction* item : {Menu->Nowy1, Toolbar->ToolButton16}) {

@@ -1,0 +1,221 @@
+#include "DialogDriver.h"
+#include "app/RunBridge.h"
+#include "app/Startup.h"
+#include "app/Tmain.h"
+#include "core/AlgFile.h"
+#include "windows/Trun.h"
+#include "windows/Ttools.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+struct Spec {
+    int32_t Kind;
+    const char* Text; // "|" separates lines
+    int32_t Next = 0;
+    int32_t Alt = 0; // a decision's "Tak" exit
+};
+
+// Which run commands are enabled, in menu order: start, step start, pause, resume, next
+// instruction, next block, stop.
+QString Commands(const Tmain& main) {
+    QString state;
+    for (const QAction* item : main.Menu->Uruchom1->actions()) {
+        state += item->isEnabled() ? '1' : '0';
+    }
+    return state;
+}
+
+const QString Idle = "1100000";
+const QString Paused = "1101111";
+
+} // namespace
+
+class RunTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir Dir;
+    std::unique_ptr<Tmain> Main;
+
+    void Open(std::initializer_list<Spec> blocks) {
+        Flowchart chart;
+        for (const Spec& spec : blocks) {
+            TBlock& block = chart.Append();
+            block.Kind = spec.Kind;
+            block.SetTextBytes(QString(spec.Text).replace('|', '\r').toStdString());
+            block.Next = spec.Next;
+            block.NextAlt = spec.Alt;
+            block.AltIsYes = 1;
+            block.Left = 100;
+            block.Top = 60 * chart.BlockCount;
+        }
+        const QString file = Dir.filePath("run.alg");
+        QCOMPARE(WriteAlgFile(file.toStdString(), chart), AlgFileStatus::Ok);
+        Main = CreateWindows({file});
+        Main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Main.get()));
+    }
+
+    int32_t Value(const char* name) {
+        VariableStore& store = Main->Running->Controller().Store();
+        return store.Element(store.FindVariable(name), 1, 1, 1);
+    }
+
+private slots:
+    void initTestCase() {
+        ConfigureApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    }
+    void cleanup() { Main.reset(); }
+
+    void StepByStepToTheEnd() {
+        Open({{bkStart, " ", 2}, {bkProcess, "a=1|b=2", 3}, {bkEnd, " "}});
+        QCOMPARE(Commands(*Main), Idle);
+        QTest::keyClick(Main.get(), Qt::Key_F4);
+        QCOMPARE(Commands(*Main), Paused);
+        QVERIFY(!Main->Menu->Edycja1->menuAction()->isEnabled());
+        QVERIFY(!Main->Panel1->isEnabled());
+        QVERIFY(!Main->Tools->isVisible());
+        QCOMPARE(Main->Document.Editor.ToolMode, int32_t{tmPan});
+
+        for (int step = 0; step < 4; ++step) { // the move, a=1, b=2, the move to Koniec
+            QCOMPARE(Commands(*Main), Paused);
+            QTest::keyClick(Main.get(), Qt::Key_F7);
+        }
+        QCOMPARE(Value("b"), 2);
+        QCOMPARE(Commands(*Main), Idle);
+        QVERIFY(Main->Menu->Edycja1->menuAction()->isEnabled());
+        QVERIFY(Main->Tools->isVisible());
+        QCOMPARE(Main->Document.Editor.ToolMode, int32_t{tmSelect});
+        QCOMPARE(Main->StatusText(), QString()); // a single step to Koniec ends quietly
+    }
+
+    void FreeRunEndsWithTheMessage() {
+        Open({{bkStart, " ", 2}, {bkProcess, "a=41+1", 3}, {bkEnd, " "}});
+        QTest::keyClick(Main.get(), Qt::Key_F9);
+        QCOMPARE(Value("a"), 42);
+        QCOMPARE(Commands(*Main), Idle);
+        QCOMPARE(Main->StatusText(), QStringLiteral("Algorytm został wykonany."));
+    }
+
+    void NextBlockRunsTheRestAndTheFirstLineOfTheNext() {
+        Open({{bkStart, " ", 2},
+              {bkProcess, "a=1|b=2|c=3", 3},
+              {bkProcess, "d=4|e=5", 4},
+              {bkEnd, " "}});
+        Main->Menu->Uruchomalgorytmiwstrzymaj1->trigger();
+        Main->Menu->Nastpnyblok1->trigger();
+        QCOMPARE(Value("a"), 1);
+        QCOMPARE(Value("b"), 0);
+        Main->Menu->Nastpnyblok1->trigger();
+        QCOMPARE(Value("c"), 3);
+        QCOMPARE(Value("d"), 4);
+        QCOMPARE(Value("e"), 0);
+        QCOMPARE(Commands(*Main), Paused);
+    }
+
+    void StopWhilePausedIsQuiet() {
+        Open({{bkStart, " ", 2}, {bkProcess, "a=1", 3}, {bkEnd, " "}});
+        Main->Run->RxSpeedButton1->click();
+        Main->Run->RxSpeedButton7->click();
+        QCOMPARE(Commands(*Main), Idle);
+        QCOMPARE(Main->StatusText(), QString());
+        QVERIFY(Main->Menu->Edycja1->menuAction()->isEnabled());
+    }
+
+    void StopDuringAFreeRunShowsTheMessage() {
+        Open({{bkStart, " ", 2},
+              {bkProcess, "i=0", 3},
+              {bkDecision, "0=0", 4, 5},
+              {bkEnd, " "},
+              {bkProcess, "i=i+1", 3}});
+        Main->Menu->Wy1->trigger(); // full speed
+        QTimer::singleShot(100, Main.get(), [this] { QTest::keyClick(Main.get(), Qt::Key_F2); });
+        Main->Menu->Uruchomalgorytm1->trigger(); // returns when the run has ended
+        QVERIFY(Value("i") > 0);
+        QCOMPARE(Commands(*Main), Idle);
+        QCOMPARE(Main->StatusText(), QStringLiteral("Algorytm został wykonany."));
+    }
+
+    void AnErrorEndsTheRun() {
+        Open({{bkStart, " ", 2}, {bkProcess, "a=1/0", 3}, {bkEnd, " "}});
+        QString shown;
+        WhenDialogOpens([&shown](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            shown = box->objectName() + "|" + box->windowTitle() + "|" +
+                    box->buttons().first()->text() + "|" + box->text();
+            box->buttons().first()->click();
+        });
+        Main->Run->RxSpeedButton5->click();
+        QCOMPARE(shown, QStringLiteral("dlg|Wystąpił błąd|&Zakończ|Dzielenie przez zero."));
+        QCOMPARE(Commands(*Main), Idle);
+        QVERIFY(Main->Menu->Edycja1->menuAction()->isEnabled());
+    }
+
+    void FileMenuAndClosingAreRefusedDuringARun() {
+        Open({{bkStart, " ", 2}, {bkProcess, "a=1", 3}, {bkEnd, " "}});
+        Main->Menu->Uruchomalgorytmiwstrzymaj1->trigger();
+
+        QStringList notices;
+        const auto record = [&notices](QWidget* dialog) {
+            notices << qobject_cast<QMessageBox*>(dialog)->text();
+            QTest::keyClick(dialog, Qt::Key_Return);
+        };
+        WhenDialogOpens(record);
+        Main->Menu->Plik1->popup(QPoint(0, 0));
+        QTRY_COMPARE(notices.size(), 1);
+        QVERIFY(notices.last().startsWith(
+            "Algorytm jest w trakcie wykonywania lub analizowania. Zakończ "
+            "wykonywanie algorytmu (Klawisz F2), jeśli chcesz mieć dostęp"));
+        QTRY_VERIFY(!Main->Menu->Plik1->isVisible());
+
+        WhenDialogOpens(record);
+        QVERIFY(!Main->close());
+        QCOMPARE(notices.size(), 2);
+        QVERIFY(notices.last().endsWith("jeśli chcesz zakończyć program (Klawisz F2)."));
+        QVERIFY(Main->isVisible());
+        QTRY_COMPARE(Main->StatusText(),
+                     QStringLiteral("Jeśli chcesz przejść do trybu edycji musisz zakończyć "
+                                    "wykonywanie lub analizowanie algorytmu (klawisz F2)"));
+        QTest::keyClick(Main.get(), Qt::Key_N, Qt::ControlModifier); // New is refused as well
+        QCOMPARE(Main->Documents.DocumentCount(), 1);
+        Main->Menu->Zakoczwykonywaniealgorytmu1->trigger();
+    }
+
+    void HighlightOptionFollowsBothSwitches() {
+        Open({{bkStart, " ", 2}, {bkEnd, " "}});
+        Main->Menu->Wy1->trigger();
+        QVERIFY(!Main->Settings.HighlightBlocks);
+        QVERIFY(!Main->Run->HighlightOn());
+        Main->Run->findChild<QAbstractButton*>("RxSpeedButton9")->click();
+        QVERIFY(Main->Settings.HighlightBlocks);
+        QVERIFY(Main->Menu->Wy1->isChecked());
+    }
+
+    void InitialValueIsAskedUntilItIsANumber() {
+        Open({{bkStart, " ", 2}, {bkEnd, " "}});
+        int asked = 0;
+        std::function<void(QWidget*)> answer = [&](QWidget* dialog) {
+            auto* edit = dialog->findChild<QLineEdit*>();
+            ++asked;
+            edit->setText(asked == 1 ? "5x" : "-5");
+            QTest::keyClick(edit, Qt::Key_Return);
+            if (asked == 1) {
+                WhenDialogOpens(answer);
+            }
+        };
+        WhenDialogOpens(answer);
+        Main->Menu->Wartopocztkowa1->trigger();
+        QCOMPARE(asked, 2);
+        QCOMPARE(Main->Settings.InitialValue, -5);
+        QCOMPARE(Main->Menu->Wartopocztkowa1->text(), QStringLiteral("Wartość początkowa: -5"));
+    }
+};
+
+QTEST_MAIN(RunTest)
+#include "RunTest.moc"
