@@ -31,10 +31,12 @@ enum IoStatus {
 // What the input dialog does with a text the user typed for `read`.
 class ValueEntry {
 public:
-    enum Outcome { Stored, Refused, StoreFailed };
+    // RefusedRunEnded: refused, and the refusal already ended the run (a bad array value), so
+    // the notice is shown and nothing more is asked.
+    enum Outcome { Stored, Refused, RefusedRunEnded, StoreFailed };
     struct Result {
         Outcome Kind = Stored;
-        std::string_view Notice; // for Refused: shown with the caption "Błąd", then ask again
+        std::string_view Notice; // for the refusals: shown with the caption "Błąd"
     };
     // typed is UTF-8, line breaks and blanks included as the user typed them.
     virtual Result Enter(std::string_view typed) = 0;

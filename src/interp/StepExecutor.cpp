@@ -372,8 +372,9 @@ ValueEntry::Result StepExecutor::EnterValue(std::string_view target, std::string
         if (FillArray(target, text)) {
             return {ValueEntry::Stored, {}};
         }
-        return {ValueEntry::Refused, "Wprowadzona tablica jest błędna.\rSpróbuj dodać nawiasy na "
-                                     "początku i końcu dla każdego wymiaru tablicy."};
+        return {ValueEntry::RefusedRunEnded,
+                "Wprowadzona tablica jest błędna.\rSpróbuj dodać nawiasy na "
+                "początku i końcu dla każdego wymiaru tablicy."};
     }
     const auto value = ParseInteger(text);
     if (!value) {

@@ -104,6 +104,9 @@ IoStatus TinputEdit::AskOrShowValue(std::string_view name, std::string_view text
         case ValueEntry::Refused:
             MessageDialogs::ShowNotice(QStringLiteral("Błąd"), FromUtf8(result.Notice));
             break;
+        case ValueEntry::RefusedRunEnded:
+            MessageDialogs::ShowNotice(QStringLiteral("Błąd"), FromUtf8(result.Notice));
+            return ioEnded;
         }
     }
 }

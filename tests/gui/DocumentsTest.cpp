@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -33,6 +33,13 @@ bool HasDrawing(const QImage& bitmap) {
         }
     }
     return false;
+}
+
+// Typed as a user would: the dialog's own choice of a file may still be loading its folder.
+void TypeFileName(QFileDialog* dialog, const QString& path) {
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit);
+    edit->setText(path);
 }
 
 } // namespace
@@ -110,8 +117,7 @@ private slots:
             QCOMPARE(od1->objectName(), QStringLiteral("od1"));
             QCOMPARE(od1->nameFilters(),
                      (QStringList{"Pliki z algorytmem (*.alg)", "Wszystkie pliki (*)"}));
-            od1->setDirectory(QFileInfo(sum).path());
-            od1->selectFile(QFileInfo(sum).fileName());
+            TypeFileName(od1, sum);
             static_cast<QDialog*>(od1)->accept(); // the file dialog checks the choice
         });
         main->Menu->Otwrz1->trigger();
@@ -157,8 +163,7 @@ private slots:
             auto* sd1 = qobject_cast<QFileDialog*>(dialog);
             QCOMPARE(sd1->objectName(), QStringLiteral("sd1"));
             QCOMPARE(sd1->acceptMode(), QFileDialog::AcceptSave);
-            sd1->setDirectory(dir.path());
-            sd1->selectFile("plan");
+            TypeFileName(sd1, dir.filePath("plan"));
             static_cast<QDialog*>(sd1)->accept();
         });
         main->Menu->Zapiszjako1->trigger();

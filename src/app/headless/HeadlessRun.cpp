@@ -89,6 +89,9 @@ public:
                 return ioStoreFailed;
             }
             Err << ForTerminal(result.Notice) << '\n' << std::flush;
+            if (result.Kind == ValueEntry::RefusedRunEnded) {
+                return ioEnded;
+            }
         }
         InputEnded = true;
         return ioEnded;
