@@ -145,23 +145,31 @@ private slots:
         QTest::addColumn<QStringList>("memos");
         QTest::addColumn<QStringList>("notices");
         QTest::addColumn<QString>("status");
+        QTest::addColumn<QStringList>("errors");
         const QStringList none;
         QTest::newRow("digits on two lines")
-            << "read x" << QStringList{"4 \n 2"} << "42" << QStringList{""} << none << Done;
+            << "read x" << QStringList{"4 \n 2"} << "42" << QStringList{""} << none << Done << none;
         QTest::newRow("nothing") << "read x" << QStringList{""} << "0" << QStringList{""} << none
-                                 << Done;
+                                 << Done << none;
         QTest::newRow("refused, kept, corrected")
             << "read x" << QStringList{"12a", "-12"} << "-12" << QStringList{"", "12a"}
-            << QStringList{Refused} << Done;
-        QTest::newRow("whole array")
-            << "read t" << QStringList{"(1,2,3)"} << "(1,2,3)" << QStringList{""} << none << Done;
+            << QStringList{Refused} << Done << none;
+        QTest::newRow("whole array") << "read t" << QStringList{"(1,2,3)"} << "(1,2,3)"
+                                     << QStringList{""} << none << Done << none;
         QTest::newRow("number for an array")
-            << "read t" << QStringList{"5"} << "(5,0,0)" << QStringList{""} << none << Done;
+            << "read t" << QStringList{"5"} << "(5,0,0)" << QStringList{""} << none << Done << none;
         QTest::newRow("Zakończ") << "read x" << QStringList{"!"} << "0" << QStringList{""} << none
-                                 << "";
+                                 << "" << none;
         QTest::newRow("Zakończ after a refusal")
             << "read x" << QStringList{"+1", "!"} << "0" << QStringList{"", "+1"}
-            << QStringList{Refused} << "";
+            << QStringList{Refused} << "" << none;
+        // The bad list ends the run at once; whatever is typed next would be too late.
+        QTest::newRow("refused array ends the run")
+            << "read t" << QStringList{"(1,2", "(4,5,6)"} << "(0,0,0)" << QStringList{""}
+            << QStringList{"Błąd: Wprowadzona tablica jest błędna.\nSpróbuj dodać nawiasy na "
+                           "początku i "
+                           "końcu dla każdego wymiaru tablicy."}
+            << "" << QStringList{"Nieprawidłowa ilość nawiasów."};
     }
 
     void ReadStoresWhatIsTyped() {
@@ -171,6 +179,7 @@ private slots:
         QFETCH(QStringList, memos);
         QFETCH(QStringList, notices);
         QFETCH(QString, status);
+        QFETCH(QStringList, errors);
         Run run(line.toStdString());
         const auto session = run.Start(answers);
         const QString target = line.mid(5);
@@ -180,7 +189,7 @@ private slots:
         QCOMPARE(session->Focus, QStringList(memos.size(), "memo1"));
         QCOMPARE(session->Notices, notices);
         QCOMPARE(run.host.Status, status);
-        QCOMPARE(run.host.Errors, QStringList());
+        QCOMPARE(run.host.Errors, errors);
         QVERIFY(!run.controller.RunActive());
     }
 
