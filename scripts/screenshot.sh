@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
-# Starts Trelindo under a virtual display and saves a picture of the screen.
-# Usage: scripts/screenshot.sh OUT.png [FILE.alg] [seconds to wait]
+# Starts Trelindo under a virtual display with a window manager, optionally presses keys, and
+# saves a picture of the screen.
+# Usage: scripts/screenshot.sh OUT.png [FILE.alg] [KEY ...]     e.g. ... examples/suma.alg ctrl+r F4
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "$1")
 file=${2:-}
-wait=${3:-3}
-./scripts/setup.sh xvfb xauth imagemagick x11-utils
+shift $(( $# > 1 ? 2 : 1 ))
+./scripts/setup.sh xvfb xauth imagemagick openbox xdotool >/dev/null
 ./scripts/build.sh >/dev/null
-args=()
-[ -n "$file" ] && args+=("$file")
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
-  ./build/trelindo "$@" &
+  openbox >/dev/null 2>&1 &
+  sleep 0.5
+  ./build/trelindo ${0:+"$0"} >/dev/null 2>&1 &
   app=$!
-  sleep '"$wait"'
+  sleep 2
+  for key in "$@"; do xdotool key "$key"; sleep 0.5; done
   import -window root "'"$out"'"
-  kill $app' _ "${args[@]}"
+  kill $app' "$file" "$@"
 echo "$out"

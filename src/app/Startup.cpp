@@ -17,7 +17,7 @@ void ConfigureApplication(QApplication& application) {
     QApplication::setApplicationName(QStringLiteral("Trelindo"));
     // Fonts that the program names but this system may not have: metric-compatible or close ones.
     QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitution(QStringLiteral("arial"), QStringLiteral("Liberation Sans"));
     QApplication::setFont(WindowFont());
 
