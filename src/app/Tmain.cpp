@@ -76,6 +76,7 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
 
     ResizeScreenBitmap();
     ConnectFileCommands();
+    ConnectDrawingSwitches();
     if (!parameters.isEmpty() && QFileInfo(parameters.first()).isFile()) {
         CommandLineFile = parameters.first();
     }
@@ -132,6 +133,17 @@ void Tmain::ConnectFileCommands() {
     connect(Menu->Zapiszjako1, &QAction::triggered, this, [this] { Commands.SaveAs(); });
     connect(Menu->Zamknij1, &QAction::triggered, this, [this] { Commands.Close(); });
     connect(Menu->Koniec1, &QAction::triggered, this, &QWidget::close);
+}
+
+void Tmain::ConnectDrawingSwitches() {
+    connect(Toolbar->ToolButton12, &QAction::toggled, this, [this](bool down) {
+        Settings.ShowNodes = down;
+        Redraw(rmNormal);
+    });
+    connect(Toolbar->lamana, &QAction::toggled, this, [this](bool down) {
+        Settings.StraightConnectors = down;
+        Redraw(rmNormal);
+    });
 }
 
 void Tmain::RebuildDocumentMenu() {

@@ -85,6 +85,8 @@ protected:
 
 private:
     void ConnectFileCommands();
+    // Helper nodes shown or hidden, straight or square connectors.
+    void ConnectDrawingSwitches();
     void RebuildDocumentMenu();
     void BlinkTick();
     void BindWindowToggle(SideWindow* window, QAction* button, QAction* menuItem);

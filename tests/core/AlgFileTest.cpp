@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -156,15 +157,30 @@ TEST_F(AlgFileTest, SavingWritesOnlyTheUsedRecords) {
     EXPECT_EQ(fs::file_size(path), 8u + 2 * 288u);
 }
 
-TEST_F(AlgFileTest, FailedSaveKeepsThePreviousFile) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root writes into read-only folders";
+// Root writes into read-only folders, so as root the save runs in a child that is not.
+AlgFileStatus WriteAsOrdinaryUser(const fs::path& path, const Flowchart& chart) {
+    if (geteuid() != 0) {
+        return WriteAlgFile(path, chart);
     }
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
+        _exit(dropped ? static_cast<int>(WriteAlgFile(path, chart)) : 100);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 100) << "could not leave root";
+    return static_cast<AlgFileStatus>(WEXITSTATUS(status));
+}
+
+TEST_F(AlgFileTest, FailedSaveKeepsThePreviousFile) {
     const Bytes previous = FileWith(1, 1);
     const fs::path path = Write("kept.alg", previous);
-    fs::permissions(dir, fs::perms::owner_write, fs::perm_options::remove);
+    fs::permissions(dir, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    fs::permissions(dir, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
     Flowchart chart;
-    EXPECT_EQ(WriteAlgFile(path, chart), AlgFileStatus::CannotWrite);
+    EXPECT_EQ(WriteAsOrdinaryUser(path, chart), AlgFileStatus::CannotWrite);
     fs::permissions(dir, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(Read(path), previous);
 }

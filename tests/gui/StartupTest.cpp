@@ -107,6 +107,15 @@ private slots:
         QVERIFY(main->Menu->Kodrdowy1->isChecked());
     }
 
+    void NodesButtonShowsAndHidesHelperNodes() {
+        const auto main = CreateWindows({QStringLiteral(TRELINDO_EXAMPLES "/suma.alg")});
+        QVERIFY(main->Settings.ShowNodes);
+        main->Toolbar->ToolButton12->trigger();
+        QVERIFY(!main->Settings.ShowNodes);
+        main->Toolbar->ToolButton12->trigger();
+        QVERIFY(main->Settings.ShowNodes);
+    }
+
     void OnlyAnExistingFirstParameterIsKept() {
         QTemporaryDir dir;
         const QString first = dir.filePath("a.alg");
