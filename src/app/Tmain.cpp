@@ -1,6 +1,7 @@
 #include "app/Tmain.h"
 
 #include "app/RunBridge.h"
+#include "app/ViewCommands.h"
 #include "app/WorkArea.h"
 #include "windows/SideWindow.h"
 #include "windows/Tcode.h"
@@ -77,6 +78,7 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     ResizeScreenBitmap();
     ConnectFileCommands();
     ConnectDrawingSwitches();
+    Zoom = new ViewCommands(*this);
     if (!parameters.isEmpty() && QFileInfo(parameters.first()).isFile()) {
         CommandLineFile = parameters.first();
     }

@@ -18,6 +18,7 @@
 
 class QLabel;
 class RunBridge;
+class ViewCommands;
 class QTimer;
 class SideWindow;
 class TinputEdit;
@@ -77,6 +78,7 @@ public:
     TinputEdit* InputEdit = nullptr;
     // Runs the flowchart; exists once the analysis window and the input dialog do.
     std::unique_ptr<RunBridge> Running;
+    ViewCommands* Zoom;
 
 protected:
     void showEvent(QShowEvent* event) override;

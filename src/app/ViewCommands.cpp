@@ -1,0 +1,40 @@
+#include "app/ViewCommands.h"
+
+#include "app/Tmain.h"
+#include "app/WorkArea.h"
+#include "render/Zoom.h"
+
+#include <QMenu>
+
+ViewCommands::ViewCommands(Tmain& window) : QObject(&window), Window(window) {
+    MainToolbar& toolbar = *Window.Toolbar;
+    connect(toolbar.ComboBox971, &QComboBox::activated, this, &ViewCommands::ZoomChosen);
+    connect(toolbar.RxPopupMenu2, &QMenu::triggered, this, &ViewCommands::GridChosen);
+    // The button's face opens the menu too, just below the toolbar.
+    connect(toolbar.ToolButton7, &QToolButton::clicked, this, [&toolbar] {
+        const QPoint corner = toolbar.ToolButton7->geometry().topLeft() + QPoint(0, 30);
+        toolbar.RxPopupMenu2->popup(toolbar.ToolBar1->mapToGlobal(corner));
+    });
+}
+
+void ViewCommands::ZoomChosen(int item) {
+    const QString text = Window.Toolbar->ComboBox971->itemText(item);
+    const WorkAreaMeasures area{Window.DrawingArea->width(),
+                                Window.Panel1->height() + Window.DrawingArea->height(),
+                                Window.Panel1->height()};
+    if (text.startsWith(QLatin1Char('D'))) {
+        FitToWorkArea(Window.Document.View, area);
+    } else {
+        ZoomTo(Window.Document.View, text.chopped(1).toInt(), area);
+    }
+    // Keys go to the drawing again, not to the list.
+    if (QWidget* focused = Window.focusWidget()) {
+        focused->clearFocus();
+    }
+    Window.Redraw(rmNormal);
+}
+
+void ViewCommands::GridChosen(const QAction* item) {
+    const QString text = item->text();
+    Window.Document.View.GridStep = text == QStringLiteral("Brak") ? 1 : text.toInt();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "render/ViewState.h"
+
+// The work area's measures the zoom commands use, in pixels of the main window's client area.
+struct WorkAreaMeasures {
+    int32_t Width = 0;     // of the toolbar panel, which is the window's width
+    int32_t StatusTop = 0; // top of the status bar
+    int32_t ToolbarHeight = 0;
+};
+
+// Fits the whole drawing into the work area with a 10-pixel margin at the top left; the scale is
+// whatever fits, not one of the list's values.
+void FitToWorkArea(ViewState& view, const WorkAreaMeasures& area);
+
+// Sets the scale and moves the origin so that the drawing's centre is shown in the middle.
+void ZoomTo(ViewState& view, double scale, const WorkAreaMeasures& area);
