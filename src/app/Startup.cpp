@@ -14,6 +14,8 @@
 #include <QTranslator>
 
 void ConfigureApplication(QApplication& application) {
+    // The resources live in a static library, whose initialiser the linker may otherwise drop.
+    Q_INIT_RESOURCE(resources);
     QApplication::setApplicationName(QStringLiteral("Trelindo"));
     // Fonts that the program names but this system may not have: metric-compatible or close ones.
     QFont::insertSubstitutions(QStringLiteral("Tahoma"),

@@ -3,6 +3,8 @@
 #include "app/RunBridge.h"
 #include "app/ViewCommands.h"
 #include "app/WorkArea.h"
+#include "windows/HelpPanel.h"
+#include "windows/MessageDialogs.h"
 #include "windows/SideWindow.h"
 #include "windows/Tcode.h"
 #include "windows/TinputEdit.h"
@@ -16,8 +18,12 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -61,6 +67,11 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     auto* coverLayout = new QVBoxLayout(DrawingArea);
     coverLayout->setContentsMargins(0, 0, 0, 0);
     coverLayout->addWidget(Panel2);
+    Help = new HelpPanel(Panel2);
+    Help->hide();
+    auto* helpLayout = new QVBoxLayout(Panel2);
+    helpLayout->setContentsMargins(0, 0, 0, 0);
+    helpLayout->addWidget(Help);
     layout->addWidget(Panel1);
     layout->addWidget(DrawingArea, 1);
     setCentralWidget(client);
@@ -135,6 +146,9 @@ void Tmain::ConnectFileCommands() {
     connect(Menu->Zapiszjako1, &QAction::triggered, this, [this] { Commands.SaveAs(); });
     connect(Menu->Zamknij1, &QAction::triggered, this, [this] { Commands.Close(); });
     connect(Menu->Koniec1, &QAction::triggered, this, &QWidget::close);
+    connect(Menu->Pomoc2, &QAction::triggered, this, &Tmain::OpenHelp);
+    connect(Help, &HelpPanel::CloseRequested, this, &Tmain::CloseHelp);
+    connect(Help, &HelpPanel::PrintRequested, this, &Tmain::PrintHelp);
 }
 
 void Tmain::ConnectDrawingSwitches() {
@@ -219,7 +233,63 @@ void Tmain::BlinkTick() {
     }
 }
 
+bool Tmain::HelpShown() const {
+    return Help->isVisibleTo(Panel2);
+}
+
+void Tmain::OpenHelp() {
+    BeforeHelp.Tools = Tools->isVisible();
+    BeforeHelp.Run = Run->isVisible();
+    BeforeHelp.Code = Code->isVisible();
+    Tools->hide();
+    Run->hide();
+    Code->hide();
+    if (!Help->LoadDocument()) {
+        MessageDialogs::ShowNotice(ApplicationTitle, QStringLiteral("!"));
+    }
+    BeforeHelp.Caption = windowTitle();
+    setWindowTitle(QStringLiteral("Pomoc dla programu ") + ApplicationTitle);
+    StatusBar1->hide();
+    // A hidden and disabled menu bar also takes the menus' shortcuts away.
+    menuBar()->hide();
+    menuBar()->setEnabled(false);
+    Help->show();
+    Panel1->hide();
+    Panel2->show();
+    Help->setFocus();
+}
+
+void Tmain::CloseHelp() {
+    Help->hide();
+    setWindowTitle(BeforeHelp.Caption);
+    StatusBar1->show();
+    if (Documents.IsOpen()) {
+        Panel1->show();
+        Panel2->hide();
+    }
+    menuBar()->setEnabled(true);
+    menuBar()->show();
+    Tools->setVisible(BeforeHelp.Tools);
+    Run->setVisible(BeforeHelp.Run);
+    Code->setVisible(BeforeHelp.Code);
+}
+
+void Tmain::PrintHelp() {
+    QPrinter printer;
+    QPrintDialog phelp(&printer, this);
+    phelp.setObjectName(QStringLiteral("phelp"));
+    if (phelp.exec() == QDialog::Accepted) {
+        printer.setDocName(QStringLiteral("Pomoc dla programu ") + ApplicationTitle);
+        Help->Document()->document()->print(&printer);
+    }
+}
+
 void Tmain::closeEvent(QCloseEvent* event) {
+    if (HelpShown()) {
+        CloseHelp();
+        event->ignore();
+        return;
+    }
     if (Commands.CanCloseProgram()) {
         event->accept();
     } else {

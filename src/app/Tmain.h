@@ -17,6 +17,7 @@
 #include <memory>
 
 class QLabel;
+class HelpPanel;
 class RunBridge;
 class ViewCommands;
 class QTimer;
@@ -47,6 +48,11 @@ public:
     bool RunActive() const;
     // Reminds in the status bar, blinking twice, that editing waits for the run to end.
     void RunNoticeBlink();
+
+    // The help document in place of the drawing, with no menu, toolbar or side windows.
+    void OpenHelp();
+    void CloseHelp();
+    bool HelpShown() const;
     void SetStatusText(const QString& text);
     QString StatusText() const;
 
@@ -70,6 +76,7 @@ public:
     WorkArea* DrawingArea;
     QWidget* Panel2;
     QStatusBar* StatusBar1;
+    HelpPanel* Help;
 
     Ttools* Tools = nullptr;
     Tcode* Code = nullptr;
@@ -97,6 +104,12 @@ private:
 
     QtTextMetrics Metrics{ScreenPixelsPerInch()};
     PictureReplayer Replayer{ScreenPixelsPerInch()};
+    void PrintHelp();
+
+    struct {
+        QString Caption;
+        bool Tools = false, Run = false, Code = false;
+    } BeforeHelp;
     QLabel* StatusLabel;
     QTimer* Timer1;
     int BlinkCount = 0;

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/Tmain.h"
+#include "windows/HelpPanel.h"
 #include "windows/Tcode.h"
 #include "windows/TinputEdit.h"
 #include "windows/Tlupa.h"
@@ -10,7 +11,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
 class StartupTest : public QObject {
@@ -114,6 +117,47 @@ private slots:
         QVERIFY(!main->Settings.ShowNodes);
         main->Toolbar->ToolButton12->trigger();
         QVERIFY(main->Settings.ShowNodes);
+    }
+
+    void HelpTakesTheWindowAndGivesItBack() {
+        const auto main = CreateWindows({QStringLiteral(TRELINDO_EXAMPLES "/suma.alg")});
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        main->Run->show();
+        main->Tools->hide();
+        const QString caption = main->windowTitle();
+
+        main->Menu->Pomoc2->trigger();
+        QVERIFY(main->HelpShown());
+        QCOMPARE(main->windowTitle(), QStringLiteral("Pomoc dla programu Trelindo"));
+        QVERIFY(!main->Run->isVisible());
+        QVERIFY(!main->Panel1->isVisible());
+        QVERIFY(!main->StatusBar1->isVisible());
+        QVERIFY(main->Help->Document()->toPlainText().contains("Definiowanie zmiennych"));
+        QTest::keyClick(main.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(main->Documents.DocumentCount(), 1); // the menu's shortcuts rest meanwhile
+
+        QTest::keyClick(main->Help->Document(), Qt::Key_Return);
+        QVERIFY(!main->HelpShown());
+        QCOMPARE(main->windowTitle(), caption);
+        QVERIFY(main->Run->isVisible());
+        QVERIFY(!main->Tools->isVisible());
+        QVERIFY(main->Panel1->isVisible());
+
+        main->Menu->Pomoc2->trigger();
+        QVERIFY(!main->close()); // closing the window closes the help first
+        QVERIFY(!main->HelpShown());
+    }
+
+    void HelpWithoutADocumentReturnsToTheBackdrop() {
+        const auto main = CreateWindows({});
+        main->show();
+        main->Menu->Pomoc2->trigger();
+        QVERIFY(main->Panel2->isVisible());
+        main->CloseHelp();
+        QVERIFY(!main->Panel1->isVisible());
+        QVERIFY(main->Panel2->isVisible());
+        QCOMPARE(main->windowTitle(), QStringLiteral("Trelindo"));
     }
 
     void OnlyAnExistingFirstParameterIsKept() {
