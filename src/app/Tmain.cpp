@@ -7,6 +7,7 @@
 #include "windows/MessageDialogs.h"
 #include "windows/SideWindow.h"
 #include "windows/Tcode.h"
+#include "windows/Tinfo.h"
 #include "windows/TinputEdit.h"
 #include "windows/Tlupa.h"
 #include "windows/Trun.h"
@@ -147,6 +148,10 @@ void Tmain::ConnectFileCommands() {
     connect(Menu->Zamknij1, &QAction::triggered, this, [this] { Commands.Close(); });
     connect(Menu->Koniec1, &QAction::triggered, this, &QWidget::close);
     connect(Menu->Pomoc2, &QAction::triggered, this, &Tmain::OpenHelp);
+    connect(Menu->Oprogramie1, &QAction::triggered, this, [this] {
+        Tinfo about(this, ApplicationTitle, QStringLiteral(TRELINDO_CONTACT_EMAIL));
+        about.exec();
+    });
     connect(Help, &HelpPanel::CloseRequested, this, &Tmain::CloseHelp);
     connect(Help, &HelpPanel::PrintRequested, this, &Tmain::PrintHelp);
 }
