@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 #include "app/Tmain.h"
+#include "app/TrelindoApplication.h"
 #include "app/headless/HeadlessRun.h"
 
 #include <QApplication>
@@ -11,9 +12,10 @@ int main(int argc, char** argv) {
     if (IsHeadlessInvocation(argc, argv)) {
         return RunHeadless(argc, argv, std::cin, std::cout, std::cerr);
     }
-    QApplication application(argc, argv);
+    TrelindoApplication application(argc, argv);
     ConfigureApplication(application);
     const std::unique_ptr<Tmain> window = CreateWindows(QApplication::arguments().mid(1));
+    application.SetMainWindow(window.get());
     // Without a window manager a maximize request does nothing; the geometry covers that case.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         window->setGeometry(screen->availableGeometry());

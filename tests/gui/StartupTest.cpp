@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/Tmain.h"
+#include "app/TrelindoApplication.h"
 #include "windows/HelpPanel.h"
 #include "windows/Tcode.h"
 #include "windows/TinputEdit.h"
@@ -158,6 +159,13 @@ private slots:
         QVERIFY(!main->Panel1->isVisible());
         QVERIFY(main->Panel2->isVisible());
         QCOMPARE(main->windowTitle(), QStringLiteral("Trelindo"));
+    }
+
+    void InternalErrorNamesTheBackupOnlyAfterARun() {
+        QCOMPARE(InternalErrorText({}, {}), QStringLiteral("Wystąpił wewnętrzny błąd.\r"));
+        QCOMPARE(InternalErrorText("/opt/trelindo/~kopia.alg", "szkola@example.org"),
+                 QStringLiteral("Wystąpił wewnętrzny błąd.\rKopia programu jest zapisana w pliku:\r"
+                                "/opt/trelindo/~kopia.alg\rAutor szkola@example.org"));
     }
 
     void OnlyAnExistingFirstParameterIsKept() {
