@@ -1,4 +1,258 @@
 #include "windows/Ttools.h"
 
+#include "core/Block.h"
+#include "core/Windows1250.h"
+#include "windows/BlockPropertiesHost.h"
+#include "windows/MessageDialogs.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+
+namespace {
+
+// A block separates its lines by a single CR, a text field by '\n'.
+QString FieldText(std::string_view win1250) {
+    QString text = QString::fromStdString(Windows1250::ToUtf8(win1250));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+// The raw text keeps non-breaking spaces, which toPlainText() would turn into blanks.
+QString FieldText(const QPlainTextEdit& field) {
+    QString text = field.document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+std::string BlockText(const QString& text) {
+    return Windows1250::FromUtf8(text.toStdString());
+}
+
+// A condition is one line; blanks are only for the eye.
+std::string TidyCondition(std::string text) {
+    // The first pair of blanks never has a blank before it, so no pair can form further left.
+    for (auto pair = text.find("  "); pair != std::string::npos; pair = text.find("  ", pair)) {
+        text.erase(pair, 2);
+    }
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
+
+// Every line but the first loses its indentation; a block is never left without a text.
+std::string TidyInstructions(QString shown) {
+    if (shown.isEmpty()) {
+        shown = QStringLiteral(" ");
+    }
+    shown.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    std::string text = BlockText(shown);
+    for (auto blank = text.find("\r "); blank != std::string::npos;
+         blank = text.find("\r ", blank)) {
+        text.erase(blank + 1, 1);
+    }
+    return text;
+}
+
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, QPoint place) {
+    auto* label = new QLabel(MessageDialogs::ToDisplayLines(caption), parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
+QFrame* NewPanel(QWidget* parent, const char* name) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setAutoFillBackground(true);
+    panel->setGeometry(parent->rect());
+    panel->hide();
+    return panel;
+}
+
+QPlainTextEdit* NewField(QWidget* parent, const char* name, QRect place,
+                         Qt::ScrollBarPolicy vertical) {
+    auto* field = new QPlainTextEdit(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setGeometry(place);
+    field->setLineWrapMode(QPlainTextEdit::NoWrap);
+    field->setTabChangesFocus(true);
+    field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    field->setVerticalScrollBarPolicy(vertical);
+    return field;
+}
+
+} // namespace
+
 Ttools::Ttools(QWidget* mainWindow)
-    : SideWindow(mainWindow, QStringLiteral("tools"), QStringLiteral("Narzędzia"), {241, 193}) {}
+    : SideWindow(mainWindow, QStringLiteral("tools"), QStringLiteral("Narzędzia"), {241, 193}) {
+    Label4 = NewLabel(this, "Label4", QStringLiteral("Brak opcji dla\r\nwybranego bloku."), {8, 8});
+    Label4->resize(86, 26);
+
+    Panel2 = NewPanel(this, "Panel2");
+    Label1 = NewLabel(Panel2, "Label1", QStringLiteral("Warunek"), {6, 8});
+    Memo1 = NewField(Panel2, "Memo1", {6, 24, 227, 57}, Qt::ScrollBarAlwaysOff);
+    Memo1->installEventFilter(this);
+    connect(Memo1, &QPlainTextEdit::textChanged, this, &Ttools::Memo1Change);
+    PaintBox1 = new QWidget(Panel2);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->setGeometry(8, 88, 100, 80);
+    PaintBox1->installEventFilter(this);
+    Button1 = new QPushButton(QStringLiteral("Zamień Tak na Nie"), Panel2);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(7, 169, 102, 22);
+    connect(Button1, &QPushButton::clicked, this, &Ttools::Button1Click);
+
+    Panel1 = NewPanel(this, "Panel1");
+    Label2 = NewLabel(Panel1, "Label2", QStringLiteral("Przetwarzanie danych"), {8, 8});
+    Label5 = NewLabel(Panel1, "Label5", QStringLiteral("Wejście / wyjście "), {8, 8});
+    Label3 = NewLabel(Panel1, "Label3", QStringLiteral("Polecenia"), {8, 32});
+    memo2 = NewField(Panel1, "memo2", {8, 48, 225, 137}, Qt::ScrollBarAlwaysOn);
+    connect(memo2, &QPlainTextEdit::textChanged, this, &Ttools::memo2Change);
+    Panel3 = new QWidget(Panel1);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setGeometry(103, 4, 129, 41);
+    Label6 =
+        NewLabel(Panel3, "Label6",
+                 QStringLiteral("Polecenia\r\nread - wczytaj dane\r\nwrite - pokaz dane"), {33, 1});
+    Label6->resize(96, 39);
+    Label6->setAlignment(Qt::AlignRight | Qt::AlignTop);
+}
+
+void Ttools::SetHost(BlockPropertiesHost* host) {
+    Host = host;
+}
+
+void Ttools::ShowBlockProperties(int32_t kind, std::string_view text, uint8_t altIsYes) {
+    Filling = true;
+    if (Host) {
+        Host->ClearEditAnchor();
+    }
+    const auto anchor = [this] {
+        if (Host) {
+            Host->SetEditAnchorFromSelection();
+        }
+    };
+    const auto focus = [this](QWidget* field) {
+        field->setFocus();
+        if (isVisible()) {
+            activateWindow();
+        }
+    };
+    switch (kind) {
+    case bkProcess:
+    case bkInputOutput: {
+        Label2->setVisible(kind == bkProcess);
+        Label5->setVisible(kind == bkInputOutput);
+        Panel3->setVisible(kind == bkInputOutput);
+        Panel1->show();
+        Panel2->hide();
+        anchor();
+        // Only a text that differs from the one shown counts as a change, and that change is
+        // stored back tidied, even though nobody typed it.
+        const QString shown = FieldText(text);
+        if (shown != FieldText(*memo2)) {
+            memo2->setPlainText(shown);
+        }
+        focus(memo2);
+        break;
+    }
+    case bkDecision:
+        Panel1->hide();
+        Panel2->show();
+        PreviewAltIsYes = altIsYes;
+        PaintBox1->update();
+        Memo1->setPlainText(FieldText(text));
+        focus(Memo1);
+        anchor();
+        break;
+    case bkStart:
+    case bkEnd:
+        Panel1->hide();
+        Panel2->hide();
+        anchor();
+        break;
+    case bkNode:
+        // A node has no text of its own to show; the previous block's panel stays.
+        anchor();
+        break;
+    default: // bkNone, and a kind no block should have
+        Panel1->hide();
+        Panel2->hide();
+        break;
+    }
+    Filling = false;
+}
+
+bool Ttools::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Memo1 && event->type() == QEvent::KeyPress) {
+        return Memo1KeyPress(static_cast<QKeyEvent*>(event));
+    }
+    if (watched == PaintBox1 && event->type() == QEvent::Paint) {
+        PaintBox1Paint();
+        return true;
+    }
+    return SideWindow::eventFilter(watched, event);
+}
+
+void Ttools::Memo1Change() {
+    if (Filling || !Host) {
+        return;
+    }
+    // A pasted line break would put a second line into a condition.
+    QString condition = FieldText(*Memo1);
+    condition.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    Host->StoreBlockText(TidyCondition(BlockText(condition)));
+}
+
+bool Ttools::Memo1KeyPress(const QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        return false;
+    }
+    Memo1->insertPlainText(QStringLiteral(" "));
+    return true;
+}
+
+void Ttools::memo2Change() {
+    if (Host) {
+        Host->StoreBlockText(TidyInstructions(FieldText(*memo2)));
+    }
+}
+
+void Ttools::Button1Click() {
+    PreviewAltIsYes ^= 1;
+    if (Host) {
+        Host->StoreAltIsYes(PreviewAltIsYes);
+    }
+    PaintBox1->update();
+}
+
+void Ttools::PaintBox1Paint() {
+    QPainter canvas(PaintBox1);
+    canvas.fillRect(PaintBox1->rect(), Qt::white);
+    canvas.setPen(Qt::black);
+    canvas.setBrush(Qt::white);
+    const QPoint diamond[] = {{50, 20}, {80, 50}, {50, 80}, {20, 50}};
+    canvas.drawPolygon(diamond, 4);
+    canvas.drawLine(20, 50, 0, 50);
+    canvas.drawLine(80, 50, 100, 50);
+    canvas.drawLine(50, 0, 50, 20);
+
+    const auto word = [&canvas](int x, int y, const QString& text) {
+        canvas.drawText(QRect(x, y, 100, 80), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                        text);
+    };
+    const QString tak = QStringLiteral("Tak");
+    const QString nie = QStringLiteral("Nie");
+    word(53, 0, QStringLiteral("Wejście"));
+    word(3, 35, QStringLiteral("Ctrl"));
+    word(80, 35, QStringLiteral("Shift"));
+    word(3, 52, PreviewAltIsYes ? nie : tak);
+    word(80, 52, PreviewAltIsYes ? tak : nie);
+}
