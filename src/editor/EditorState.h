@@ -20,7 +20,7 @@ struct Rect {
 struct EditorState {
     int32_t ToolMode = tmSelect;
     int32_t SelectedBlock = 0;
-    int32_t PressX = 0, PressY = 0;       // last press, drawing units, snapped
+    int32_t PressX = 0, PressY = 0;       // last press, drawing units, snapped but when panning
     int32_t RawPressX = 0, RawPressY = 0; // last press, client pixels
     Rect DragRect;
     int32_t MouseState = 0; // 0 idle, 1 button held, 2 moving a group

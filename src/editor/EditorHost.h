@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/Flowchart.h"
+#include "core/RedrawMode.h"
+#include "editor/EditorState.h"
+#include "render/ViewState.h"
+
+#include <cstdint>
+#include <string_view>
+
+// What the editor asks of the window that shows the flowchart. The window owns the document,
+// so it alone knows Modified and the widgets; the editor only says what should happen.
+class EditorHost {
+public:
+    virtual ~EditorHost() = default;
+
+    virtual void Redraw(RedrawMode mode) = 0;
+    // Recomputes the extent and marks the document modified.
+    virtual void UpdateExtent() = 0;
+    // Loads the block properties window; kind 0 with an empty text clears it. The text is
+    // Windows-1250 bytes.
+    virtual void ShowBlockProperties(int32_t kind, std::string_view text, bool altIsYes) = 0;
+    // Brings the block properties window up for the selected block.
+    virtual void OpenBlockProperties() = 0;
+    virtual void SetStatusText(std::string_view text) = 0;
+    // The plain message box: application title as caption, one OK button.
+    virtual void ShowMessage(std::string_view text) = 0;
+    // "Usuń blok".
+    virtual void SetDeleteEnabled(bool enabled) = 0;
+    // "Wyśrodkuj w pionie" and "Wyśrodkuj w poziomie".
+    virtual void SetCentringEnabled(bool enabled) = 0;
+    // Presses the tool's toolbar button and sets the cursor that goes with it.
+    virtual void ShowTool(int32_t toolMode) = 0;
+    // Presses "Pokaż / ukryj węzły" when it is up.
+    virtual void ShowNodes() = 0;
+    virtual bool RunActive() const = 0;
+    // The blinking status-bar notice that editing waits for the run to end.
+    virtual void RunNoticeBlink() = 0;
+    virtual bool MagnifierVisible() const = 0;
+    // Client pixels of the main window.
+    virtual void ShowMagnifier(int32_t x, int32_t y) = 0;
+    virtual void HideMagnifier() = 0;
+    // The "Wstaw blok" popup menu, at client pixels of the main window.
+    virtual void OpenInsertPopup(int32_t x, int32_t y) = 0;
+    // The inverted drag outline on the screen is stale; the next redraw must not erase it.
+    virtual void ForgetDragOutline() = 0;
+    // The New command; false when the user cancelled it.
+    virtual bool NewDocument() = 0;
+};
+
+// Everything the editor works on; all of it belongs to the main window.
+struct EditorContext {
+    Flowchart& Chart;
+    ViewState& View;
+    EditorState& State;
+    EditorHost& Host;
+};

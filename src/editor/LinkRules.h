@@ -1,0 +1,16 @@
+#pragma once
+
+#include "editor/EditorHost.h"
+
+#include <cstdint>
+
+inline constexpr const char* TwoWayLinkMessage = "Nie można połączyć bloku obustronnie!";
+inline constexpr const char* NotDecisionMessage = "Wybrany blok nie jest blokiem warunkowym!";
+
+// previous is the block selected before the press (0 = none), pressed the block under the
+// pointer. A refusal shows its message and ends the press so that no drag follows.
+
+// CTRL: previous.Next := pressed; on previous itself it removes the link instead.
+void ApplyCtrlRule(EditorContext& context, int32_t previous, int32_t pressed);
+// SHIFT: previous.NextAlt := pressed, for a decision block only.
+void ApplyShiftRule(EditorContext& context, int32_t previous, int32_t pressed);

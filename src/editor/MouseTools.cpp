@@ -1,0 +1,332 @@
+#include "editor/MouseTools.h"
+
+#include "core/Rounding.h"
+#include "editor/LinkRules.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* DecisionLinkHint =
+    "Naciśnij CTRL (jeśli Fałsz) lub SHIFT (jeśli Prawda) i wskaż blok, do którego ma zostać "
+    "podłączony zaznaczony obiekt.";
+constexpr const char* LinkHint =
+    "Naciśnij CTRL i wskaż blok, do którego ma zostać podłączony zaznaczony obiekt.";
+
+constexpr int32_t MinConfirmedSize = 10;
+constexpr int32_t MinInsertedSize = 50;
+
+Rect BlockRect(const TBlock& block) {
+    return {block.Left, block.Top, block.Left + block.Width, block.Top + block.Height};
+}
+
+bool StrictlyInside(const Rect& r, int32_t x, int32_t y) {
+    return r.Left < x && x < r.Right && r.Top < y && y < r.Bottom;
+}
+
+bool IsInsertionTool(int32_t toolMode) {
+    return toolMode >= bkStart && toolMode <= bkInputOutput;
+}
+
+} // namespace
+
+int32_t BlockAt(const Flowchart& chart, int32_t x, int32_t y) {
+    for (int32_t i = chart.BlockCount; i >= 1; --i) {
+        if (StrictlyInside(BlockRect(chart[i]), x, y)) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+Point MouseTools::ToDrawing(const MouseInput& input) const {
+    return Context.View.ToDrawing(input.X, input.Y, ToolbarHeight);
+}
+
+void MouseTools::Press(const MouseInput& input) {
+    PressAt(input, ToDrawing(input));
+}
+
+void MouseTools::PressAt(const MouseInput& input, Point point) {
+    EditorState& state = Context.State;
+    EditorHost& host = Context.Host;
+    if (input.Button == MouseButton::Right && state.MouseState == 0 &&
+        Context.Chart.BlockCount > 0) {
+        host.ShowMagnifier(input.X, input.Y);
+        return;
+    }
+    if (host.MagnifierVisible() || input.Button == MouseButton::Right) {
+        return;
+    }
+    state.RawPressX = input.X;
+    state.RawPressY = input.Y;
+    state.MouseState = 1;
+    const Point p = Context.View.Snap(point);
+    if (state.ToolMode == tmPan) {
+        // Unsnapped, so that the grabbed point stays under the pointer with the grid on.
+        state.PressX = point.X;
+        state.PressY = point.Y;
+        return;
+    }
+    state.PressX = p.X;
+    state.PressY = p.Y;
+    if (host.RunActive()) {
+        host.RunNoticeBlink();
+        return;
+    }
+    host.ForgetDragOutline();
+    if (state.GroupActive == 1 && StrictlyInside(state.GroupRect, p.X, p.Y)) {
+        state.MouseState = 2;
+        state.DragRect = state.GroupRect;
+        return;
+    }
+    const int32_t previous = state.SelectedBlock;
+    state.SelectedBlock = state.ToolMode == tmSelect ? BlockAt(Context.Chart, p.X, p.Y) : 0;
+    const int32_t pressed = state.SelectedBlock;
+    if (pressed != 0) {
+        host.SetStatusText(Context.Chart[pressed].Kind == bkDecision ? DecisionLinkHint : LinkHint);
+        host.SetDeleteEnabled(true);
+        if (input.Ctrl) {
+            ApplyCtrlRule(Context, previous, pressed);
+            host.Redraw(rmNormal);
+        }
+        if (input.Shift) {
+            ApplyShiftRule(Context, previous, pressed);
+            host.Redraw(rmNormal);
+        }
+        state.DragRect = BlockRect(Context.Chart[pressed]);
+    } else {
+        host.SetStatusText("");
+        host.SetDeleteEnabled(false);
+        state.DragRect = {p.X, p.Y, p.X, p.Y};
+    }
+    host.Redraw(rmNormal);
+}
+
+void MouseTools::Move(const MouseInput& input) {
+    EditorState& state = Context.State;
+    EditorHost& host = Context.Host;
+    ViewState& view = Context.View;
+    if (host.MagnifierVisible()) {
+        return;
+    }
+    const Point raw = ToDrawing(input);
+    if (state.ToolMode == tmPan && state.MouseState == 1) {
+        view.OriginX += raw.X - state.PressX;
+        view.OriginY += raw.Y - state.PressY;
+        // Panning changes the view, not the document.
+        bool panIsNoChange = false;
+        ::UpdateExtent(Context.Chart, view, panIsNoChange);
+        host.Redraw(host.RunActive() ? rmRunStep : rmNormal);
+        return;
+    }
+    if (host.RunActive()) {
+        return;
+    }
+    if (state.MouseState != 0) {
+        state.Dragging = 1;
+    }
+    const Point p = view.Snap(raw);
+    Rect& drag = state.DragRect;
+    if (state.MouseState == 1) {
+        const int32_t s = state.SelectedBlock;
+        if (s == 0) {
+            drag.Right = p.X;
+            drag.Bottom = p.Y;
+        } else if (Context.Chart.IsBlock(s)) {
+            const TBlock& block = Context.Chart[s];
+            drag.Left = block.Left + p.X - state.PressX;
+            drag.Top = block.Top + p.Y - state.PressY;
+            drag.Right = drag.Left + block.Width;
+            drag.Bottom = drag.Top + block.Height;
+            host.UpdateExtent();
+        }
+        host.Redraw(rmNormal);
+    } else if (state.MouseState == 2) {
+        const Rect& group = state.GroupRect;
+        drag.Left = p.X - state.PressX + group.Left;
+        drag.Top = p.Y - state.PressY + group.Top;
+        drag.Right = drag.Left + std::abs(group.Right - group.Left);
+        drag.Bottom = drag.Top + std::abs(group.Bottom - group.Top);
+        host.UpdateExtent();
+        host.Redraw(rmNormal);
+    }
+}
+
+void MouseTools::Release(const MouseInput& input) {
+    ReleaseAt(input, ToDrawing(input));
+}
+
+void MouseTools::ReleaseAt(const MouseInput& input, Point point) {
+    EditorState& state = Context.State;
+    EditorHost& host = Context.Host;
+    if (host.MagnifierVisible()) {
+        host.HideMagnifier();
+        return;
+    }
+    if (input.Button == MouseButton::Right) {
+        return;
+    }
+    if (state.ToolMode == tmPan || host.RunActive()) {
+        state.MouseState = 0;
+        return;
+    }
+    state.Dragging = 0;
+    host.ForgetDragOutline();
+    const Point p = Context.View.Snap(point);
+    if (state.MouseState == 2 && state.GroupActive == 1) {
+        MoveGroup();
+        state.MouseState = 0;
+        host.UpdateExtent();
+        host.Redraw(rmNormal);
+        return;
+    }
+    state.MouseState = 0;
+    state.GroupActive = 0;
+    const int32_t s = state.SelectedBlock;
+    if (s == 0) {
+        state.DragRect.Right = p.X;
+        state.DragRect.Bottom = p.Y;
+    }
+    if (state.ToolMode == tmSelect && Context.Chart.IsBlock(s)) {
+        ConfirmSelected(s);
+    } else if (state.ToolMode == tmSelect && s == 0) {
+        ClearBlockProperties();
+        CatchByRubberBand();
+    } else if (IsInsertionTool(state.ToolMode)) {
+        InsertBlock();
+    }
+    host.Redraw(rmNormal);
+    state.ToolMode = tmSelect;
+    host.ShowTool(tmSelect);
+}
+
+void MouseTools::MoveGroup() {
+    EditorState& state = Context.State;
+    const int32_t dx = state.DragRect.Left - state.GroupRect.Left;
+    const int32_t dy = state.DragRect.Top - state.GroupRect.Top;
+    for (int32_t i = 1; i <= Context.Chart.BlockCount; ++i) {
+        TBlock& block = Context.Chart[i];
+        if (block.Marked == 1) {
+            block.Left += dx;
+            block.Top += dy;
+        }
+    }
+    Rect& group = state.GroupRect;
+    group = {group.Left + dx, group.Top + dy, group.Right + dx, group.Bottom + dy};
+}
+
+void MouseTools::ConfirmSelected(int32_t s) {
+    Flowchart& chart = Context.Chart;
+    const Rect& drag = Context.State.DragRect;
+    for (int32_t i = 1; i <= chart.BlockCount; ++i) {
+        chart[i].Marked = 0;
+    }
+    TBlock& block = chart[s];
+    block.Left = drag.Left;
+    block.Top = drag.Top;
+    block.Width = std::max(std::abs(drag.Right - drag.Left), MinConfirmedSize);
+    block.Height = std::max(std::abs(drag.Bottom - drag.Top), MinConfirmedSize);
+    ShowBlock(s);
+    Context.Host.UpdateExtent();
+    Context.Host.Redraw(rmNormal);
+}
+
+void MouseTools::InsertBlock() {
+    const Rect& drag = Context.State.DragRect;
+    TBlock& block = Context.Chart.Append();
+    // The press is the top-left corner whichever way the pointer went.
+    block.Left = drag.Left;
+    block.Top = drag.Top;
+    block.Width = std::max(std::abs(drag.Right - drag.Left), MinInsertedSize);
+    block.Height = std::max(std::abs(drag.Bottom - drag.Top), MinInsertedSize);
+    block.Kind = Context.State.ToolMode;
+    block.AltIsYes = 1;
+    block.SetTextBytes(" ");
+    Context.Host.UpdateExtent();
+    Context.Host.Redraw(rmNormal);
+}
+
+void MouseTools::CatchByRubberBand() {
+    EditorState& state = Context.State;
+    Flowchart& chart = Context.Chart;
+    const Rect& drag = state.DragRect;
+    const int32_t x1 = std::min(drag.Left, drag.Right), x2 = std::max(drag.Left, drag.Right);
+    const int32_t y1 = std::min(drag.Top, drag.Bottom), y2 = std::max(drag.Top, drag.Bottom);
+    const Rect band{x1, y1, x2, y2};
+    state.GroupCount = 0;
+    int32_t caught = 0;
+    for (int32_t i = 1; i <= chart.BlockCount; ++i) {
+        TBlock& block = chart[i];
+        const Rect r = BlockRect(block);
+        // A corner inside, not any overlap: a band across a large block does not catch it.
+        const bool isCaught =
+            StrictlyInside(band, r.Left, r.Top) || StrictlyInside(band, r.Right, r.Bottom) ||
+            StrictlyInside(band, r.Right, r.Top) || StrictlyInside(band, r.Left, r.Bottom);
+        block.Marked = isCaught ? 1 : 0;
+        if (!isCaught) {
+            continue;
+        }
+        Rect& group = state.GroupRect;
+        group = ++state.GroupCount == 1
+                    ? r
+                    : Rect{std::min(group.Left, r.Left), std::min(group.Top, r.Top),
+                           std::max(group.Right, r.Right), std::max(group.Bottom, r.Bottom)};
+        caught = i;
+    }
+    state.GroupActive = 0;
+    if (state.GroupCount == 1) {
+        state.SelectedBlock = caught;
+        ShowBlock(caught);
+    }
+    if (state.GroupCount > 1) {
+        state.GroupActive = 1;
+        ClearBlockProperties();
+    }
+    Context.Host.SetCentringEnabled(state.GroupCount > 1);
+}
+
+void MouseTools::DoubleClick(const MouseInput& input) {
+    if (Context.Host.RunActive()) {
+        return;
+    }
+    if (Context.State.SelectedBlock > 0) {
+        Context.Host.OpenBlockProperties();
+    } else {
+        Context.Host.OpenInsertPopup(input.X, input.Y);
+    }
+}
+
+void MouseTools::ChooseTool(int32_t toolMode) {
+    Context.State.ToolMode = toolMode;
+    Context.Host.ShowTool(toolMode);
+    if (toolMode == bkNode) {
+        // Nodes are placed where they can be seen.
+        Context.Host.ShowNodes();
+        Context.Host.Redraw(rmNormal);
+    }
+}
+
+void MouseTools::InsertFromPopup(int32_t kind) {
+    EditorState& state = Context.State;
+    const ViewState& view = Context.View;
+    state.ToolMode = kind;
+    const Point point{state.PressX, state.PressY};
+    const MouseInput click{.X = RoundHalfEven((point.X + view.OriginX) * view.Scale / 100.0),
+                           .Y = RoundHalfEven((point.Y + view.OriginY) * view.Scale / 100.0) +
+                                ToolbarHeight};
+    // Played at the drawing point itself: the way back from pixels may miss it by a unit.
+    PressAt(click, point);
+    ReleaseAt(click, point);
+    Context.Host.Redraw(rmNormal);
+}
+
+void MouseTools::ShowBlock(int32_t block) {
+    const TBlock& b = Context.Chart[block];
+    Context.Host.ShowBlockProperties(b.Kind, b.TextBytes(), b.AltIsYes != 0);
+}
+
+void MouseTools::ClearBlockProperties() {
+    Context.Host.ShowBlockProperties(bkNone, "", false);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "editor/EditorHost.h"
+#include "editor/MouseInput.h"
+
+#include <cstdint>
+
+// The highest-numbered block strictly containing the drawing point (x, y), or 0.
+int32_t BlockAt(const Flowchart& chart, int32_t x, int32_t y);
+
+// The work area's mouse tools: select and move, rubber band and group move, insertion and
+// panning. The window feeds it every press, motion, release and double click of the work area.
+class MouseTools {
+public:
+    // toolbarHeight: pixels between the top of the client area and the top of the drawing.
+    MouseTools(EditorContext context, int32_t toolbarHeight)
+        : Context(context), ToolbarHeight(toolbarHeight) {}
+
+    void Press(const MouseInput& input);
+    void Move(const MouseInput& input);
+    void Release(const MouseInput& input);
+    void DoubleClick(const MouseInput& input);
+
+    // A toolbar button or "Edycja" menu item chose the tool (tmSelect, tmPan or a block kind).
+    void ChooseTool(int32_t toolMode);
+    // An item of the "Wstaw blok" popup: a block of that kind at the double-clicked point.
+    void InsertFromPopup(int32_t kind);
+
+private:
+    Point ToDrawing(const MouseInput& input) const;
+    void PressAt(const MouseInput& input, Point point);
+    void ReleaseAt(const MouseInput& input, Point point);
+    void MoveGroup();
+    void ConfirmSelected(int32_t block);
+    void InsertBlock();
+    void CatchByRubberBand();
+    void ShowBlock(int32_t block);
+    void ClearBlockProperties();
+
+    EditorContext Context;
+    int32_t ToolbarHeight;
+};

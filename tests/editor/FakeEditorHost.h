@@ -1,0 +1,122 @@
+#pragma once
+
+#include "editor/EditorHost.h"
+#include "editor/MouseTools.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Records what the editor asked of the window; the switches answer its questions.
+class FakeEditorHost : public EditorHost {
+public:
+    // Answers
+    bool Run = false;
+    bool Magnifier = false;
+    bool NewAnswer = true;
+    std::function<void()> OnRedraw; // a renderer stand-in: sizes blocks
+
+    // Records
+    std::vector<RedrawMode> Redraws;
+    int ExtentUpdates = 0;
+    bool Modified = false;
+    struct Properties {
+        int32_t Kind;
+        std::string Text;
+        bool AltIsYes;
+        friend bool operator==(const Properties&, const Properties&) = default;
+    };
+    std::vector<Properties> ShownProperties;
+    int PropertiesOpened = 0;
+    std::optional<std::string> Status;
+    std::vector<std::string> Messages;
+    std::optional<bool> DeleteEnabled;
+    std::optional<bool> CentringEnabled;
+    std::vector<int32_t> ToolsShown;
+    int NodesShown = 0;
+    int Blinks = 0;
+    std::optional<Point> MagnifierAt;
+    int MagnifierHidden = 0;
+    std::optional<Point> PopupAt;
+    int OutlinesForgotten = 0;
+    int NewRequests = 0;
+
+    void Redraw(RedrawMode mode) override {
+        Redraws.push_back(mode);
+        if (OnRedraw) {
+            OnRedraw();
+        }
+    }
+    void UpdateExtent() override {
+        ++ExtentUpdates;
+        Modified = true;
+    }
+    void ShowBlockProperties(int32_t kind, std::string_view text, bool altIsYes) override {
+        ShownProperties.push_back({kind, std::string(text), altIsYes});
+    }
+    void OpenBlockProperties() override { ++PropertiesOpened; }
+    void SetStatusText(std::string_view text) override { Status = std::string(text); }
+    void ShowMessage(std::string_view text) override { Messages.emplace_back(text); }
+    void SetDeleteEnabled(bool enabled) override { DeleteEnabled = enabled; }
+    void SetCentringEnabled(bool enabled) override { CentringEnabled = enabled; }
+    void ShowTool(int32_t toolMode) override { ToolsShown.push_back(toolMode); }
+    void ShowNodes() override { ++NodesShown; }
+    bool RunActive() const override { return Run; }
+    void RunNoticeBlink() override { ++Blinks; }
+    bool MagnifierVisible() const override { return Magnifier; }
+    void ShowMagnifier(int32_t x, int32_t y) override {
+        Magnifier = true;
+        MagnifierAt = Point{x, y};
+    }
+    void HideMagnifier() override {
+        Magnifier = false;
+        ++MagnifierHidden;
+    }
+    void OpenInsertPopup(int32_t x, int32_t y) override { PopupAt = Point{x, y}; }
+    void ForgetDragOutline() override { ++OutlinesForgotten; }
+    bool NewDocument() override {
+        ++NewRequests;
+        return NewAnswer;
+    }
+};
+
+// A flowchart with its view and editor state, a recording host, and the mouse tools on them.
+struct EditorBench {
+    Flowchart Chart;
+    ViewState View;
+    EditorState State;
+    FakeEditorHost Host;
+    EditorContext Context{Chart, View, State, Host};
+    MouseTools Tools{Context, 0};
+
+    int32_t Add(int32_t kind, int32_t left, int32_t top, int32_t width, int32_t height) {
+        TBlock& block = Chart.Append();
+        block.Kind = kind;
+        block.Left = left;
+        block.Top = top;
+        block.Width = width;
+        block.Height = height;
+        block.AltIsYes = 1;
+        return Chart.BlockCount;
+    }
+
+    // At scale 100 and origin (0, 0) client pixels are drawing units.
+    void Press(int32_t x, int32_t y, bool ctrl = false, bool shift = false,
+               MouseButton button = MouseButton::Left) {
+        Tools.Press({x, y, button, ctrl, shift});
+    }
+    void MoveTo(int32_t x, int32_t y) { Tools.Move({x, y, MouseButton::Left, false, false}); }
+    void Release(int32_t x, int32_t y, MouseButton button = MouseButton::Left) {
+        Tools.Release({x, y, button, false, false});
+    }
+    void Click(int32_t x, int32_t y, bool ctrl = false, bool shift = false) {
+        Press(x, y, ctrl, shift);
+        Release(x, y);
+    }
+    void Drag(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+        Press(x1, y1);
+        MoveTo(x2, y2);
+        Release(x2, y2);
+    }
+};
