@@ -1,5 +1,6 @@
 #include "app/Tmain.h"
 
+#include "app/EditorBridge.h"
 #include "app/RunBridge.h"
 #include "app/ViewCommands.h"
 #include "app/WorkArea.h"
@@ -105,6 +106,7 @@ void Tmain::AttachSideWindows(Ttools* tools, Tcode* code, Trun* run) {
     BindWindowToggle(Tools, Toolbar->SpeedButton2, Menu->Narzdzia1);
     BindWindowToggle(Run, Toolbar->SpeedButton1, Menu->Analizujprogram1);
     BindWindowToggle(Code, Toolbar->SpeedButton3, Menu->Kodrdowy1);
+    Editing = new EditorBridge(*this);
 }
 
 void Tmain::AttachRunDialogs(Tlupa* lupa, TinputEdit* inputEdit) {

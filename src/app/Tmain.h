@@ -17,6 +17,7 @@
 #include <memory>
 
 class QLabel;
+class EditorBridge;
 class HelpPanel;
 class RunBridge;
 class ViewCommands;
@@ -85,6 +86,7 @@ public:
     TinputEdit* InputEdit = nullptr;
     // Runs the flowchart; exists once the analysis window and the input dialog do.
     std::unique_ptr<RunBridge> Running;
+    EditorBridge* Editing = nullptr;
     ViewCommands* Zoom;
 
 protected:

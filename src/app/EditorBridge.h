@@ -1,0 +1,57 @@
+#pragma once
+
+#include "editor/EditorHost.h"
+#include "editor/MouseTools.h"
+#include "windows/BlockPropertiesHost.h"
+
+#include <QObject>
+
+class QMenu;
+class Tmain;
+
+// Editing in the main window: the work area's mouse events go to the mouse tools, the toolbar
+// and the "Edycja" menu choose tools, and the block properties window writes into the block.
+class EditorBridge : public QObject, public EditorHost, public BlockPropertiesHost {
+    Q_OBJECT
+public:
+    explicit EditorBridge(Tmain& window);
+
+    MouseTools& Tools() { return Mouse; }
+
+    // EditorHost
+    void Redraw(RedrawMode mode) override;
+    void UpdateExtent() override;
+    void ShowBlockProperties(int32_t kind, std::string_view text, bool altIsYes) override;
+    void OpenBlockProperties() override;
+    void SetStatusText(std::string_view text) override;
+    void ShowMessage(std::string_view text) override;
+    void SetDeleteEnabled(bool enabled) override;
+    void SetCentringEnabled(bool enabled) override;
+    void ShowTool(int32_t toolMode) override;
+    void ShowNodes() override;
+    bool RunActive() const override;
+    void RunNoticeBlink() override;
+    bool MagnifierVisible() const override;
+    void ShowMagnifier(int32_t x, int32_t y) override;
+    void HideMagnifier() override;
+    void OpenInsertPopup(int32_t x, int32_t y) override;
+    void ForgetDragOutline() override;
+    bool NewDocument() override;
+
+    // BlockPropertiesHost
+    void StoreBlockText(std::string win1250) override;
+    void StoreAltIsYes(uint8_t altIsYes) override;
+    void ClearEditAnchor() override;
+    void SetEditAnchorFromSelection() override;
+
+private:
+    void ConnectTools();
+    void ConnectBlockCommands();
+    void BuildInsertPopup();
+    EditorContext Context();
+    TBlock* Selected();
+
+    Tmain& Window;
+    MouseTools Mouse;
+    QMenu* RxPopupMenu1;
+};
