@@ -5,18 +5,11 @@
 #include "editor/BlockCommands.h"
 #include "windows/Tlupa.h"
 #include "windows/Ttools.h"
+#include "windows/Utf8Text.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
-
-namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 EditorBridge::EditorBridge(Tmain& window)
     : QObject(&window), Window(window), Mouse(Context(), 0), RxPopupMenu1(new QMenu(&window)) {

@@ -7,6 +7,7 @@
 #include "windows/TinputEdit.h"
 #include "windows/Trun.h"
 #include "windows/Ttools.h"
+#include "windows/Utf8Text.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -22,10 +23,6 @@ namespace {
 // With highlighting off the loop runs at full speed; messages are still handled this often, so
 // that pausing, stopping and editing answer at once without costing more than the steps.
 constexpr qint64 PumpIntervalMs = 10;
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "windows/TinputEdit.h"
 
 #include "windows/MessageDialogs.h"
+#include "windows/Utf8Text.h"
 #include "windows/WindowFont.h"
 
 #include <QGuiApplication>
@@ -13,10 +14,6 @@
 namespace {
 
 constexpr int BarHeight = 35;
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 
