@@ -1,0 +1,80 @@
+#include "render/Magnifier.h"
+
+#include "core/Rounding.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+MagnifierFit FitMagnifier(const ViewState& view) {
+    const double width = view.ExtentWidth * view.Scale / 100.0;
+    const double height = view.ExtentHeight * view.Scale / 100.0;
+    MagnifierFit fit;
+    fit.Factor = width / MagnifierWidth > height / MagnifierHeight ? width / MagnifierWidth
+                                                                   : height / MagnifierHeight;
+    // An empty extent has nothing to fit; any factor keeps the arithmetic finite.
+    if (fit.Factor <= 0) {
+        fit.Factor = 1;
+    }
+    fit.Width = width / fit.Factor;
+    fit.Height = height / fit.Factor;
+    fit.ExtentX = view.ExtentMinX * view.Scale / 100.0 / fit.Factor;
+    fit.ExtentY = view.ExtentMinY * view.Scale / 100.0 / fit.Factor;
+    return fit;
+}
+
+Size MagnifierWindowSize(const MagnifierFit& fit) {
+    return {RoundHalfEven(fit.Width + 2), RoundHalfEven(fit.Height + 2)};
+}
+
+MagnifierPlacement PlaceInMagnifier(const ViewState& view, const MagnifierFit& fit) {
+    MagnifierPlacement placement;
+    if (view.ExtentWidth > 0) {
+        const int32_t span =
+            RoundHalfEven(fit.Width - fit.ExtentX) - 2 - (3 - RoundHalfEven(fit.ExtentX));
+        placement.ScaleX = static_cast<double>(span) / view.ExtentWidth;
+    }
+    if (view.ExtentHeight > 0) {
+        const int32_t span =
+            RoundHalfEven(fit.Height - fit.ExtentY) - 2 - (3 - RoundHalfEven(fit.ExtentY));
+        placement.ScaleY = static_cast<double>(span) / view.ExtentHeight;
+    }
+    // The extent's corner, not the drawing's origin, goes to (3, 3): the margin then stays put
+    // however far from the origin the blocks lie.
+    placement.OffsetX = 3 - view.ExtentMinX * placement.ScaleX;
+    placement.OffsetY = 3 - view.ExtentMinY * placement.ScaleY;
+    return placement;
+}
+
+PixelRect MagnifierViewRect(const ViewState& view, const MagnifierFit& fit,
+                            const WorkAreaMeasures& area) {
+    const double k = fit.Factor;
+    const double vx = -(view.OriginX * view.Scale / 100.0) / k - fit.ExtentX;
+    const double vy = -(view.OriginY * view.Scale / 100.0) / k - fit.ExtentY;
+    return {RoundHalfEven(1 + vx), RoundHalfEven(1 + vy), RoundHalfEven(area.Width / k + vx),
+            RoundHalfEven((area.StatusTop + 10 - area.ToolbarHeight) / k + vy)};
+}
+
+PointF MagnifierRectSize(const PixelRect& rect) {
+    return {static_cast<double>(std::abs(rect.Right - rect.Left)),
+            static_cast<double>(std::abs(rect.Bottom - rect.Top))};
+}
+
+Point MagnifierGrabPoint(const PixelRect& rect) {
+    const PointF size = MagnifierRectSize(rect);
+    return {RoundHalfEven(rect.Left + size.X / 2), RoundHalfEven(rect.Top + size.Y / 2)};
+}
+
+PixelRect ClampToMagnifier(PixelRect rect, Size window) {
+    rect.Left = std::max(rect.Left, 3);
+    rect.Top = std::max(rect.Top, 3);
+    rect.Right = std::min(rect.Right, window.Width - 3);
+    rect.Bottom = std::min(rect.Bottom, window.Height - 3);
+    return rect;
+}
+
+Point MagnifierPanOrigin(const ViewState& view, double factor, PointF rectSize, int32_t x,
+                         int32_t y) {
+    const double unitsPerPixel = factor * 100.0 / view.Scale;
+    return {RoundHalfEven(-view.ExtentMinX - (x - 2 - rectSize.X / 2) * unitsPerPixel),
+            RoundHalfEven(-view.ExtentMinY - (y - 2 - rectSize.Y / 2) * unitsPerPixel)};
+}
