@@ -12,7 +12,8 @@
 #include <QMessageBox>
 
 EditorBridge::EditorBridge(Tmain& window)
-    : QObject(&window), Window(window), Mouse(Context(), 0), RxPopupMenu1(new QMenu(&window)) {
+    : QObject(&window), Window(window), Mouse(Context(), 0), Magnifier(window),
+      RxPopupMenu1(new QMenu(&window)) {
     Window.Tools->SetHost(this);
     BuildInsertPopup();
     ConnectTools();
@@ -184,7 +185,11 @@ bool EditorBridge::MagnifierVisible() const {
     return Window.Lupa && Window.Lupa->isVisible();
 }
 
-void EditorBridge::ShowMagnifier(int32_t, int32_t) {}
+void EditorBridge::ShowMagnifier(int32_t x, int32_t y) {
+    if (Window.Lupa) {
+        Window.Lupa->Open(Magnifier, Window.DrawingArea->mapToGlobal(QPoint(x, y)));
+    }
+}
 
 void EditorBridge::HideMagnifier() {
     if (Window.Lupa) {

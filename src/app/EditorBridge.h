@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MagnifierBridge.h"
 #include "editor/EditorHost.h"
 #include "editor/MouseTools.h"
 #include "windows/BlockPropertiesHost.h"
@@ -53,5 +54,6 @@ private:
 
     Tmain& Window;
     MouseTools Mouse;
+    MagnifierBridge Magnifier;
     QMenu* RxPopupMenu1;
 };
