@@ -67,6 +67,22 @@ TEST(PictureReplay, PlacesDrawingUnitsThroughTheTransform) {
     EXPECT_EQ(image.pixelColor(43, 44), QColor(Qt::white));
 }
 
+// Zoomed out, a one-unit pen would cover a fraction of a pixel and come out grey.
+TEST(PictureReplay, LinesStayOneFullPixelWhenZoomedOut) {
+    for (const double scale : {1.0, 0.5, 0.19}) {
+        Picture picture;
+        picture.Add(MoveToOp{{0, 50}});
+        picture.Add(LineToOp{{200, 50}});
+        QImage image = WhiteImage(60, 60);
+        Replay(picture, image, {scale, 0, 0});
+        int black = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            black += image.pixelColor(20, y) == QColor(Qt::black) ? 1 : 0;
+        }
+        EXPECT_EQ(black, 1) << scale;
+    }
+}
+
 TEST(PictureReplay, InvertedOutlineDrawnTwiceLeavesNoTrace) {
     Picture picture;
     picture.Add(SetPenOp{{Colors::Black, 1, PenStyle::Solid, PenMode::Invert}});

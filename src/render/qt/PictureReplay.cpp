@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <variant>
 
@@ -154,9 +155,15 @@ private:
             return false;
         }
         if (PainterPen != pen) {
-            Painter.setPen(QPen(ToQColor(pen.Colour), pen.Width,
-                                pen.Style == PenStyle::Dotted ? Qt::DotLine : Qt::SolidLine,
-                                Qt::FlatCap, Qt::MiterJoin));
+            QPen qtPen(ToQColor(pen.Colour), pen.Width,
+                       pen.Style == PenStyle::Dotted ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap,
+                       Qt::MiterJoin);
+            // Never thinner than one pixel of the target, or lines fade when zoomed out.
+            const QTransform& toTarget = Painter.worldTransform();
+            if (pen.Width * std::min(std::abs(toTarget.m11()), std::abs(toTarget.m22())) < 1) {
+                qtPen.setWidth(0);
+            }
+            Painter.setPen(qtPen);
             Painter.setCompositionMode(pen.Mode == PenMode::Invert
                                            ? QPainter::RasterOp_NotDestination
                                            : QPainter::CompositionMode_SourceOver);
