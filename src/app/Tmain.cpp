@@ -1,6 +1,7 @@
 #include "app/Tmain.h"
 
 #include "app/EditorBridge.h"
+#include "app/OutputCommands.h"
 #include "app/RunBridge.h"
 #include "app/ViewCommands.h"
 #include "app/WorkArea.h"
@@ -92,6 +93,7 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     ConnectFileCommands();
     ConnectDrawingSwitches();
     Zoom = new ViewCommands(*this);
+    new OutputCommands(*this); // owned by the window
     if (!parameters.isEmpty() && QFileInfo(parameters.first()).isFile()) {
         CommandLineFile = parameters.first();
     }

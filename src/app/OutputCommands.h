@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QPrinter>
+#include <QString>
+#include <vector>
+
+class Tmain;
+
+// The flowchart leaving the program: printed on one page, put on the clipboard or saved as an
+// enhanced metafile, each from a recording of the whole drawing at its top-left corner.
+class OutputCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit OutputCommands(Tmain& window);
+
+    void Ustawieniadrukarki1Click();
+    void Drukuj1Click();
+    void Eksportuj1Click();
+    void Eksportujdopliku1Click();
+
+    // Prints the last export recording on one page of printer, centred or shrunk to fit; says
+    // which in the status bar, or shows the notice when the printer fails.
+    bool PrintPicture(QPrinter& printer);
+
+    // The printer the setup and print dialogs choose, kept between them.
+    QPrinter Printer{QPrinter::HighResolution};
+
+private:
+    // Records the whole drawing shifted to (0, 0) into the main window's picture.
+    void RecordExport();
+    std::vector<uint8_t> PictureAsEmf() const;
+
+    Tmain& Window;
+};

@@ -1,0 +1,194 @@
+#include "DialogDriver.h"
+#include "app/OutputCommands.h"
+#include "app/Startup.h"
+#include "app/Tmain.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QtTest>
+
+namespace {
+
+const QString Examples = QStringLiteral(TRELINDO_EXAMPLES);
+
+// An enhanced metafile starts with its header record, " EMF" at 40 and the file's size at 48.
+void VerifyEmf(const QByteArray& bytes) {
+    QVERIFY(bytes.size() > 108);
+    QCOMPARE(bytes.mid(40, 4), QByteArray(" EMF"));
+    const auto* size = reinterpret_cast<const uchar*>(bytes.constData() + 48);
+    QCOMPARE(qFromLittleEndian<quint32>(size), static_cast<quint32>(bytes.size()));
+}
+
+// The next dialog is the export file dialog: the name is typed into it and accepted.
+void ChooseExportFile(const QString& path) {
+    WhenDialogOpens([path](QWidget* dialog) {
+        auto* sd2 = qobject_cast<QFileDialog*>(dialog);
+        QVERIFY(sd2);
+        QCOMPARE(sd2->objectName(), QStringLiteral("sd2"));
+        QCOMPARE(sd2->windowTitle(), QStringLiteral("Eksportuj do pliku"));
+        QCOMPARE(sd2->nameFilters(), QStringList{QStringLiteral("Rozszerzony metaplik (*.emf)")});
+        QCOMPARE(sd2->acceptMode(), QFileDialog::AcceptSave);
+        sd2->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+        static_cast<QDialog*>(sd2)->accept();
+    });
+}
+
+// Records the caption and text of the next notice and closes it.
+void CatchNotice(QString& notice) {
+    WhenDialogOpens([&notice](QWidget* dialog) {
+        notice = dialog->windowTitle() + ": " + qobject_cast<QMessageBox*>(dialog)->text();
+        dialog->close();
+    });
+}
+
+} // namespace
+
+class OutputTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Tmain> Main;
+    OutputCommands* Output = nullptr;
+
+    // A helper node beside the flowchart, so that hiding nodes shows in the picture.
+    void AddNode() {
+        TBlock& node = Main->Document.Chart.Append();
+        node.Kind = bkNode;
+        node.Left = 600;
+        node.Top = 40;
+        node.Width = 10;
+        node.Height = 10;
+    }
+
+private slots:
+    void initTestCase() {
+        ConfigureApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    }
+
+    void init() {
+        Main = CreateWindows({Examples + "/sortowanie.alg"});
+        Main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Main.get()));
+        Output = Main->findChild<OutputCommands*>();
+        QVERIFY(Output);
+    }
+    void cleanup() { Main.reset(); }
+
+    void ExportToFileWritesAnEmfWithTheExtensionAdded() {
+        QTemporaryDir dir;
+        Main->Document.Modified = false;
+        ChooseExportFile(dir.filePath("schemat"));
+        Main->Menu->Eksportujdopliku1->trigger();
+        QFile file(dir.filePath("schemat.emf"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        VerifyEmf(file.readAll());
+        QVERIFY(Main->Document.Modified);
+        // The picture left behind is the export recording, at the drawing's corner.
+        QCOMPARE(Main->DrawingPicture.Frame.Width, Main->Document.View.ExtentWidth);
+    }
+
+    void ExportThatCannotBeWrittenNamesTheFile() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("plan.emf")); // a folder where the file would go
+        const int32_t blocks = Main->Document.Chart.BlockCount;
+        QString notice;
+        WhenDialogOpens([&notice, &dir](QWidget* dialog) {
+            CatchNotice(notice);
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(dir.filePath("plan"));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        Main->Menu->Eksportujdopliku1->trigger();
+        QTRY_VERIFY(!notice.isEmpty());
+        QCOMPARE(notice, "Błąd: Próba eksportowania do pliku: " + dir.filePath("plan.emf") +
+                             " nie powiodła się.");
+        QVERIFY(Main->isVisible());
+        QCOMPARE(Main->Document.Chart.BlockCount, blocks);
+    }
+
+    void ClipboardGetsTheMetafileAndAnImageWithoutNodes() {
+        AddNode();
+        QVERIFY(Main->Toolbar->ToolButton12->isChecked());
+        Main->Menu->Eksportuj1->trigger();
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data);
+        const QByteArray withNodesShown = data->data(QStringLiteral("image/x-emf"));
+        VerifyEmf(withNodesShown);
+        const QImage image = qvariant_cast<QImage>(data->imageData());
+        QCOMPARE(image.width(), Main->Document.View.ExtentWidth);
+        QCOMPARE(image.height(), Main->Document.View.ExtentHeight);
+        // The button and the screen show the nodes again.
+        QVERIFY(Main->Toolbar->ToolButton12->isChecked());
+        QVERIFY(Main->Settings.ShowNodes);
+        QCOMPARE(Main->DrawingPicture.Frame.Width,
+                 qRound(Main->Document.View.ExtentWidth * Main->Document.View.Scale / 100));
+
+        Main->Toolbar->ToolButton12->trigger();
+        QVERIFY(!Main->Settings.ShowNodes);
+        Main->Menu->Eksportuj1->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/x-emf")),
+                 withNodesShown);
+    }
+
+    void PrintingToPdfPlacesTheDrawingAndRestoresTheNodes_data() {
+        QTest::addColumn<QPageSize::PageSizeId>("paper");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("A0") << QPageSize::A0 << QStringLiteral("Dokument został wyśrodkowany.");
+        QTest::newRow("A6") << QPageSize::A6 << QStringLiteral("Dokument został przeskalowany.");
+    }
+
+    void PrintingToPdfPlacesTheDrawingAndRestoresTheNodes() {
+        QFETCH(QPageSize::PageSizeId, paper);
+        QFETCH(QString, status);
+        QTemporaryDir dir;
+        Output->Printer.setPageSize(QPageSize(paper));
+        Output->Printer.setOutputFormat(QPrinter::PdfFormat);
+        Output->Printer.setOutputFileName(dir.filePath("schemat.pdf"));
+        Main->Document.Editor.SelectedBlock = 2;
+        bool nodesHiddenMeanwhile = false;
+        WhenDialogOpens([this, &nodesHiddenMeanwhile](QWidget* dialog) {
+            QCOMPARE(dialog->objectName(), QStringLiteral("pd"));
+            nodesHiddenMeanwhile = !Main->Toolbar->ToolButton12->isChecked();
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        Main->Menu->Drukuj1->trigger();
+        QVERIFY(nodesHiddenMeanwhile);
+        QVERIFY(Main->Toolbar->ToolButton12->isChecked());
+        QCOMPARE(Main->Document.Editor.SelectedBlock, 0);
+        QCOMPARE(Main->StatusText(), status);
+        QFile pdf(dir.filePath("schemat.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF"));
+    }
+
+    void CancellingThePrintDialogPrintsNothing() {
+        Main->Document.Modified = false;
+        Main->Document.Editor.SelectedBlock = 2;
+        Main->SetStatusText(QString());
+        WhenDialogOpens([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+        Main->Menu->Drukuj1->trigger();
+        QVERIFY(Main->Toolbar->ToolButton12->isChecked());
+        QVERIFY(Main->Settings.ShowNodes);
+        QCOMPARE(Main->Document.Editor.SelectedBlock, 0);
+        QVERIFY(Main->Document.Modified);
+        QCOMPARE(Main->StatusText(), QString());
+    }
+
+    void PrinterThatFailsShowsTheNotice() {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QStringLiteral("/nonexistent-folder/schemat.pdf"));
+        QString notice;
+        CatchNotice(notice);
+        QVERIFY(!Output->PrintPicture(printer));
+        QCOMPARE(notice,
+                 QStringLiteral("Błąd drukowania: Sprawdź parametry drukarki i spróbuj ponownie."));
+    }
+};
+
+QTEST_MAIN(OutputTest)
+#include "OutputTest.moc"
