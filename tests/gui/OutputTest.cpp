@@ -178,6 +178,18 @@ private slots:
         QCOMPARE(Main->StatusText(), QString());
     }
 
+    void PrinterSetupOnlyShowsItsDialog() {
+        Main->Document.Modified = false;
+        QString shown;
+        WhenDialogOpens([&shown](QWidget* dialog) {
+            shown = dialog->objectName();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        Main->Menu->Ustawieniadrukarki1->trigger();
+        QCOMPARE(shown, QStringLiteral("ps"));
+        QVERIFY(!Main->Document.Modified);
+    }
+
     void PrinterThatFailsShowsTheNotice() {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
