@@ -37,10 +37,10 @@ public:
     // The blinking status-bar notice that editing waits for the run to end.
     virtual void RunNoticeBlink() = 0;
     virtual bool MagnifierVisible() const = 0;
-    // Client pixels of the main window.
+    // Pixels of the work area where the right button was pressed.
     virtual void ShowMagnifier(int32_t x, int32_t y) = 0;
     virtual void HideMagnifier() = 0;
-    // The "Wstaw blok" popup menu, at client pixels of the main window.
+    // The "Wstaw blok" popup menu, at pixels of the work area.
     virtual void OpenInsertPopup(int32_t x, int32_t y) = 0;
     // The inverted drag outline on the screen is stale; the next redraw must not erase it.
     virtual void ForgetDragOutline() = 0;
