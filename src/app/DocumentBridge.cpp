@@ -1,5 +1,6 @@
 #include "app/DocumentBridge.h"
 
+#include "app/FileDialogs.h"
 #include "app/Tmain.h"
 #include "core/Utf8Path.h"
 #include "windows/MessageDialogs.h"
@@ -7,7 +8,6 @@
 #include "windows/Trun.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 
 DocumentBridge::DocumentBridge(Tmain& window) : Window(window) {}
 
@@ -21,16 +21,7 @@ void DocumentBridge::ShowNotice(const std::string& caption, const std::string& t
 }
 
 std::optional<std::string> DocumentBridge::RunFileDialog(QFileDialog& dialog) {
-    // Qt's own dialog, so that it speaks Polish and looks the same everywhere.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    // Beside the flowchart in hand: its neighbours are the likeliest to be wanted next.
-    if (Window.Documents.IsOpen()) {
-        const QFileInfo current(QString::fromStdString(Window.Documents.CurrentName()));
-        if (current.isFile()) {
-            dialog.setDirectory(current.absolutePath());
-        }
-    }
-    dialog.setSizeGripEnabled(true);
+    PrepareFileDialog(dialog, Window.Documents);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

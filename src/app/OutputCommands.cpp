@@ -1,5 +1,6 @@
 #include "app/OutputCommands.h"
 
+#include "app/FileDialogs.h"
 #include "app/Tmain.h"
 #include "render/EmfWriter.h"
 #include "render/PrintLayout.h"
@@ -133,11 +134,10 @@ void OutputCommands::Eksportuj1Click() {
 void OutputCommands::Eksportujdopliku1Click() {
     QFileDialog sd2(&Window, QStringLiteral("Eksportuj do pliku"));
     sd2.setObjectName(QStringLiteral("sd2"));
-    sd2.setOption(QFileDialog::DontUseNativeDialog);
+    PrepareFileDialog(sd2, Window.Documents);
     sd2.setAcceptMode(QFileDialog::AcceptSave);
     sd2.setFileMode(QFileDialog::AnyFile);
     sd2.setNameFilter(QStringLiteral("Rozszerzony metaplik (*.emf)"));
-    sd2.setSizeGripEnabled(true);
     if (sd2.exec() != QDialog::Accepted || sd2.selectedFiles().isEmpty()) {
         return;
     }
