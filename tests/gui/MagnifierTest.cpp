@@ -1,4 +1,4 @@
-#include "app/Startup.h"
+#include "MainWindowDriver.h"
 #include "app/Tmain.h"
 #include "app/WorkArea.h"
 #include "windows/Tlupa.h"
@@ -47,15 +47,9 @@ class MagnifierTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        ConfigureApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-    }
-
     void init() {
-        Main = CreateWindows({QStringLiteral(TRELINDO_EXAMPLES "/sortowanie.alg")});
-        Main->resize(1000, 700);
-        Main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Main.get()));
+        Main = ShowMainWindow({QStringLiteral(TRELINDO_EXAMPLES "/sortowanie.alg")}, {1000, 700});
+        QVERIFY(Main);
     }
     void cleanup() { Main.reset(); }
 
