@@ -1,7 +1,7 @@
 #include "app/RunBridge.h"
 
+#include "app/EditorBridge.h"
 #include "app/Tmain.h"
-#include "app/WorkArea.h"
 #include "interp/Integer.h"
 #include "windows/MessageDialogs.h"
 #include "windows/TinputEdit.h"
@@ -144,16 +144,12 @@ void RunBridge::SetEditingEnabled(bool on) {
     menu.Dopasowujdynamicznietablice1->setEnabled(on);
     menu.Narzdzia1->setEnabled(on);
     menu.Pomoc->SetEnabled(on);
+    // Only panning works during a run.
+    Window.Editing->Tools().ChooseTool(on ? tmSelect : tmPan);
     if (!on) {
         ToolsWereVisible = Window.Tools->isVisible();
         Window.Tools->hide();
-        Window.Toolbar->ToolButton8->setChecked(true);
-        Window.Document.Editor.ToolMode = tmPan;
-        Window.DrawingArea->setCursor(Qt::SizeAllCursor);
     } else {
-        Window.Toolbar->ToolButton4->setChecked(true);
-        Window.Document.Editor.ToolMode = tmSelect;
-        Window.DrawingArea->unsetCursor();
         Window.Tools->setVisible(ToolsWereVisible);
     }
 }
