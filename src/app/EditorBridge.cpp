@@ -127,6 +127,8 @@ void EditorBridge::UpdateExtent() {
 }
 
 void EditorBridge::ShowBlockProperties(int32_t kind, std::string_view text, bool altIsYes) {
+    // Set first: loading an instructions field stores its tidied text back at once.
+    PropertiesBlock = kind == bkNone ? 0 : Window.Document.Editor.SelectedBlock;
     Window.Tools->ShowBlockProperties(kind, text, altIsYes ? 1 : 0);
 }
 
@@ -215,8 +217,14 @@ TBlock* EditorBridge::Selected() {
     return Window.Document.Chart.IsBlock(selected) ? &Window.Document.Chart[selected] : nullptr;
 }
 
+TBlock* EditorBridge::EditedBlock() {
+    // The window may still show another block than the selection (nothing has loaded the new
+    // one yet): an edit then goes nowhere rather than into a block the user cannot see.
+    return PropertiesBlock == Window.Document.Editor.SelectedBlock ? Selected() : nullptr;
+}
+
 void EditorBridge::StoreBlockText(std::string win1250) {
-    TBlock* block = Selected();
+    TBlock* block = EditedBlock();
     if (!block) {
         return;
     }
@@ -228,7 +236,7 @@ void EditorBridge::StoreBlockText(std::string win1250) {
 }
 
 void EditorBridge::StoreAltIsYes(uint8_t altIsYes) {
-    TBlock* block = Selected();
+    TBlock* block = EditedBlock();
     if (!block) {
         return;
     }

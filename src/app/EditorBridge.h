@@ -51,9 +51,12 @@ private:
     void BuildInsertPopup();
     EditorContext Context();
     TBlock* Selected();
+    // The selected block, when it is the one the properties window shows.
+    TBlock* EditedBlock();
 
     Tmain& Window;
     MouseTools Mouse;
     MagnifierBridge Magnifier;
     QMenu* RxPopupMenu1;
+    int32_t PropertiesBlock = 0; // the block the properties window shows, 0 for none
 };

@@ -106,8 +106,14 @@ MainToolbar::MainToolbar(QWidget* panel) : ToolBar1(new QToolBar(panel)) {
 
     SpeedButton2 = AddToggle(ToolBar1, "SpeedButton2", ToolbarIcon::ToolsWindow,
                              QStringLiteral("Pokaż/Ukryj Narzędzia"));
-    SpeedButton1 = AddToggle(ToolBar1, "SpeedButton1", ToolbarIcon::RunWindow,
+    SpeedButton1 = AddToggle(ToolBar1, "SpeedButton1", ToolbarIcon::AnalysisWindow,
                              QStringLiteral("Pokaż/Ukryj okno \"Analizuj program\""));
     SpeedButton3 = AddToggle(ToolBar1, "SpeedButton3", ToolbarIcon::CodeWindow,
                              QStringLiteral("Pokaż/Ukryj Kod źródłowy"));
+    ToolBar1->addSeparator();
+
+    RunButton =
+        AddButton(ToolBar1, "RunButton", ToolbarIcon::Run, QStringLiteral("Uruchom algorytm (F9)"));
+    StepByStepButton = AddButton(ToolBar1, "StepByStepButton", ToolbarIcon::RunStepByStep,
+                                 QStringLiteral("Uruchom algorytm krok po kroku (F4)"));
 }

@@ -40,4 +40,8 @@ struct MainToolbar {
     QAction* SpeedButton2; // Narzędzia
     QAction* SpeedButton1; // Analiza programu
     QAction* SpeedButton3; // Kod źródłowy
+
+    // Mirrors of the "Uruchom" menu's first two items: enabled and triggered with them.
+    QAction* RunButton;        // Uruchom algorytm
+    QAction* StepByStepButton; // Uruchom algorytm krok po kroku
 };

@@ -41,7 +41,16 @@ RunBridge::RunBridge(Tmain& window)
     ConnectCommand(menu.Nastpnyblok1, run.RxSpeedButton4, &RunController::NextBlock);
     ConnectCommand(menu.Zakoczwykonywaniealgorytmu1, run.RxSpeedButton7, &RunController::StopRun);
     ConnectOptions();
+    MirrorMenuItem(Window.Toolbar->RunButton, menu.Uruchomalgorytm1);
+    MirrorMenuItem(Window.Toolbar->StepByStepButton, menu.Uruchomalgorytmiwstrzymaj1);
     ApplyRunCommands(Runner.Commands());
+}
+
+// A toolbar button that is its menu item in another place: one state, one command.
+void RunBridge::MirrorMenuItem(QAction* button, QAction* item) {
+    button->setEnabled(item->isEnabled());
+    connect(item, &QAction::enabledChanged, button, &QAction::setEnabled);
+    connect(button, &QAction::triggered, item, &QAction::trigger);
 }
 
 void RunBridge::ConnectCommand(QAction* item, QAbstractButton* button,

@@ -36,6 +36,7 @@ public:
 
 private:
     void ConnectCommand(QAction* item, QAbstractButton* button, void (RunController::*command)());
+    static void MirrorMenuItem(QAction* button, QAction* item);
     void ConnectOptions();
     void AskInitialValue();
     void SetHighlight(bool on);

@@ -15,6 +15,7 @@
 #include "windows/Trun.h"
 #include "windows/Ttools.h"
 #include "windows/WindowFont.h"
+#include "windows/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -108,6 +109,7 @@ void Tmain::AttachSideWindows(Ttools* tools, Tcode* code, Trun* run) {
     BindWindowToggle(Tools, Toolbar->SpeedButton2, Menu->Narzdzia1);
     BindWindowToggle(Run, Toolbar->SpeedButton1, Menu->Analizujprogram1);
     BindWindowToggle(Code, Toolbar->SpeedButton3, Menu->Kodrdowy1);
+    PlaceCodeWindow();
     Editing = new EditorBridge(*this);
 }
 
@@ -333,6 +335,12 @@ void Tmain::ZoomListToFullSize() {
     Toolbar->ComboBox971->setCurrentIndex(4);
 }
 
+void Tmain::ClearBlockProperties() {
+    if (Editing) {
+        Editing->ShowBlockProperties(bkNone, "", false);
+    }
+}
+
 void Tmain::ResizeScreenBitmap() {
     const QSize size = ScreenSize();
     if (ScreenBitmap.size() != size) {
@@ -353,19 +361,29 @@ void Tmain::showEvent(QShowEvent* event) {
         focused->clearFocus();
     }
     if (!ToolsWindowPlaced) {
-        PlaceToolsWindow();
         ToolsWindowPlaced = true;
+        // Once the window is laid out, so that the status bar is where it will stay.
+        QTimer::singleShot(0, this, &Tmain::PlaceToolsWindow);
     }
 }
 
-// Bottom left of the screen, just above the status bar.
+// Bottom left of the screen, its frame just above the status bar.
 void Tmain::PlaceToolsWindow() {
     if (!Tools) {
         return;
     }
-    const int statusTop = StatusBar1->mapToGlobal(QPoint(0, 0)).y();
-    const int left =
-        QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry().left() : 0;
-    Tools->move(left + 3,
-                statusTop - Tools->frameGeometry().height() - 12 + Toolbar->ToolBar1->height());
+    Tools->SetPlacement([this](QSize frame) {
+        constexpr int GapAboveStatusBar = 12;
+        const int statusTop = StatusBar1->mapToGlobal(QPoint(0, 0)).y();
+        const QRect area = AvailableAreaAt(mapToGlobal(rect().center()));
+        return QPoint(area.left() + 3, statusTop - GapAboveStatusBar - frame.height());
+    });
+}
+
+// Beside the analysis window, whose top it shares, towards the middle of the screen.
+void Tmain::PlaceCodeWindow() {
+    Code->SetPlacement([this](QSize frame) {
+        const QRect run = Run->frameGeometry();
+        return QPoint(run.left() - 3 - frame.width(), run.top());
+    });
 }

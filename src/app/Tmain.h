@@ -59,6 +59,7 @@ public:
 
     void Redraw(RedrawMode mode) override;
     void ZoomListToFullSize() override;
+    void ClearBlockProperties() override;
 
     Workspace Document{*this};
     DocumentList Documents;
@@ -103,6 +104,7 @@ private:
     void BindWindowToggle(SideWindow* window, QAction* button, QAction* menuItem);
     void ResizeScreenBitmap();
     void PlaceToolsWindow();
+    void PlaceCodeWindow();
 
     QtTextMetrics Metrics{ScreenPixelsPerInch()};
     PictureReplayer Replayer{ScreenPixelsPerInch()};

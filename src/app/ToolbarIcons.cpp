@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int Size = 24;
+const QColor RunGreen(40, 160, 60);
 
 void DrawArrow(QPainter& p, QPointF from, QPointF to) {
     p.drawLine(from, to);
@@ -107,11 +108,29 @@ void DrawPicture(QPainter& p, ToolbarIcon icon) {
         p.drawLine(QPointF(6, 12), QPointF(18, 12));
         p.drawLine(QPointF(6, 16), QPointF(14, 16));
         break;
-    case ToolbarIcon::RunWindow:
+    case ToolbarIcon::AnalysisWindow:
+        // A window holding a table of names and values: where variables are watched.
         p.drawRect(QRectF(3, 4, 18, 16));
-        p.setBrush(QColor(40, 150, 60));
+        p.setBrush(accent);
+        p.drawRect(QRectF(3, 4, 18, 4));
+        p.setPen(QPen(ink, 0.8));
+        for (const qreal y : {12.0, 16.0}) {
+            p.drawLine(QPointF(3, y), QPointF(21, y));
+        }
+        p.drawLine(QPointF(11, 8), QPointF(11, 20));
+        break;
+    case ToolbarIcon::Run:
+        p.setBrush(RunGreen);
+        p.setPen(QPen(RunGreen.darker(130), 1));
+        p.drawPolygon(QPolygonF{{7, 4}, {19, 12}, {7, 20}});
+        break;
+    case ToolbarIcon::RunStepByStep:
+        p.setBrush(RunGreen);
+        p.setPen(QPen(RunGreen.darker(130), 1));
+        p.drawPolygon(QPolygonF{{4, 5}, {14, 12}, {4, 19}});
+        p.setBrush(ink);
         p.setPen(Qt::NoPen);
-        p.drawPolygon(QPolygonF{{9, 8}, {17, 12}, {9, 16}});
+        p.drawRect(QRectF(16, 5, 3, 14));
         break;
     case ToolbarIcon::CodeWindow:
         p.drawRect(QRectF(3, 4, 18, 16));

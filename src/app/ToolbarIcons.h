@@ -20,8 +20,10 @@ enum class ToolbarIcon {
     CentreVertically,
     CentreHorizontally,
     ToolsWindow,
-    RunWindow,
+    AnalysisWindow,
     CodeWindow,
+    Run,
+    RunStepByStep,
 };
 
 QIcon MakeToolbarIcon(ToolbarIcon icon);

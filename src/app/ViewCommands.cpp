@@ -37,4 +37,5 @@ void ViewCommands::ZoomChosen(int item) {
 void ViewCommands::GridChosen(const QAction* item) {
     const QString text = item->text();
     Window.Document.View.GridStep = text == QStringLiteral("Brak") ? 1 : text.toInt();
+    Window.Redraw(rmNormal); // the grid's dots
 }

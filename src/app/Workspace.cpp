@@ -4,6 +4,7 @@ void Workspace::ResetDocument() {
     Modified = false;
     Chart.Clear();
     Editor.SelectedBlock = 0;
+    Display.ClearBlockProperties();
     Editor.GroupActive = 0;
     Editor.GroupCount = 0;
     View.Scale = 100.0;

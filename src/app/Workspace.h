@@ -15,6 +15,8 @@ public:
     virtual void Redraw(RedrawMode mode) = 0;
     // The zoom list shows "100%" again.
     virtual void ZoomListToFullSize() = 0;
+    // The block properties window shows no block: the one it showed is gone with its document.
+    virtual void ClearBlockProperties() = 0;
 };
 
 // The flowchart in memory with its view and editing state: everything of the main window's

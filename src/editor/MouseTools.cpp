@@ -76,13 +76,14 @@ void MouseTools::PressAt(const MouseInput& input, Point point) {
         return;
     }
     host.ForgetDragOutline();
-    if (state.GroupActive == 1 && StrictlyInside(state.GroupRect, p.X, p.Y)) {
+    // What lies under the pointer is found at the pointer: snapping is for placing and moving.
+    if (state.GroupActive == 1 && StrictlyInside(state.GroupRect, point.X, point.Y)) {
         state.MouseState = 2;
         state.DragRect = state.GroupRect;
         return;
     }
     const int32_t previous = state.SelectedBlock;
-    state.SelectedBlock = state.ToolMode == tmSelect ? BlockAt(Context.Chart, p.X, p.Y) : 0;
+    state.SelectedBlock = state.ToolMode == tmSelect ? BlockAt(Context.Chart, point.X, point.Y) : 0;
     const int32_t pressed = state.SelectedBlock;
     if (pressed != 0) {
         host.SetStatusText(Context.Chart[pressed].Kind == bkDecision ? DecisionLinkHint : LinkHint);
@@ -96,10 +97,16 @@ void MouseTools::PressAt(const MouseInput& input, Point point) {
             host.Redraw(rmNormal);
         }
         state.DragRect = BlockRect(Context.Chart[pressed]);
+        if (state.MouseState == 0) {
+            // A refusal's message box swallowed the release that would have loaded the block.
+            ShowBlock(pressed);
+        }
     } else {
         host.SetStatusText("");
         host.SetDeleteEnabled(false);
         state.DragRect = {p.X, p.Y, p.X, p.Y};
+        // No release of an insertion loads a block, and edits must not go to the one shown.
+        ClearBlockProperties();
     }
     host.Redraw(rmNormal);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 // A small tool window that stays above the main window, has only a close box and reports every
 // change of its visibility, so that the main window's toggle and menu check follow it however
@@ -11,10 +12,26 @@ public:
     SideWindow(QWidget* mainWindow, const QString& objectName, const QString& caption,
                QSize clientSize);
 
+    // Where the window's frame goes, given the frame's size: applied now with the frame the
+    // window is expected to get, and again once the window manager has framed it, unless the
+    // user has moved the window meanwhile. The frame is always kept wholly on the screen.
+    using Placement = std::function<QPoint(QSize frameSize)>;
+    void SetPlacement(Placement rule);
+
 signals:
     void VisibilityChanged(bool visible);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void ApplyPlacement();
+    // Placed before its frame was known, the window may hang off the screen once it has one.
+    void FrameKnown();
+
+    Placement Rule;
+    QPoint PlacedAt;
+    bool FrameCheckPending = false;
 };

@@ -3,12 +3,11 @@
 #include "windows/MessageDialogs.h"
 #include "windows/Utf8Text.h"
 #include "windows/WindowFont.h"
+#include "windows/WindowPlacement.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 namespace {
@@ -109,13 +108,11 @@ IoStatus TinputEdit::AskOrShowValue(std::string_view name, std::string_view text
 }
 
 bool TinputEdit::Continued() {
-    QRect frame = frameGeometry();
-    if (const QWidget* main = parentWidget()) {
-        frame.moveCenter(main->frameGeometry().center());
-    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        frame.moveCenter(screen->availableGeometry().center());
-    }
-    move(frame.topLeft());
+    // Centred by the frame it will have, which the window manager adds only once it is shown.
+    QRect frame = FrameAt(this, {});
+    const QWidget* main = parentWidget();
+    frame.moveCenter(main ? main->frameGeometry().center() : AvailableAreaAt({}).center());
+    PlaceWindowFrame(this, frame.topLeft());
     return exec() == QDialog::Accepted;
 }
 

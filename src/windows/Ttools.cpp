@@ -174,12 +174,9 @@ void Ttools::ShowBlockProperties(int32_t kind, std::string_view text, uint8_t al
         break;
     case bkStart:
     case bkEnd:
+    case bkNode: // a panel left from another block would edit the node unseen
         Panel1->hide();
         Panel2->hide();
-        anchor();
-        break;
-    case bkNode:
-        // A node has no text of its own to show; the previous block's panel stays.
         anchor();
         break;
     default: // bkNone, and a kind no block should have

@@ -14,6 +14,7 @@ namespace {
 struct SilentView : WorkspaceView {
     void Redraw(RedrawMode) override {}
     void ZoomListToFullSize() override {}
+    void ClearBlockProperties() override {}
 };
 
 std::vector<char> Bytes(const fs::path& path) {

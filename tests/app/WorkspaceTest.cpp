@@ -13,8 +13,10 @@ namespace {
 struct RecordingView : WorkspaceView {
     std::vector<RedrawMode> Redraws;
     int ZoomResets = 0;
+    int PropertiesCleared = 0;
     void Redraw(RedrawMode mode) override { Redraws.push_back(mode); }
     void ZoomListToFullSize() override { ++ZoomResets; }
+    void ClearBlockProperties() override { ++PropertiesCleared; }
 };
 
 class WorkspaceTest : public testing::Test {
@@ -107,6 +109,7 @@ TEST_F(WorkspaceTest, ResetBringsBackTheInitialView) {
     EXPECT_EQ(workspace.Chart.BlockCount, 0);
     EXPECT_EQ(workspace.View.Scale, 100.0);
     EXPECT_EQ(view.ZoomResets, 1);
+    EXPECT_EQ(view.PropertiesCleared, 1) << "the selection is gone, so is what showed it";
     EXPECT_EQ(workspace.View.OriginX, 0);
     EXPECT_EQ(workspace.View.OriginY, 0);
     EXPECT_EQ(workspace.Editor.GroupActive, 0);

@@ -6,6 +6,8 @@
 #include "windows/Ttools.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QtTest>
 
@@ -23,6 +25,18 @@ class EditTest : public QObject {
         QTest::mouseClick(Main->DrawingArea, Qt::LeftButton, keys, at);
     }
     const TBlock& Block(int32_t number) const { return Main->Document.Chart[number]; }
+    QPoint Centre(int32_t number) const {
+        return At(Block(number).Left + Block(number).Width / 2,
+                  Block(number).Top + Block(number).Height / 2);
+    }
+    template <typename T> T* ToolsChild(const char* name) const {
+        return Main->Tools->findChild<T*>(QLatin1String(name));
+    }
+    // Inserts a block of the tool's kind with its top-left corner at drawing point (x, y).
+    void Insert(QAction* tool, int x, int y) {
+        tool->trigger();
+        Click(At(x, y));
+    }
 
 private slots:
     void initTestCase() {
@@ -94,6 +108,126 @@ private slots:
         QCOMPARE(Block(1).Left, left); // the pan tool moved the view, not the block
         Main->Menu->Zakoczwykonywaniealgorytmu1->trigger();
         QCOMPARE(Main->Document.Editor.ToolMode, int32_t{tmSelect});
+    }
+    // A message box opened by the press takes the release that would load the clicked block
+    // into the properties window; typing must still go into the block the window shows.
+    void RefusedLinkShowsTheClickedBlock_data() {
+        QTest::addColumn<Qt::KeyboardModifiers>("keys");
+        QTest::addColumn<bool>("decisionLinksBack");
+        QTest::newRow("CTRL onto a decision that links back")
+            << Qt::KeyboardModifiers(Qt::ControlModifier) << true;
+        QTest::newRow("SHIFT from a processing block")
+            << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
+    }
+    void RefusedLinkShowsTheClickedBlock() {
+        QFETCH(Qt::KeyboardModifiers, keys);
+        QFETCH(bool, decisionLinksBack);
+        Insert(Main->Toolbar->ToolButton5, 100, 100);
+        Insert(Main->Toolbar->ToolButton6, 100, 300);
+        if (decisionLinksBack) {
+            Main->Document.Chart[2].Next = 1;
+        }
+        Click(Centre(1));
+        ToolsChild<QPlainTextEdit>("memo2")->setPlainText("write s");
+        QCOMPARE(Block(1).TextBytes(), "write s");
+
+        QString refusal;
+        WhenDialogOpens([&refusal](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            refusal = box ? box->text() : QString();
+            if (box) {
+                box->accept();
+            }
+        });
+        // The release never reaches the work area: the message box had it.
+        QTest::mousePress(Main->DrawingArea, Qt::LeftButton, keys, Centre(2));
+        QVERIFY(!refusal.isEmpty());
+        QCOMPARE(Main->Document.Editor.SelectedBlock, 2);
+
+        QVERIFY(ToolsChild<QWidget>("Panel2")->isVisible());
+        QVERIFY(!ToolsChild<QWidget>("Panel1")->isVisible());
+        auto* condition = ToolsChild<QPlainTextEdit>("Memo1");
+        QCOMPARE(condition->toPlainText(), QStringLiteral(" "));
+        condition->setPlainText("a<b");
+        QCOMPARE(Block(2).TextBytes(), "a<b");
+        QCOMPARE(Block(1).TextBytes(), "write s");
+    }
+
+    // Whatever the window shows is what takes the typing, and nothing else.
+    void PropertiesFollowTheSelection() {
+        Insert(Main->Toolbar->ToolButton5, 100, 100);
+        Click(Centre(1));
+        QVERIFY(ToolsChild<QWidget>("Panel1")->isVisible());
+        // Insertion selects nothing: the processing block's text must not stay open for edits.
+        Insert(Main->Toolbar->ToolButton1, 300, 100);
+        QCOMPARE(Main->Document.Editor.SelectedBlock, 0);
+        QVERIFY(!ToolsChild<QWidget>("Panel1")->isVisible());
+        // A node has no text: nothing is offered for it.
+        Insert(Main->Toolbar->ToolButton11, 300, 300);
+        Click(Centre(1));
+        QVERIFY(ToolsChild<QWidget>("Panel1")->isVisible());
+        Click(Centre(3));
+        QCOMPARE(Main->Document.Editor.SelectedBlock, 3);
+        QVERIFY(!ToolsChild<QWidget>("Panel1")->isVisible());
+        QVERIFY(!ToolsChild<QWidget>("Panel2")->isVisible());
+    }
+
+    void AnotherDocumentClearsTheProperties() {
+        Main->Menu->StartKoniec2->trigger();
+        Click(Centre(3));
+        QCOMPARE(Block(3).Kind, int32_t{bkProcess});
+        QVERIFY(ToolsChild<QWidget>("Panel1")->isVisible());
+        Main->Document.Modified = false; // no save question
+        Main->Commands.OpenDocumentFile(TRELINDO_EXAMPLES "/suma.alg");
+        QCOMPARE(Main->Document.Chart.BlockCount, 9);
+        QVERIFY(!ToolsChild<QWidget>("Panel1")->isVisible());
+        QVERIFY(!ToolsChild<QWidget>("Panel2")->isVisible());
+        QVERIFY(ToolsChild<QLabel>("Label4")->isVisible());
+    }
+
+    // Snapping places and moves blocks; it must not decide which block is under the pointer.
+    void GridDoesNotSwallowClicks() {
+        Insert(Main->Toolbar->ToolButton6, 100, 100);
+        Main->Document.Chart[1].Left = 133;
+        Main->Document.Chart[1].Top = 87;
+        Main->Redraw(rmNormal);
+        Main->Toolbar->RxPopupMenu2->actions().last()->trigger(); // "20"
+        QCOMPARE(Main->Document.View.GridStep, 20);
+        Click(At(136, 90));
+        QCOMPARE(Main->Document.Editor.SelectedBlock, 1);
+        // A move still keeps the block's offset from the grid.
+        QTest::mousePress(Main->DrawingArea, Qt::LeftButton, {}, At(136, 90));
+        QTest::mouseMove(Main->DrawingArea, At(161, 90));
+        QTest::mouseRelease(Main->DrawingArea, Qt::LeftButton, {}, At(161, 90));
+        QCOMPARE(Block(1).Left % 20, 133 % 20);
+    }
+
+    void GridIsSeenOnTheScreenOnly() {
+        const QRgb white = qRgb(255, 255, 255);
+        // Drawing point (400, 400) is a grid point of every step below, far from any block.
+        QCOMPARE(Main->ScreenBitmap.pixel(At(400, 400)), white);
+        Main->Toolbar->RxPopupMenu2->actions().last()->trigger(); // "20"
+        QVERIFY(Main->ScreenBitmap.pixel(At(400, 400)) != white);
+        QCOMPARE(Main->ScreenBitmap.pixel(At(410, 400)), white);
+        Main->Toolbar->RxPopupMenu2->actions().at(1)->trigger(); // "2": too dense to show
+        QCOMPARE(Main->ScreenBitmap.pixel(At(400, 400)), white);
+    }
+
+    // The toolbar's run buttons are the menu's run items in another place.
+    void ToolbarRunsTheFlowchart() {
+        MainToolbar& bar = *Main->Toolbar;
+        Main->Menu->StartKoniec1->trigger();
+        QVERIFY(bar.RunButton->isEnabled());
+        QVERIFY(bar.StepByStepButton->isEnabled());
+        bar.StepByStepButton->trigger();
+        QVERIFY(Main->RunActive());
+        QCOMPARE(bar.StepByStepButton->isEnabled(),
+                 Main->Menu->Uruchomalgorytmiwstrzymaj1->isEnabled());
+        QCOMPARE(bar.RunButton->isEnabled(), Main->Menu->Uruchomalgorytm1->isEnabled());
+        Main->Menu->Zakoczwykonywaniealgorytmu1->trigger();
+        bar.RunButton->trigger();
+        QVERIFY(!Main->RunActive());
+        QCOMPARE(Main->StatusText(), QStringLiteral("Algorytm został wykonany."));
     }
 };
 

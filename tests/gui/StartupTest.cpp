@@ -8,6 +8,7 @@
 #include "windows/Tlupa.h"
 #include "windows/Trun.h"
 #include "windows/Ttools.h"
+#include "windows/WindowPlacement.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -76,6 +77,46 @@ private slots:
         }
         QVERIFY(main->Lupa->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(main->Lupa->windowFlags() & Qt::FramelessWindowHint);
+    }
+
+    // Placed as the main window shows: the tools bottom left above the status bar, the analysis
+    // window top right, the code window beside it; all of them wholly on the screen.
+    void SideWindowsLieOnTheScreen() {
+        const auto main = CreateWindows({});
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        main->setGeometry(area);
+        main->Commands.New();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        main->Run->show();
+        main->Code->show();
+        QTest::qWait(20); // the tools window is placed once the main window is laid out
+        for (const QWidget* window :
+             {static_cast<QWidget*>(main->Tools), static_cast<QWidget*>(main->Run),
+              static_cast<QWidget*>(main->Code)}) {
+            QVERIFY2(area.contains(window->frameGeometry()), qPrintable(window->windowTitle()));
+        }
+        const int statusTop = main->StatusBar1->mapToGlobal(QPoint(0, 0)).y();
+        QVERIFY(main->Tools->frameGeometry().bottom() < statusTop);
+        QCOMPARE(main->Tools->frameGeometry().left(), area.left() + 3);
+        QCOMPARE(main->Run->frameGeometry().right(), area.right() - 3);
+        QVERIFY(!main->Code->frameGeometry().intersects(main->Run->frameGeometry()));
+    }
+
+    void KeepOnScreenMovesAsLittleAsNeeded_data() {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QPoint>("placed");
+        QTest::newRow("inside stays") << QRect(10, 20, 200, 100) << QPoint(10, 20);
+        QTest::newRow("below the bottom") << QRect(4, 700, 250, 220) << QPoint(4, 548);
+        QTest::newRow("past the right") << QRect(900, 68, 210, 430) << QPoint(814, 68);
+        QTest::newRow("above and left") << QRect(-30, -5, 100, 100) << QPoint(0, 0);
+        QTest::newRow("larger than the screen keeps its corner")
+            << QRect(50, 50, 1200, 900) << QPoint(0, 0);
+    }
+    void KeepOnScreenMovesAsLittleAsNeeded() {
+        QFETCH(QRect, frame);
+        QFETCH(QPoint, placed);
+        QCOMPARE(KeepOnScreen(frame, QRect(0, 0, 1024, 768)), placed);
     }
 
     void ShortcutsInADisabledMenuDoNothing() {

@@ -209,11 +209,11 @@ private slots:
         QTest::newRow("start") << int(bkDecision) << int(bkStart) << QString() << QString();
         QTest::newRow("end") << int(bkProcess) << int(bkEnd) << QString() << QString();
         QTest::newRow("none") << int(bkProcess) << int(bkNone) << QString() << QString();
+        // A node has no text: no panel of the previous block stays to edit it unseen.
         QTest::newRow("node after a decision")
-            << int(bkDecision) << int(bkNode) << QStringLiteral("Panel2")
-            << QStringLiteral("Memo1");
+            << int(bkDecision) << int(bkNode) << QString() << QString();
         QTest::newRow("node after a process")
-            << int(bkProcess) << int(bkNode) << QStringLiteral("Panel1") << QStringLiteral("memo2");
+            << int(bkProcess) << int(bkNode) << QString() << QString();
     }
 
     void panelsByKind() {
@@ -228,8 +228,7 @@ private slots:
         if (!focused.isEmpty()) {
             QCOMPARE(Tools->focusWidget()->objectName(), focused);
             const auto* field = Find<QPlainTextEdit>(focused.toLatin1().constData());
-            QCOMPARE(field->toPlainText(),
-                     kind == bkNode ? QStringLiteral("x=1") : QStringLiteral("y=2"));
+            QCOMPARE(field->toPlainText(), QStringLiteral("y=2"));
         }
     }
 

@@ -1,5 +1,6 @@
 #include "render/qt/PictureReplay.h"
 
+#include "render/GridDots.h"
 #include "render/TextMetrics.h"
 #include "render/qt/QtTextMetrics.h"
 
@@ -212,6 +213,31 @@ const QStaticText& PictureReplayer::TextLayout(const std::string& text) {
     return Texts.emplace(text, std::move(layout)).first->second;
 }
 
+namespace {
+
+// Faint enough to sit under the drawing without competing with its lines.
+constexpr QRgb GridDotColour = qRgb(190, 190, 190);
+
+void DrawGridDots(QImage& bitmap, const GridDots& dots) {
+    if (!dots.Visible) {
+        return;
+    }
+    for (double y = dots.FirstY; y < bitmap.height(); y += dots.Step) {
+        const int row = static_cast<int>(std::lround(y));
+        if (row >= bitmap.height()) {
+            break;
+        }
+        for (double x = dots.FirstX; x < bitmap.width(); x += dots.Step) {
+            const int column = static_cast<int>(std::lround(x));
+            if (column < bitmap.width()) {
+                bitmap.setPixel(column, row, GridDotColour);
+            }
+        }
+    }
+}
+
+} // namespace
+
 void ShowOnBitmap(QImage& bitmap, const Picture& picture, ScreenUpdate update,
                   const ViewState& view, PictureReplayer& replayer) {
     if (update == ScreenUpdate::None) {
@@ -219,6 +245,7 @@ void ShowOnBitmap(QImage& bitmap, const Picture& picture, ScreenUpdate update,
     }
     if (update == ScreenUpdate::ClearBitmap) {
         bitmap.fill(Qt::white);
+        DrawGridDots(bitmap, ScreenGridDots(view));
     }
     QPainter painter(&bitmap);
     replayer.Replay(picture, painter, ScreenTransform(view));
