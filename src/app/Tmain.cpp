@@ -363,7 +363,27 @@ void Tmain::showEvent(QShowEvent* event) {
     if (!ToolsWindowPlaced) {
         ToolsWindowPlaced = true;
         // Once the window is laid out, so that the status bar is where it will stay.
-        QTimer::singleShot(0, this, &Tmain::PlaceToolsWindow);
+        QTimer::singleShot(0, this, [this] {
+            PlaceToolsWindow();
+            RestackSideWindows();
+        });
+    }
+}
+
+// A side window shown before this window (a file named on the command line) had no window to be
+// kept above; shown again, it has.
+void Tmain::RestackSideWindows() {
+    bool shownAgain = false;
+    for (QWidget* side :
+         {static_cast<QWidget*>(Tools), static_cast<QWidget*>(Run), static_cast<QWidget*>(Code)}) {
+        if (side && side->isVisible()) {
+            side->hide();
+            side->show();
+            shownAgain = true;
+        }
+    }
+    if (shownAgain) {
+        activateWindow(); // the drawing, not a side window, has the keyboard at start
     }
 }
 

@@ -104,6 +104,7 @@ private:
     void BindWindowToggle(SideWindow* window, QAction* button, QAction* menuItem);
     void ResizeScreenBitmap();
     void PlaceToolsWindow();
+    void RestackSideWindows();
     void PlaceCodeWindow();
 
     QtTextMetrics Metrics{ScreenPixelsPerInch()};

@@ -28,18 +28,25 @@ void SideWindow::ApplyPlacement() {
     const QRect frame(Rule(frameSize), frameSize);
     PlacedAt = KeepOnScreen(frame, AvailableAreaAt(frame.center()));
     move(PlacedAt);
+    if (isVisible() && frameGeometry() == geometry()) {
+        AwaitFrame();
+    }
+}
+
+void SideWindow::AwaitFrame() {
+    FrameCheckPending = true;
+    // The move the window manager makes when it frames the window says so; the timers cover a
+    // frame that comes without a move.
+    for (const int ms : {0, 300}) {
+        QTimer::singleShot(ms, this, &SideWindow::FrameKnown);
+    }
 }
 
 void SideWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
         emit VisibilityChanged(true);
-        // The window manager frames the window after this; the move it makes then says so, and
-        // the timers cover a frame that came without a move.
-        FrameCheckPending = true;
-        for (const int ms : {0, 300}) {
-            QTimer::singleShot(ms, this, &SideWindow::FrameKnown);
-        }
+        AwaitFrame();
     }
 }
 
@@ -55,7 +62,8 @@ void SideWindow::FrameKnown() {
         return;
     }
     FrameCheckPending = false;
-    if (Rule && pos() == PlacedAt) {
+    // Before it had a frame the window may have been put there by its client area instead.
+    if (Rule && (pos() == PlacedAt || geometry().topLeft() == PlacedAt)) {
         ApplyPlacement();
         return;
     }

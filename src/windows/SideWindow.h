@@ -28,6 +28,7 @@ protected:
 
 private:
     void ApplyPlacement();
+    void AwaitFrame();
     // Placed before its frame was known, the window may hang off the screen once it has one.
     void FrameKnown();
 
