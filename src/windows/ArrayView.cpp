@@ -10,6 +10,13 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+namespace {
+
+// No column is narrower, however short its values.
+constexpr int LeastColumnWidth = 25;
+
+} // namespace
+
 ArrayView::ArrayView(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("Panel1"));
     setFrameShape(QFrame::Panel);
@@ -27,7 +34,10 @@ ArrayView::ArrayView(QWidget* parent) : QFrame(parent) {
 
     StringGrid2 = new LiveEditGrid(QStringLiteral("StringGrid2"), 14, this);
     StringGrid2->setGeometry(2, 21, 194, 235);
-    StringGrid2->horizontalHeader()->setDefaultSectionSize(25);
+    StringGrid2->horizontalHeader()->setDefaultSectionSize(LeastColumnWidth);
+    // Numbered from 1, so t[x,y] is read off column x, row y.
+    StringGrid2->horizontalHeader()->show();
+    StringGrid2->verticalHeader()->show();
     StringGrid2->SetEditing(true);
     connect(StringGrid2, &LiveEditGrid::CellTextEdited, this, &ArrayView::StringGrid2SetEditText);
 
@@ -69,6 +79,9 @@ bool ArrayView::ShowArrayLayer(int32_t v, int32_t z) {
             StringGrid2->SetCellText(y - 1, x - 1, QString::number(Store->Element(v, x, y, z)));
         }
     }
+    for (int column = 0; column < size.D1; ++column) {
+        StringGrid2->FitColumn(column, LeastColumnWidth);
+    }
     return true;
 }
 
@@ -106,11 +119,6 @@ void ArrayView::StringGrid2SetEditText(int row, int column, const QString& text)
     if (text == StringGrid2->LastEditText()) {
         return;
     }
-    const auto value = ParseInteger(text.toStdString());
-    if (!value) {
-        StringGrid2->SetCellText(row, column, {});
-        return;
-    }
     const int32_t x = column + 1;
     const int32_t y = row + 1;
     const int32_t z = SpinEdit2->value();
@@ -121,7 +129,12 @@ void ArrayView::StringGrid2SetEditText(int row, int column, const QString& text)
     if (const Dimensions size = Store->Size(Shown); x > size.D1 || y > size.D2 || z > size.D3) {
         return;
     }
-    Store->SetElementDirect(Shown, x, y, z, *value);
-    StringGrid2->SetLastEditText(text);
-    emit ElementStored(Shown);
+    if (const auto value = ParseInteger(text.toStdString())) {
+        Store->SetElementDirect(Shown, x, y, z, *value);
+        StringGrid2->SetLastEditText(text);
+        emit ElementStored(Shown);
+    } else {
+        StringGrid2->ShowRefused(row, column, QString::number(Store->Element(Shown, x, y, z)));
+    }
+    StringGrid2->FitColumn(column, LeastColumnWidth);
 }

@@ -4,7 +4,32 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <algorithm>
+#include <cmath>
+
+// Remembers the text it was last loaded with, which tells an Enter after typing from a bare one.
+class CellEditor final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+    void MarkRefused(bool refused) {
+        if (refused != Refused) {
+            Refused = refused;
+            QPalette colours = palette();
+            colours.setColor(QPalette::Text, refused
+                                                 ? QColor(Qt::red)
+                                                 : parentWidget()->palette().color(QPalette::Text));
+            setPalette(colours);
+        }
+    }
+
+    QString Loaded;
+
+private:
+    bool Refused = false;
+};
 
 class LiveEditDelegate final : public QStyledItemDelegate {
 public:
@@ -12,25 +37,39 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override {
-        auto* editor = new QLineEdit(parent);
+        auto* editor = new CellEditor(parent);
         editor->setFrame(false);
         const QPersistentModelIndex cell(index);
         QObject::connect(editor, &QLineEdit::textEdited, Grid,
-                         [grid = Grid, cell](const QString& text) {
+                         [grid = Grid, editor, cell](const QString& text) {
                              if (cell.isValid()) {
-                                 grid->HandOver(cell.row(), cell.column(), text);
+                                 grid->HandOver(editor, cell.row(), cell.column(), text);
                              }
                          });
-        QObject::connect(editor, &QLineEdit::returnPressed, Grid, &LiveEditGrid::EnterPressed);
         return editor;
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        Grid->LoadEditor(static_cast<QLineEdit*>(editor), index);
+        Grid->LoadEditor(static_cast<CellEditor*>(editor), index);
     }
 
     // Every change was handed over while it was typed; closing the editor adds nothing.
     void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+
+protected:
+    // Enter is taken before the base class sees it: it would post a commit and close of the
+    // editor, which by then may already be closed (the array view took the focus), and Qt warns.
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            auto* editor = dynamic_cast<CellEditor*>(object);
+            if (editor && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+                Grid->EnterInEditor(editor);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
 
 private:
     LiveEditGrid* Grid;
@@ -72,6 +111,32 @@ void LiveEditGrid::SetCellText(int row, int column, const QString& text) {
     }
 }
 
+void LiveEditGrid::ShowRefused(int row, int column, const QString& held) {
+    HandingOver = true; // the editor keeps the user's text
+    SetCellText(row, column, held);
+    HandingOver = false;
+    if (auto* editor = dynamic_cast<CellEditor*>(indexWidget(model()->index(row, column)))) {
+        editor->MarkRefused(true);
+    }
+}
+
+void LiveEditGrid::FitColumn(int column, int least) {
+    // The style keeps this margin on either side of a cell's text; the grid line takes a pixel.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const QFontMetricsF metrics(font());
+    qreal widest = 0;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (const QTableWidgetItem* cell = item(row, column); cell && !cell->text().isEmpty()) {
+            widest = std::max(widest, metrics.horizontalAdvance(cell->text()));
+        }
+    }
+    int width = static_cast<int>(std::ceil(widest)) + 2 * margin + (showGrid() ? 1 : 0);
+    if (!horizontalHeader()->isHidden()) {
+        width = std::max(width, horizontalHeader()->sectionSizeHint(column));
+    }
+    setColumnWidth(column, std::max(width, least));
+}
+
 void LiveEditGrid::SetEditing(bool on) {
     setEditTriggers(on ? QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
                              QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
@@ -97,22 +162,34 @@ void LiveEditGrid::keyPressEvent(QKeyEvent* event) {
     QTableWidget::keyPressEvent(event);
 }
 
-void LiveEditGrid::LoadEditor(QLineEdit* editor, const QModelIndex& index) {
+void LiveEditGrid::LoadEditor(CellEditor* editor, const QModelIndex& index) {
     if (HandingOver) {
-        return; // the cell took the editor's own text
+        return; // the cell took the editor's own text, or keeps a value the text was refused for
     }
     const QString text = index.data().toString();
     LastText = text;
+    editor->Loaded = text;
+    editor->MarkRefused(false);
     if (editor->text() != text) {
         editor->setText(text);
     }
 }
 
-void LiveEditGrid::HandOver(int row, int column, const QString& text) {
+void LiveEditGrid::HandOver(CellEditor* editor, int row, int column, const QString& text) {
     HandingOver = true;
     SetCellText(row, column, text);
     HandingOver = false;
+    editor->MarkRefused(false);
     emit CellTextEdited(row, column, text);
+}
+
+void LiveEditGrid::EnterInEditor(CellEditor* editor) {
+    // Every typed text is stored already; Enter after typing only ends the editing.
+    const bool typed = editor->text() != editor->Loaded;
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (!typed) {
+        emit EnterPressed();
+    }
 }
 
 bool LiveEditGrid::Owns(const QWidget* widget) const {

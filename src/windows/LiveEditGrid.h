@@ -17,6 +17,12 @@ public:
     QString CellText(int row, int column) const;
     // An editor open on the cell shows the new text as well.
     void SetCellText(int row, int column, const QString& text);
+    // For a typed text that was refused: the cell shows the value held instead, while an editor
+    // open on it keeps the user's text, in red, to be mended.
+    void ShowRefused(int row, int column, const QString& held);
+    // The column takes the width of its widest text (and of its header label while headers are
+    // shown), but no less than least.
+    void FitColumn(int column, int least);
 
     // Off closes an open editor and lets none open.
     void SetEditing(bool on);
@@ -30,7 +36,8 @@ signals:
     void CellAboutToBecomeCurrent(int row, int column);
     // The user changed the editor's text; the cell already holds it.
     void CellTextEdited(int row, int column, const QString& text);
-    // Enter or Return in the grid or in its editor.
+    // Enter or Return in the grid, or in an editor whose text was not changed since it was loaded
+    // (Enter after a change only closes the editor).
     void EnterPressed();
 
 protected:
@@ -40,8 +47,9 @@ protected:
 private:
     friend class LiveEditDelegate;
     // The editor shows the cell's text; LastEditText remembers it.
-    void LoadEditor(class QLineEdit* editor, const QModelIndex& index);
-    void HandOver(int row, int column, const QString& text);
+    void LoadEditor(class CellEditor* editor, const QModelIndex& index);
+    void HandOver(CellEditor* editor, int row, int column, const QString& text);
+    void EnterInEditor(CellEditor* editor);
     bool Owns(const QWidget* widget) const;
 
     QString LastText = Sentinel();

@@ -5,11 +5,10 @@
 #include "windows/ArrayView.h"
 #include "windows/LiveEditGrid.h"
 #include "windows/RunPictures.h"
+#include "windows/WindowPlacement.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScreen>
 #include <QSpinBox>
 #include <QStatusTipEvent>
 #include <QToolButton>
@@ -18,6 +17,7 @@
 namespace {
 
 constexpr int ListRowsAtLeast = 20;
+constexpr int LeastValueColumnWidth = 95;
 constexpr int FullClientHeight = 406;
 constexpr int CollapsedWindowHeight = 116;
 
@@ -58,10 +58,10 @@ Trun::Trun(QWidget* mainWindow)
     CreateSettings();
     CreateList();
     // Below the main window's toolbar, against the right edge of the screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.right() + 1 - frameGeometry().width() - 3, area.top() + 68);
-    }
+    SetPlacement([](QSize frame) {
+        const QRect area = AvailableAreaAt({});
+        return QPoint(area.right() + 1 - frame.width() - 3, area.top() + 68);
+    });
 }
 
 void Trun::CreateRunButtons() {
@@ -140,8 +140,7 @@ void Trun::CreateList() {
     StringGrid1->setColumnCount(2);
     StringGrid1->setRowCount(18);
     StringGrid1->setColumnWidth(0, 83);
-    StringGrid1->setColumnWidth(1, 95);
-    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setColumnWidth(1, LeastValueColumnWidth);
     connect(StringGrid1, &LiveEditGrid::CellAboutToBecomeCurrent, this,
             &Trun::StringGrid1SelectCell);
     connect(StringGrid1, &LiveEditGrid::CellTextEdited, this, &Trun::StringGrid1SetEditText);
@@ -201,6 +200,7 @@ void Trun::RefreshVariableList() {
         StringGrid1->SetCellText(i - 1, 0, QString::fromStdString(Store->VarName(i)));
         SetValueCell(i - 1, QString::fromStdString(Store->VariableRowText(i)));
     }
+    FitValueColumn();
 }
 
 void Trun::RefreshVariableRow(int32_t index) {
@@ -219,6 +219,7 @@ void Trun::SetVariableRowText(int32_t index, std::string_view text) {
         PendingRows[static_cast<size_t>(index - 1)] = false;
     }
     SetValueCell(index - 1, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    FitValueColumn();
 }
 
 int32_t Trun::ShownArray() const {
@@ -249,12 +250,17 @@ void Trun::PostPendingValues() {
 void Trun::ShowPendingValues() {
     PendingPosted = false;
     const int32_t count = std::min(VarCount(), static_cast<int32_t>(PendingRows.size()));
+    bool shown = false;
     for (int32_t i = 1; i <= count; ++i) {
         if (PendingRows[static_cast<size_t>(i - 1)]) {
             SetValueCell(i - 1, QString::fromStdString(Store->VariableRowText(i)));
+            shown = true;
         }
     }
     PendingRows.clear();
+    if (shown) {
+        FitValueColumn();
+    }
     if (ArrayViewPending) {
         ArrayViewPending = false;
         Panel1->RefreshArrayView();
@@ -267,6 +273,10 @@ void Trun::SetValueCell(int row, const QString& text) {
     if (StringGrid1->currentRow() == row && StringGrid1->currentColumn() == 1) {
         StringGrid1SelectCell(row, 1);
     }
+}
+
+void Trun::FitValueColumn() {
+    StringGrid1->FitColumn(1, LeastValueColumnWidth);
 }
 
 void Trun::StringGrid1SelectCell(int row, int column) {
@@ -285,13 +295,14 @@ void Trun::StringGrid1SetEditText(int row, int column, const QString& text) {
     if (text == StringGrid1->LastEditText()) {
         return;
     }
-    const auto value = ParseInteger(text.toStdString());
-    if (!value) {
-        StringGrid1->SetCellText(row, column, {});
-        return;
+    if (const auto value = ParseInteger(text.toStdString())) {
+        Store->SetElementDirect(row + 1, 1, 1, 1, *value);
+        StringGrid1->SetLastEditText(text);
+    } else {
+        StringGrid1->ShowRefused(row, column,
+                                 QString::fromStdString(Store->VariableRowText(row + 1)));
     }
-    Store->SetElementDirect(row + 1, 1, 1, 1, *value);
-    StringGrid1->SetLastEditText(text);
+    FitValueColumn();
 }
 
 void Trun::OpenArrayView() {
@@ -301,6 +312,7 @@ void Trun::OpenArrayView() {
 
 void Trun::ShowArrayElementStored(int32_t variable) {
     SetValueCell(variable - 1, QString::fromStdString(Store->VariableRowText(variable)));
+    FitValueColumn();
 }
 
 void Trun::ApplyListHeight() {

@@ -66,6 +66,8 @@ private:
     void ApplyListHeight();
     int32_t VarCount() const;
     void SetValueCell(int row, const QString& text);
+    // A scroll bar shows once the widened column outgrows the list.
+    void FitValueColumn();
     void StringGrid1SelectCell(int row, int column);
     void StringGrid1SetEditText(int row, int column, const QString& text);
     void OpenArrayView();

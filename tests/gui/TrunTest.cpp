@@ -5,13 +5,49 @@
 #include "windows/LayerSpinBox.h"
 #include "windows/LiveEditGrid.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QtTest>
+#include <functional>
+#include <limits>
 
 namespace {
+
+// Collects the warnings Qt logs while it lives, but for the offscreen platform's own.
+class LoggedWarnings {
+public:
+    LoggedWarnings() {
+        Messages().clear();
+        Previous() = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+                if (type == QtWarningMsg && !message.startsWith("This plugin does not support")) {
+                    Messages().append(message);
+                }
+                if (Previous()) {
+                    Previous()(type, context, message);
+                }
+            });
+    }
+    ~LoggedWarnings() { qInstallMessageHandler(Previous()); }
+    LoggedWarnings(const LoggedWarnings&) = delete;
+    LoggedWarnings& operator=(const LoggedWarnings&) = delete;
+
+    static QStringList& Messages() {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static QtMessageHandler& Previous() {
+        static QtMessageHandler previous = nullptr;
+        return previous;
+    }
+};
 
 class RecordedErrors final : public ErrorReporter {
 public:
@@ -41,6 +77,13 @@ struct Window {
         run.show();
     }
 
+    // Only in the active window does moving the focus close a cell editor, as it does for the user.
+    void Activate() {
+        run.activateWindow();
+        QCoreApplication::processEvents();
+        QVERIFY(run.isActiveWindow());
+    }
+
     LiveEditGrid* List() const { return run.findChild<LiveEditGrid*>("StringGrid1"); }
     ArrayView* Panel() const { return run.findChild<ArrayView*>("Panel1"); }
     QString Cell(int row, int column) const { return List()->CellText(row, column); }
@@ -52,9 +95,26 @@ struct Window {
             QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
         }
     }
+    // A view lays out its columns, then its scroll bars, each a posted step after a column width
+    // changed.
+    static void LayOut() {
+        for (int step = 0; step < 3; ++step) {
+            QCoreApplication::processEvents();
+        }
+    }
     // The cell editor of the grid's current cell, null when none is open.
     static QLineEdit* Editor(LiveEditGrid* grid) {
         return qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
+    }
+    // Whether the cell's whole text fits between the margins the style keeps beside it, so it is
+    // drawn without an ellipsis.
+    static bool Readable(const LiveEditGrid* grid, int row, int column) {
+        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid);
+        const QString text = grid->CellText(row, column);
+        const int room =
+            grid->visualRect(grid->model()->index(row, column)).width() - 2 * margin - 2;
+        return QFontMetricsF(grid->font()).horizontalAdvance(text) <= room &&
+               grid->fontMetrics().horizontalAdvance(text) <= room;
     }
 
     Options options;
@@ -166,6 +226,224 @@ private slots:
         QCOMPARE(w.run.ShownArray(), 0);
     }
 
+    void EnterOpensTheArrayViewUnlessAValueWasTyped_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("no editor") << 0 << "" << true << "5";
+        QTest::newRow("editor untouched") << 1 << "" << true << "5";
+        QTest::newRow("typed back to the same text") << 1 << "7\b5" << true << "5";
+        QTest::newRow("typed") << 1 << "7" << false << "7";
+        QTest::newRow("typed a refused text") << 1 << "7q" << false << "7";
+    }
+
+    void EnterOpensTheArrayViewUnlessAValueWasTyped() {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(bool, opens);
+        QFETCH(QString, cell);
+        Window w;
+        w.Activate();
+        LoggedWarnings warnings;
+        Window::Click(w.List(), 0, column);
+        QLineEdit* editor = Window::Editor(w.List());
+        QCOMPARE(editor != nullptr, column == 1);
+        if (editor) {
+            editor->selectAll();
+            QTest::keyClicks(editor, typed);
+            QTest::keyClick(editor, Qt::Key_Return);
+        } else {
+            QTest::keyClick(w.List(), Qt::Key_Return);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(w.Panel()->isVisible(), opens);
+        QCOMPARE(w.run.ShownArray(), opens ? 1 : 0);
+        QVERIFY(!Window::Editor(w.List()));
+        QCOMPARE(w.Cell(0, 1), cell);
+        QCOMPARE(w.store.Element(1, 1, 1, 1), cell.toInt());
+        QCOMPARE(LoggedWarnings::Messages(), QStringList());
+    }
+
+    void ArrayColumnsWidenToTheirWidestValue_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("wider");
+        QTest::newRow("one digit") << 7 << false;
+        QTest::newRow("two digits, negative") << -99 << false;
+        QTest::newRow("three digits") << 100 << true;
+        QTest::newRow("five digits") << 12345 << true;
+        QTest::newRow("least integer") << std::numeric_limits<int32_t>::min() << true;
+    }
+
+    void ArrayColumnsWidenToTheirWidestValue() {
+        QFETCH(int, value);
+        QFETCH(bool, wider);
+        Window w;
+        // m[2,3] takes the value once the view is open, k[1,2,2] before; only their columns widen.
+        w.store.SetElementDirect(4, 1, 2, 2, value);
+        Window::Click(w.List(), 2, 0, true);
+        LiveEditGrid* grid = w.Panel()->StringGrid2;
+        QCOMPARE(grid->columnWidth(1), 25);
+        w.store.WriteElement("m", 2, 3, 1, value);
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->CellText(2, 1), QString::number(value));
+        QVERIFY(Window::Readable(grid, 2, 1));
+        QCOMPARE(grid->columnWidth(1) > 25, wider);
+        QCOMPARE(grid->columnWidth(0), 25);
+
+        w.Panel()->BitBtn1->click();
+        Window::Click(w.List(), 3, 0, true);
+        QCOMPARE(grid->columnWidth(0), 25);
+        w.Panel()->SpinEdit2->setValue(2);
+        QVERIFY(Window::Readable(grid, 1, 0));
+        QCOMPARE(grid->columnWidth(0) > 25, wider);
+        QCOMPARE(grid->columnWidth(1), 25);
+        w.Panel()->SpinEdit2->setValue(1);
+        QCOMPARE(grid->columnWidth(0), 25);
+    }
+
+    void TypedArrayValueWidensItsColumn() {
+        Window w;
+        Window::Click(w.List(), 1, 0, true);
+        LiveEditGrid* grid = w.Panel()->StringGrid2;
+        Window::Click(grid, 0, 2);
+        QTest::keyClicks(Window::Editor(grid), "-2147483648");
+        QTest::keyClick(Window::Editor(grid), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.store.Element(2, 3, 1, 1), std::numeric_limits<int32_t>::min());
+        QVERIFY(Window::Readable(grid, 0, 2));
+    }
+
+    void ArrayHeadersNumberColumnsAndRowsFromOne() {
+        Window w;
+        Window::Click(w.List(), 2, 0, true);
+        LiveEditGrid* grid = w.Panel()->StringGrid2;
+        QVERIFY(!grid->horizontalHeader()->isHidden());
+        QVERIFY(!grid->verticalHeader()->isHidden());
+        const auto label = [grid](Qt::Orientation orientation, int section) {
+            return grid->model()->headerData(section, orientation).toString();
+        };
+        QCOMPARE(label(Qt::Horizontal, 0), QStringLiteral("1"));
+        QCOMPARE(label(Qt::Horizontal, 1), QStringLiteral("2"));
+        QCOMPARE(label(Qt::Vertical, 0), QStringLiteral("1"));
+        QCOMPARE(label(Qt::Vertical, 2), QStringLiteral("3"));
+        // m[1,2] = -3: column "1", row "2".
+        QCOMPARE(grid->CellText(1, 0), QStringLiteral("-3"));
+        QVERIFY(grid->horizontalHeader()->sectionSizeHint(1) <= grid->columnWidth(1));
+    }
+
+    void ListValueColumnWidensToItsWidestValue_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("wider");
+        QTest::newRow("small") << 9 << false;
+        QTest::newRow("least integer") << std::numeric_limits<int32_t>::min() << true;
+    }
+
+    void ListValueColumnWidensToItsWidestValue() {
+        QFETCH(int, value);
+        QFETCH(bool, wider);
+        Window w;
+        LiveEditGrid* list = w.List();
+        QCOMPARE(list->columnWidth(1), 95);
+        // t = (value,value,7) during a run, then in a list built again.
+        w.store.WriteElement("t", 1, 1, 1, value);
+        w.store.WriteElement("t", 2, 1, 1, value);
+        QCoreApplication::processEvents();
+        QVERIFY(Window::Readable(list, 1, 1));
+        QCOMPARE(list->columnWidth(1) > 95, wider);
+        Window::LayOut();
+        QCOMPARE(list->horizontalScrollBar()->isVisible(), wider);
+        w.run.ResetVariableList();
+        QVERIFY(Window::Readable(list, 1, 1));
+        QCOMPARE(list->columnWidth(1) > 95, wider);
+
+        w.store.Clear();
+        w.run.ResetVariableList();
+        QCOMPARE(list->columnWidth(1), 95);
+        Window::LayOut();
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+    }
+
+    void EditingLogsNoItemViewWarnings() {
+        Window w;
+        w.Activate();
+        LoggedWarnings warnings;
+        LiveEditGrid* list = w.List();
+        LiveEditGrid* grid = w.Panel()->StringGrid2;
+        const std::pair<const char*, std::function<void()>> steps[] = {
+            {"type into a value",
+             [&] {
+                 Window::Click(list, 0, 1);
+                 QTest::keyClicks(Window::Editor(list), "12");
+             }},
+            {"Enter after typing", [&] { QTest::keyClick(Window::Editor(list), Qt::Key_Return); }},
+            {"another row",
+             [&] {
+                 Window::Click(list, 0, 1);
+                 QTest::keyClicks(Window::Editor(list), "3");
+                 Window::Click(list, 1, 0);
+             }},
+            {"Enter in an untouched editor",
+             [&] {
+                 Window::Click(list, 0, 1);
+                 QTest::keyClick(Window::Editor(list), Qt::Key_Return);
+             }},
+            {"back to the list", [&] { w.Panel()->BitBtn1->click(); }},
+            {"double click",
+             [&] {
+                 Window::Click(list, 0, 1);
+                 Window::Click(list, 2, 0, true);
+             }},
+            {"type into an array cell",
+             [&] {
+                 Window::Click(grid, 1, 0);
+                 QTest::keyClicks(Window::Editor(grid), "4x");
+             }},
+            {"Enter in an array cell",
+             [&] { QTest::keyClick(Window::Editor(grid), Qt::Key_Return); }},
+            {"another array cell",
+             [&] {
+                 Window::Click(grid, 0, 1);
+                 QTest::keyClicks(Window::Editor(grid), "5");
+                 Window::Click(grid, 2, 1);
+             }},
+            {"switch to the list while editing",
+             [&] {
+                 QTest::keyClicks(Window::Editor(grid), "6");
+                 QTest::mouseClick(w.Panel()->BitBtn1, Qt::LeftButton);
+             }},
+            {"type into a read-only row",
+             [&] {
+                 Window::Click(list, 1, 1);
+                 QTest::keyClicks(list, "9");
+                 QTest::keyClick(list, Qt::Key_Return);
+             }},
+            {"type into a row without variable",
+             [&] {
+                 w.Panel()->BitBtn1->click();
+                 Window::Click(list, 6, 1);
+                 QTest::keyClicks(Window::Editor(list), "8");
+                 QTest::keyClick(Window::Editor(list), Qt::Key_Return);
+             }},
+            {"a scalar growing under its editor",
+             [&] {
+                 Window::Click(list, 0, 1);
+                 QTest::keyClicks(Window::Editor(list), "1");
+                 QVERIFY(w.store.ReadElement("a", 2, 1, 1).Status == VariableStore::Access::Ok);
+             }},
+        };
+        for (const auto& [what, action] : steps) {
+            action();
+            QCoreApplication::processEvents();
+            QVERIFY2(LoggedWarnings::Messages().isEmpty(),
+                     qPrintable(QStringLiteral("%1: %2").arg(
+                         what, LoggedWarnings::Messages().join(QStringLiteral("; ")))));
+        }
+        QCOMPARE(w.store.Element(1, 1, 1, 1), 1);
+        QCOMPARE(w.store.Element(3, 1, 2, 1), 4);
+        QCOMPARE(w.store.Element(3, 2, 3, 1), 6);
+    }
+
     void LayerOutsideTheArrayFallsBackToTheFirst_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("layer");
@@ -213,17 +491,29 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("cell");
-        QTest::newRow("negative") << "-12" << -12 << "-12";
-        QTest::newRow("letter after a digit") << "1a" << 1 << "";
-        QTest::newRow("all deleted") << "\b" << 0 << "";
-        QTest::newRow("minus alone") << "-" << 0 << "-";
-        QTest::newRow("plus") << "+" << 5 << "";
+        QTest::addColumn<QString>("edited");
+        QTest::newRow("negative") << "-12" << -12 << "-12"
+                                  << "-12";
+        QTest::newRow("letter after a digit") << "1a" << 1 << "1"
+                                              << "1a";
+        QTest::newRow("letter deleted again") << "1a\b2" << 12 << "12"
+                                              << "12";
+        QTest::newRow("all deleted") << "\b" << 0 << ""
+                                     << "";
+        QTest::newRow("minus alone") << "-" << 0 << "-"
+                                     << "-";
+        QTest::newRow("plus") << "+" << 5 << "5"
+                              << "+";
+        QTest::newRow("too big") << "2147483648" << 214748364 << "214748364"
+                                 << "2147483648";
     }
 
     void TypedValueIsStoredAsItIsTyped() {
+        // A refused text stays in the editor to be mended, while the cell shows the stored value.
         QFETCH(QString, typed);
         QFETCH(int, stored);
         QFETCH(QString, cell);
+        QFETCH(QString, edited);
         Window w;
         Window::Click(w.List(), 0, 1);
         QLineEdit* editor = Window::Editor(w.List());
@@ -236,7 +526,51 @@ private slots:
         }
         QCOMPARE(w.store.Element(1, 1, 1, 1), stored);
         QCOMPARE(w.Cell(0, 1), cell);
-        QCOMPARE(editor->text(), cell);
+        QCOMPARE(editor->text(), edited);
+        QCOMPARE(editor->palette().color(QPalette::Text) == QColor(Qt::red), cell != edited);
+    }
+
+    void RefusedValueLeavesTheStoredValueOnceTheEditorCloses_data() {
+        QTest::addColumn<bool>("array");
+        QTest::addColumn<QString>("closing");
+        for (const bool array : {false, true}) {
+            for (const char* closing : {"Enter", "another cell", "focus elsewhere"}) {
+                QTest::addRow("%s, %s", array ? "array" : "list", closing) << array << closing;
+            }
+        }
+    }
+
+    void RefusedValueLeavesTheStoredValueOnceTheEditorCloses() {
+        QFETCH(bool, array);
+        QFETCH(QString, closing);
+        Window w;
+        w.Activate();
+        // The list edits a (row 0); the array view edits m[2,1] (row 0, column 1).
+        LiveEditGrid* grid = w.List();
+        int column = 1;
+        if (array) {
+            Window::Click(w.List(), 2, 0, true);
+            grid = w.Panel()->StringGrid2;
+        }
+        Window::Click(grid, 0, column);
+        QLineEdit* editor = Window::Editor(grid);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "42z");
+        const int32_t stored = array ? w.store.Element(3, 2, 1, 1) : w.store.Element(1, 1, 1, 1);
+        QCOMPARE(stored, 42);
+        QCOMPARE(editor->text(), QStringLiteral("42z"));
+        QCOMPARE(grid->CellText(0, column), QStringLiteral("42"));
+        if (closing == "Enter") {
+            QTest::keyClick(editor, Qt::Key_Return);
+        } else if (closing == "another cell") {
+            Window::Click(grid, 1, 0);
+        } else {
+            w.run.findChild<QSpinBox*>("SpinEdit1")->setFocus();
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(!grid->indexWidget(grid->model()->index(0, column)));
+        QCOMPARE(grid->CellText(0, column), QStringLiteral("42"));
+        QCOMPARE(w.Panel()->isVisible(), array);
     }
 
     void TypingIntoARowWithoutVariableEmptiesIt() {
@@ -278,7 +612,8 @@ private slots:
         QCOMPARE(w.store.Element(variable, column + 1, row + 1, layer), -8);
         QCOMPARE(w.Cell(listRow, 1), listText);
         QTest::keyClicks(editor, "x");
-        QCOMPARE(panel->StringGrid2->CellText(row, column), QString());
+        QCOMPARE(panel->StringGrid2->CellText(row, column), QStringLiteral("-8"));
+        QCOMPARE(editor->text(), QStringLiteral("-8x"));
         QCOMPARE(w.store.Element(variable, column + 1, row + 1, layer), -8);
     }
 
