@@ -40,25 +40,25 @@ struct MainMenu {
     QAction* Blokwarunkowy1;
     QAction* BlokWejciaWyjcia1;
     QAction* Wzepomocniczy2;
-    QAction* Wytnij1;
+    QAction* Wytnij1; // "Usuń blok", not a cut
 
     QMenu* Uruchom1;
     QAction* Uruchomalgorytm1;
-    QAction* Uruchomalgorytmiwstrzymaj1;
+    QAction* Uruchomalgorytmiwstrzymaj1; // "Uruchom algorytm krok po kroku"
     QAction* Wstrzymaj1;
-    QAction* Analizujalgorytm1;
+    QAction* Analizujalgorytm1; // "Wznów wykonywanie"
     QAction* Nastpnainstrukcja1;
     QAction* Nastpnyblok1;
     QAction* Zakoczwykonywaniealgorytmu1;
 
-    QMenu* Zmienne1;
+    QMenu* Zmienne1; // "Opcje"
     QAction* Wartopocztkowa1;
     QAction* Dopasowujdynamicznietablice1;
-    QAction* Wy1;
+    QAction* Wy1; // block highlighting during a run
 
-    QMenu* Okna2;
+    QMenu* Okna2; // "Okna", the side windows; Okna1 is the document list
     QAction* Narzdzia1;
-    QAction* Analizujprogram1;
+    QAction* Analizujprogram1; // the "Analiza programu" window
     QAction* Kodrdowy1;
 
     QMenu* Pomoc1;
