@@ -20,6 +20,7 @@ public:
     explicit RunBridge(Tmain& window);
 
     RunController& Controller() { return Runner; }
+    const RunController& Controller() const { return Runner; }
 
     void Redraw(RedrawMode mode) override;
     void PumpMessages() override;

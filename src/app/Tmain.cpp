@@ -224,7 +224,7 @@ void Tmain::UpdateDocumentUi() {
 }
 
 bool Tmain::RunActive() const {
-    return Menu->Zakoczwykonywaniealgorytmu1->isEnabled();
+    return Running && Running->Controller().RunActive();
 }
 
 void Tmain::RunNoticeBlink() {
