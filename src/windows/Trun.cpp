@@ -219,7 +219,9 @@ void Trun::SetVariableRowText(int32_t index, std::string_view text) {
         PendingRows[static_cast<size_t>(index - 1)] = false;
     }
     SetValueCell(index - 1, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    FitValueColumn();
+    // An array grown element by element writes here each time; the width waits for the pump.
+    ValueColumnStale = true;
+    PostPendingValues();
 }
 
 int32_t Trun::ShownArray() const {
@@ -250,15 +252,15 @@ void Trun::PostPendingValues() {
 void Trun::ShowPendingValues() {
     PendingPosted = false;
     const int32_t count = std::min(VarCount(), static_cast<int32_t>(PendingRows.size()));
-    bool shown = false;
     for (int32_t i = 1; i <= count; ++i) {
         if (PendingRows[static_cast<size_t>(i - 1)]) {
             SetValueCell(i - 1, QString::fromStdString(Store->VariableRowText(i)));
-            shown = true;
+            ValueColumnStale = true;
         }
     }
     PendingRows.clear();
-    if (shown) {
+    if (ValueColumnStale) {
+        ValueColumnStale = false;
         FitValueColumn();
     }
     if (ArrayViewPending) {

@@ -86,5 +86,6 @@ private:
     ArrayView* Panel1;
     std::vector<bool> PendingRows; // by variable index - 1
     bool ArrayViewPending = false;
+    bool ValueColumnStale = false; // a value cell changed since the column was last fitted
     bool PendingPosted = false;
 };
