@@ -24,10 +24,7 @@ void SideWindow::SetPlacement(Placement rule) {
 }
 
 void SideWindow::ApplyPlacement() {
-    const QSize frameSize = FrameAt(this, {}).size();
-    const QRect frame(Rule(frameSize), frameSize);
-    PlacedAt = KeepOnScreen(frame, AvailableAreaAt(frame.center()));
-    move(PlacedAt);
+    PlacedAt = PlaceWindowFrame(this, Rule(FrameAt(this, {}).size()));
     if (isVisible() && frameGeometry() == geometry()) {
         AwaitFrame();
     }
@@ -68,11 +65,7 @@ void SideWindow::FrameKnown() {
         return;
     }
     Rule = nullptr; // the user chose a place
-    const QRect frame = frameGeometry();
-    const QPoint onScreen = KeepOnScreen(frame, AvailableAreaAt(frame.center()));
-    if (onScreen != frame.topLeft()) {
-        move(onScreen);
-    }
+    PlaceWindowFrame(this, pos());
 }
 
 void SideWindow::hideEvent(QHideEvent* event) {

@@ -58,8 +58,11 @@ QRect AvailableAreaAt(QPoint point) {
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-void PlaceWindowFrame(QWidget* window, QPoint frameTopLeft) {
+QPoint PlaceWindowFrame(QWidget* window, QPoint frameTopLeft) {
     const QRect frame = FrameAt(window, frameTopLeft);
-    // QWidget::move places a window by its frame.
-    window->move(KeepOnScreen(frame, AvailableAreaAt(frame.center())));
+    const QPoint onScreen = KeepOnScreen(frame, AvailableAreaAt(frame.center()));
+    if (onScreen != window->pos()) {
+        window->move(onScreen); // QWidget::move places a window by its frame
+    }
+    return onScreen;
 }

@@ -20,5 +20,6 @@ QPoint KeepOnScreen(const QRect& frame, const QRect& available);
 // The area windows may cover on the screen that holds point (the primary screen when none).
 QRect AvailableAreaAt(QPoint point);
 
-// Puts window's frame at frameTopLeft, moved onto the screen's available area where needed.
-void PlaceWindowFrame(QWidget* window, QPoint frameTopLeft);
+// Puts window's frame at frameTopLeft, moved onto the screen's available area where needed;
+// answers where the frame went.
+QPoint PlaceWindowFrame(QWidget* window, QPoint frameTopLeft);
