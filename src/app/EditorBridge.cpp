@@ -36,14 +36,10 @@ EditorContext EditorBridge::Context() {
     return {Window.Document.Chart, Window.Document.View, Window.Document.Editor, *this};
 }
 
-void EditorBridge::ConnectTools() {
-    MainToolbar& bar = *Window.Toolbar;
-    MainMenu& menu = *Window.Menu;
-    const struct {
-        QAction* button;
-        QAction* item;
-        int32_t mode;
-    } tools[] = {
+std::array<EditorBridge::ToolControls, 8> EditorBridge::ToolChoices() const {
+    const MainToolbar& bar = *Window.Toolbar;
+    const MainMenu& menu = *Window.Menu;
+    return {{
         {bar.ToolButton8, menu.Przesuobszarroboczy1, tmPan},
         {bar.ToolButton4, menu.Wybieranieiprzesuwanieblokw1, tmSelect},
         {bar.ToolButton1, menu.Blokrozpoczynajcyprogram1, bkStart},
@@ -52,8 +48,11 @@ void EditorBridge::ConnectTools() {
         {bar.ToolButton6, menu.Blokwarunkowy1, bkDecision},
         {bar.ToolButton15, menu.BlokWejciaWyjcia1, bkInputOutput},
         {bar.ToolButton11, menu.Wzepomocniczy2, bkNode},
-    };
-    for (const auto& tool : tools) {
+    }};
+}
+
+void EditorBridge::ConnectTools() {
+    for (const ToolControls& tool : ToolChoices()) {
         const int32_t mode = tool.mode;
         for (QAction* action : {tool.button, tool.item}) {
             connect(action, &QAction::triggered, this, [this, mode] { Mouse.ChooseTool(mode); });
@@ -156,16 +155,11 @@ void EditorBridge::SetCentringEnabled(bool enabled) {
 }
 
 void EditorBridge::ShowTool(int32_t toolMode) {
-    MainToolbar& bar = *Window.Toolbar;
-    QAction* button = toolMode == tmPan           ? bar.ToolButton8
-                      : toolMode == tmSelect      ? bar.ToolButton4
-                      : toolMode == bkStart       ? bar.ToolButton1
-                      : toolMode == bkEnd         ? bar.ToolButton3
-                      : toolMode == bkProcess     ? bar.ToolButton5
-                      : toolMode == bkDecision    ? bar.ToolButton6
-                      : toolMode == bkInputOutput ? bar.ToolButton15
-                                                  : bar.ToolButton11;
-    button->setChecked(true);
+    for (const ToolControls& tool : ToolChoices()) {
+        if (tool.mode == toolMode) {
+            tool.button->setChecked(true);
+        }
+    }
     Window.DrawingArea->setCursor(toolMode == tmPan      ? Qt::SizeAllCursor
                                   : toolMode == tmSelect ? Qt::ArrowCursor
                                                          : Qt::CrossCursor);

@@ -6,7 +6,9 @@
 #include "windows/BlockPropertiesHost.h"
 
 #include <QObject>
+#include <array>
 
+class QAction;
 class QMenu;
 class Tmain;
 
@@ -46,6 +48,13 @@ public:
     void SetEditAnchorFromSelection() override;
 
 private:
+    // Each tool with its toolbar button and "Edycja" menu item.
+    struct ToolControls {
+        QAction* button;
+        QAction* item;
+        int32_t mode;
+    };
+    std::array<ToolControls, 8> ToolChoices() const;
     void ConnectTools();
     void ConnectBlockCommands();
     void BuildInsertPopup();
