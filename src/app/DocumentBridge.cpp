@@ -12,8 +12,8 @@
 DocumentBridge::DocumentBridge(Tmain& window) : Window(window) {}
 
 SaveAnswer DocumentBridge::AskToSave(const std::string& caption, const std::string& text) {
-    return MessageDialogs::AskToSave(Window.Document.Modified, QString::fromStdString(caption),
-                                     QString::fromStdString(text));
+    return MessageDialogs::AskToSave(Window.Document.Blocks.Modified(),
+                                     QString::fromStdString(caption), QString::fromStdString(text));
 }
 
 void DocumentBridge::ShowNotice(const std::string& caption, const std::string& text) {
@@ -69,11 +69,11 @@ void DocumentBridge::RunNoticeBlink() {
 }
 
 bool DocumentBridge::Modified() {
-    return Window.Document.Modified;
+    return Window.Document.Blocks.Modified();
 }
 
 void DocumentBridge::SetModified(bool modified) {
-    Window.Document.Modified = modified;
+    Window.Document.Blocks.SetModified(modified);
 }
 
 void DocumentBridge::ResetDocument() {

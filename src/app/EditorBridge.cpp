@@ -33,7 +33,7 @@ EditorBridge::EditorBridge(Tmain& window)
 }
 
 EditorContext EditorBridge::Context() {
-    return {Window.Document.Chart, Window.Document.View, Window.Document.Editor, *this};
+    return {Window.Document.Blocks, Window.Document.View, Window.Document.Editor, *this};
 }
 
 std::array<EditorBridge::ToolControls, 8> EditorBridge::ToolChoices() const {
@@ -206,47 +206,49 @@ bool EditorBridge::NewDocument() {
     return Window.Documents.NewDone;
 }
 
-TBlock* EditorBridge::Selected() {
+int32_t EditorBridge::SelectedBlock() const {
     const int32_t selected = Window.Document.Editor.SelectedBlock;
-    return Window.Document.Chart.IsBlock(selected) ? &Window.Document.Chart[selected] : nullptr;
+    return Window.Document.Chart().IsBlock(selected) ? selected : 0;
 }
 
-TBlock* EditorBridge::EditedBlock() {
+int32_t EditorBridge::EditedBlock() const {
     // The window may still show another block than the selection (nothing has loaded the new
     // one yet): an edit then goes nowhere rather than into a block the user cannot see.
-    return PropertiesBlock == Window.Document.Editor.SelectedBlock ? Selected() : nullptr;
+    return PropertiesBlock == Window.Document.Editor.SelectedBlock ? SelectedBlock() : 0;
 }
 
 void EditorBridge::StoreBlockText(std::string win1250) {
-    TBlock* block = EditedBlock();
-    if (!block) {
+    const int32_t block = EditedBlock();
+    if (block == 0) {
         return;
     }
-    block->SetTextBytes(win1250);
-    Window.Document.Editor.Dragging = 0;
-    Window.Redraw(rmNormal);
+    Window.Document.Blocks.SetText(block, win1250);
+    Window.Document.Editor.Dragging = false;
     Window.Redraw(rmNormal);
     Window.Document.UpdateExtent();
 }
 
 void EditorBridge::StoreAltIsYes(uint8_t altIsYes) {
-    TBlock* block = EditedBlock();
-    if (!block) {
+    const int32_t block = EditedBlock();
+    if (block == 0) {
         return;
     }
-    block->AltIsYes = altIsYes;
-    Window.Document.Editor.Dragging = 0;
+    Window.Document.Blocks.SetAltIsYes(block, altIsYes != 0);
+    Window.Document.Editor.Dragging = false;
     Window.Redraw(rmNormal);
 }
 
 void EditorBridge::ClearEditAnchor() {
-    Window.Rendering.EditAnchor = {};
+    Window.Document.Blocks.ClearTextAnchor();
 }
 
 void EditorBridge::SetEditAnchorFromSelection() {
-    const TBlock* block = Selected();
-    Window.Rendering.EditAnchor =
-        block ? BlockAnchor{block->Left, block->Top, block->Width, block->Height,
-                            Window.Document.Editor.SelectedBlock}
-              : BlockAnchor{};
+    const int32_t selected = SelectedBlock();
+    if (selected == 0) {
+        Window.Document.Blocks.ClearTextAnchor();
+        return;
+    }
+    const TBlock& block = Window.Document.Chart()[selected];
+    Window.Document.Blocks.SetTextAnchor(
+        {block.Left, block.Top, block.Width, block.Height, selected});
 }

@@ -59,9 +59,10 @@ private:
     void ConnectBlockCommands();
     void BuildInsertPopup();
     EditorContext Context();
-    TBlock* Selected();
+    // The selected block, 0 for none.
+    int32_t SelectedBlock() const;
     // The selected block, when it is the one the properties window shows.
-    TBlock* EditedBlock();
+    int32_t EditedBlock() const;
 
     Tmain& Window;
     MouseTools Mouse;

@@ -157,6 +157,8 @@ void OutputCommands::Eksportujdopliku1Click() {
 
 void OutputCommands::RecordExport() {
     Window.Document.UpdateExtent();
+    // Printing and export have always counted as a change of the document.
+    Window.Document.Blocks.MarkModified();
     Window.Redraw(rmExport);
 }
 

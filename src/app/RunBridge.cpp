@@ -28,8 +28,8 @@ constexpr qint64 PumpIntervalMs = 10;
 
 RunBridge::RunBridge(Tmain& window)
     : QObject(&window), Window(window),
-      Runner(window.Document.Chart, window.Settings, *this, *window.Run) {
-    Window.Run->SetStore(&Runner.Store());
+      Runner(window.Document.Chart(), window.Settings, *this, *window.Run) {
+    Window.Run->SetStore(&Runner.Store(), &Runner);
     MainMenu& menu = *Window.Menu;
     Trun& run = *Window.Run;
     ConnectCommand(menu.Uruchomalgorytm1, run.RxSpeedButton5, &RunController::StartRun);

@@ -322,8 +322,9 @@ void Tmain::Redraw(RedrawMode mode) {
         const RunState& state = Running->Controller().State();
         run = {state.CurrentBlock, state.CurrentLine};
     }
-    const RedrawInputs inputs{Document.View, Document.Editor, run, Settings, Metrics};
-    const ScreenUpdate update = ::Redraw(mode, Document.Chart, inputs, Rendering, DrawingPicture);
+    const EditOverlay overlay = OverlayOf(Document.Editor);
+    const RedrawInputs inputs{Document.View, overlay, run, Settings, Metrics};
+    const ScreenUpdate update = ::Redraw(mode, Document.Chart(), inputs, Rendering, DrawingPicture);
     if (update == ScreenUpdate::None) {
         return;
     }

@@ -7,6 +7,7 @@
 #include "core/DocumentCommands.h"
 #include "core/DocumentList.h"
 #include "core/Options.h"
+#include "render/BlockLayout.h"
 #include "render/Picture.h"
 #include "render/Renderer.h"
 #include "render/qt/PictureReplay.h"
@@ -33,6 +34,10 @@ class WorkArea;
 // The main window: menus, toolbar, work area and status bar around the flowchart in memory.
 class Tmain : public QMainWindow, public WorkspaceView {
     Q_OBJECT
+    // Before the document, which fits its blocks with them.
+    QtTextMetrics Metrics{ScreenPixelsPerInch()};
+    TextSizer Sizer{Metrics};
+
 public:
     // parameters: the command-line parameters, without the program's name.
     explicit Tmain(const QStringList& parameters);
@@ -61,7 +66,7 @@ public:
     void ZoomListToFullSize() override;
     void ClearBlockProperties() override;
 
-    Workspace Document{*this};
+    Workspace Document{*this, Sizer};
     DocumentList Documents;
     DocumentBridge Bridge{*this};
     DocumentCommands Commands{Documents, Bridge};
@@ -107,7 +112,6 @@ private:
     void RestackSideWindows();
     void PlaceCodeWindow();
 
-    QtTextMetrics Metrics{ScreenPixelsPerInch()};
     PictureReplayer Replayer{ScreenPixelsPerInch()};
     void PrintHelp();
 

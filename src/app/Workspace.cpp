@@ -1,11 +1,11 @@
 #include "app/Workspace.h"
 
 void Workspace::ResetDocument() {
-    Modified = false;
-    Chart.Clear();
+    Blocks.Clear();
+    Blocks.SetModified(false);
     Editor.SelectedBlock = 0;
     Display.ClearBlockProperties();
-    Editor.GroupActive = 0;
+    Editor.GroupActive = false;
     Editor.GroupCount = 0;
     View.Scale = 100.0;
     Display.ZoomListToFullSize();
@@ -21,29 +21,19 @@ AlgFileStatus Workspace::LoadAlgFile(const std::filesystem::path& path) {
         return status;
     }
     ResetDocument();
-    Chart.Reserve(loaded.BlockCount);
-    for (int32_t i = 1; i <= loaded.BlockCount; ++i) {
-        Chart[i] = loaded[i];
-    }
-    Chart.BlockCount = loaded.BlockCount;
-    Editor.Dragging = 0;
+    Blocks.Load(loaded);
+    Editor.Dragging = false;
     UpdateExtent();
     View.OriginX = 10 - View.ExtentMinX;
     View.OriginY = 10 - View.ExtentMinY;
-    for (int32_t i = 1; i <= Chart.BlockCount; ++i) {
-        Chart[i].Marked = 0;
-    }
-    Modified = false;
-    // The first redraw sizes the blocks from their texts, the second draws them at those sizes.
-    Display.Redraw(rmNormal);
     Display.Redraw(rmNormal);
     return AlgFileStatus::Ok;
 }
 
 AlgFileStatus Workspace::SaveAlgFile(const std::filesystem::path& path) {
-    const AlgFileStatus status = WriteAlgFile(path, Chart);
+    const AlgFileStatus status = WriteAlgFile(path, Chart());
     if (status == AlgFileStatus::Ok) {
-        Modified = false;
+        Blocks.SetModified(false);
     }
     return status;
 }

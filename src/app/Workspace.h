@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/AlgFile.h"
-#include "core/Flowchart.h"
 #include "core/RedrawMode.h"
 #include "editor/EditorState.h"
+#include "editor/FlowchartDocument.h"
 #include "render/ViewState.h"
 
 #include <filesystem>
@@ -23,12 +23,14 @@ public:
 // document that is not a widget.
 class Workspace {
 public:
-    explicit Workspace(WorkspaceView& display) : Display(display) {}
+    // sizer: how large each block must be; the window's fits the blocks to their texts.
+    Workspace(WorkspaceView& display, const BlockSizer& sizer) : Blocks(sizer), Display(display) {}
 
-    Flowchart Chart;
+    FlowchartDocument Blocks;
     ViewState View;
     EditorState Editor;
-    bool Modified = false;
+
+    const Flowchart& Chart() const { return Blocks.Chart(); }
 
     // Empties the flowchart and brings the view back to 100 % at the origin.
     void ResetDocument();
@@ -37,8 +39,7 @@ public:
     AlgFileStatus LoadAlgFile(const std::filesystem::path& path);
     // Modified is cleared only when the file was written whole.
     AlgFileStatus SaveAlgFile(const std::filesystem::path& path);
-    // Recomputes the extent and marks the document modified.
-    void UpdateExtent() { ::UpdateExtent(Chart, View, Modified); }
+    void UpdateExtent() { ::UpdateExtent(Chart(), View); }
     void Redraw(RedrawMode mode) { Display.Redraw(mode); }
 
 private:

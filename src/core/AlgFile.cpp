@@ -98,18 +98,18 @@ AlgFileStatus ReadAlgFile(const std::filesystem::path& path, Flowchart& chart) {
     if (static_cast<size_t>(count) > available / BlockRecord::Size) {
         return AlgFileStatus::Damaged;
     }
+    chart.Clear();
     chart.Reserve(count);
     for (int32_t i = 1; i <= count; ++i) {
         const size_t at = HeaderSize + BlockRecord::Size * static_cast<size_t>(i - 1);
-        chart[i] =
+        chart.Append() =
             BlockRecord::Decode(BlockRecord::ConstBytes(bytes->data() + at, BlockRecord::Size));
     }
-    chart.BlockCount = count;
     return AlgFileStatus::Ok;
 }
 
 AlgFileStatus WriteAlgFile(const std::filesystem::path& path, const Flowchart& chart) {
-    const auto count = static_cast<size_t>(std::max(chart.BlockCount, 0));
+    const auto count = static_cast<size_t>(std::max(chart.Count(), 0));
     std::vector<uint8_t> bytes(HeaderSize + BlockRecord::Size * count);
     const auto magic = LittleEndian(AlgFileMagic);
     const auto countBytes = LittleEndian(static_cast<uint32_t>(count));

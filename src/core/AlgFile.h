@@ -25,6 +25,6 @@ bool IsAlgFile(const std::filesystem::path& path);
 // the last record are ignored. Anything but Ok leaves chart as it was.
 AlgFileStatus ReadAlgFile(const std::filesystem::path& path, Flowchart& chart);
 
-// Writes the blocks 1..BlockCount through a temporary file in the same folder that replaces the
+// Writes the blocks 1..Count() through a temporary file in the same folder that replaces the
 // target only when it was written whole, so a failed save keeps the previous file.
 AlgFileStatus WriteAlgFile(const std::filesystem::path& path, const Flowchart& chart);

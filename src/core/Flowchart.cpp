@@ -14,3 +14,9 @@ TBlock& Flowchart::Append() {
     block = TBlock{};
     return block;
 }
+
+void Flowchart::Truncate(int32_t count) {
+    if (count >= 0 && count < BlockCount) {
+        BlockCount = count;
+    }
+}

@@ -4,46 +4,29 @@
 #include <vector>
 
 void DeleteSelectedBlock(EditorContext& context) {
-    Flowchart& chart = context.Chart;
+    FlowchartDocument& document = context.Document;
     EditorState& state = context.State;
     const int32_t d = state.SelectedBlock;
-    if (!chart.IsBlock(d) || context.Host.RunActive()) {
+    if (!document.Chart().IsBlock(d) || context.Host.RunActive()) {
         return;
     }
     context.Host.ShowBlockProperties(bkNone, "", false);
-    for (int32_t i = 1; i <= chart.BlockCount; ++i) {
-        if (chart[i].Next == d) {
-            chart[i].Next = 0;
-        }
-        if (chart[i].NextAlt == d) {
-            chart[i].NextAlt = 0;
-        }
-    }
-    for (int32_t i = d; i < chart.BlockCount; ++i) {
-        chart[i] = chart[i + 1];
-    }
-    --chart.BlockCount;
-    for (int32_t i = 1; i <= chart.BlockCount; ++i) {
-        if (chart[i].Next > d) {
-            --chart[i].Next;
-        }
-        if (chart[i].NextAlt > d) {
-            --chart[i].NextAlt;
-        }
-    }
-    state.SelectedBlock = chart.BlockCount;
+    document.Delete(d);
+    state.SelectedBlock = document.Chart().Count();
     context.Host.UpdateExtent();
     context.Host.Redraw(rmNormal);
 }
 
 namespace {
 
-// Moved blocks are a change of the document like any other: the extent and Modified follow.
-template <typename Move> void MoveMarked(EditorContext& context, Move move) {
-    for (int32_t i = 1; i <= context.Chart.BlockCount; ++i) {
-        TBlock& block = context.Chart[i];
+// Each marked block goes where place puts it, as a pair of left and top.
+template <typename Place> void MoveMarked(EditorContext& context, Place place) {
+    const Flowchart& chart = context.Document.Chart();
+    for (int32_t i = 1; i <= chart.Count(); ++i) {
+        const TBlock& block = chart[i];
         if (block.Marked != 0) {
-            move(block);
+            const Point to = place(block);
+            context.Document.MoveTo(i, to.X, to.Y);
         }
     }
     context.Host.UpdateExtent();
@@ -79,21 +62,24 @@ std::vector<TemplateBlock> TemplateBlocks(StarterTemplate kind, int32_t h) {
 void CentreVertically(EditorContext& context) {
     const Rect& group = context.State.GroupRect;
     const int32_t middle = group.Left + std::abs(group.Right - group.Left) / 2;
-    MoveMarked(context, [middle](TBlock& block) { block.Left = middle - block.Width / 2; });
+    MoveMarked(context, [middle](const TBlock& block) {
+        return Point{middle - block.Width / 2, block.Top};
+    });
 }
 
 void CentreHorizontally(EditorContext& context) {
     const Rect& group = context.State.GroupRect;
     const int32_t middle = group.Top + std::abs(group.Bottom - group.Top) / 2;
-    MoveMarked(context, [middle](TBlock& block) { block.Top = middle - block.Height / 2; });
+    MoveMarked(context, [middle](const TBlock& block) {
+        return Point{block.Left, middle - block.Height / 2};
+    });
 }
 
 void InsertTemplate(EditorContext& context, StarterTemplate kind, int32_t width, int32_t height) {
     if (!context.Host.NewDocument()) {
         return;
     }
-    Flowchart& chart = context.Chart;
-    chart.Clear();
+    Flowchart chart;
     for (const TemplateBlock& t : TemplateBlocks(kind, height)) {
         TBlock& block = chart.Append();
         block.Kind = t.Kind;
@@ -105,14 +91,12 @@ void InsertTemplate(EditorContext& context, StarterTemplate kind, int32_t width,
         }
         block.Marked = 1;
     }
+    context.Document.ReplaceAll(chart);
     context.State.GroupRect.Left = 1;
     context.State.GroupRect.Right = width;
-    // The renderer sizes the blocks, which the centring needs.
     context.Host.Redraw(rmNormal);
     CentreVertically(context);
-    for (int32_t i = 1; i <= chart.BlockCount; ++i) {
-        chart[i].Marked = 0;
-    }
+    context.Document.ClearMarks();
     context.Host.Redraw(rmNormal);
     context.Host.UpdateExtent();
 }

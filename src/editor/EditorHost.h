@@ -1,21 +1,20 @@
 #pragma once
 
-#include "core/Flowchart.h"
 #include "core/RedrawMode.h"
 #include "editor/EditorState.h"
+#include "editor/FlowchartDocument.h"
 #include "render/ViewState.h"
 
 #include <cstdint>
 #include <string_view>
 
-// What the editor asks of the window that shows the flowchart. The window owns the document,
-// so it alone knows Modified and the widgets; the editor only says what should happen.
+// What the editor asks of the window that shows the flowchart: the widgets, and the extent
+// that follows each change. The editor only says what should happen.
 class EditorHost {
 public:
     virtual ~EditorHost() = default;
 
     virtual void Redraw(RedrawMode mode) = 0;
-    // Recomputes the extent and marks the document modified.
     virtual void UpdateExtent() = 0;
     // Loads the block properties window; kind 0 with an empty text clears it. The text is
     // Windows-1250 bytes.
@@ -50,7 +49,7 @@ public:
 
 // Everything the editor works on; all of it belongs to the main window.
 struct EditorContext {
-    Flowchart& Chart;
+    FlowchartDocument& Document;
     ViewState& View;
     EditorState& State;
     EditorHost& Host;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "render/EditOverlay.h"
+#include "render/Geometry.h"
+
 #include <cstdint>
 
 enum ToolModeValue : int32_t {
@@ -8,12 +11,10 @@ enum ToolModeValue : int32_t {
     tmPan = 10,
 };
 
-struct Rect {
-    int32_t Left = 0;
-    int32_t Top = 0;
-    int32_t Right = 0;
-    int32_t Bottom = 0;
-    friend bool operator==(const Rect&, const Rect&) = default;
+enum class MouseHold {
+    None,
+    Button,     // a button is down: selecting, moving a block, a band, an insertion or a pan
+    MovingGroup // the button went down inside the group's rectangle
 };
 
 // The mouse tools' state, read by the renderer and the view commands.
@@ -23,9 +24,12 @@ struct EditorState {
     int32_t PressX = 0, PressY = 0;       // last press, drawing units, snapped but when panning
     int32_t RawPressX = 0, RawPressY = 0; // last press, client pixels
     Rect DragRect;
-    int32_t MouseState = 0; // 0 idle, 1 button held, 2 moving a group
-    int32_t Dragging = 0;
+    MouseHold MouseState = MouseHold::None;
+    bool Dragging = false; // the pointer moved while the button was down
     Rect GroupRect;
-    int32_t GroupActive = 0;
+    bool GroupActive = false; // two or more blocks are marked as a group
     int32_t GroupCount = 0;
 };
+
+// What the renderer shows of the editing state.
+EditOverlay OverlayOf(const EditorState& state);

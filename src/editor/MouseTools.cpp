@@ -32,7 +32,7 @@ bool IsInsertionTool(int32_t toolMode) {
 } // namespace
 
 int32_t BlockAt(const Flowchart& chart, int32_t x, int32_t y) {
-    for (int32_t i = chart.BlockCount; i >= 1; --i) {
+    for (int32_t i = chart.Count(); i >= 1; --i) {
         if (StrictlyInside(BlockRect(chart[i]), x, y)) {
             return i;
         }
@@ -51,8 +51,8 @@ void MouseTools::Press(const MouseInput& input) {
 void MouseTools::PressAt(const MouseInput& input, Point point) {
     EditorState& state = Context.State;
     EditorHost& host = Context.Host;
-    if (input.Button == MouseButton::Right && state.MouseState == 0 &&
-        Context.Chart.BlockCount > 0) {
+    if (input.Button == MouseButton::Right && state.MouseState == MouseHold::None &&
+        Chart().Count() > 0) {
         host.ShowMagnifier(input.X, input.Y);
         return;
     }
@@ -61,7 +61,7 @@ void MouseTools::PressAt(const MouseInput& input, Point point) {
     }
     state.RawPressX = input.X;
     state.RawPressY = input.Y;
-    state.MouseState = 1;
+    state.MouseState = MouseHold::Button;
     const Point p = Context.View.Snap(point);
     if (state.ToolMode == tmPan) {
         // Unsnapped, so that the grabbed point stays under the pointer with the grid on.
@@ -77,16 +77,16 @@ void MouseTools::PressAt(const MouseInput& input, Point point) {
     }
     host.ForgetDragOutline();
     // What lies under the pointer is found at the pointer: snapping is for placing and moving.
-    if (state.GroupActive == 1 && StrictlyInside(state.GroupRect, point.X, point.Y)) {
-        state.MouseState = 2;
+    if (state.GroupActive && StrictlyInside(state.GroupRect, point.X, point.Y)) {
+        state.MouseState = MouseHold::MovingGroup;
         state.DragRect = state.GroupRect;
         return;
     }
     const int32_t previous = state.SelectedBlock;
-    state.SelectedBlock = state.ToolMode == tmSelect ? BlockAt(Context.Chart, point.X, point.Y) : 0;
+    state.SelectedBlock = state.ToolMode == tmSelect ? BlockAt(Chart(), point.X, point.Y) : 0;
     const int32_t pressed = state.SelectedBlock;
     if (pressed != 0) {
-        host.SetStatusText(Context.Chart[pressed].Kind == bkDecision ? DecisionLinkHint : LinkHint);
+        host.SetStatusText(Chart()[pressed].Kind == bkDecision ? DecisionLinkHint : LinkHint);
         host.SetDeleteEnabled(true);
         if (input.Ctrl) {
             ApplyCtrlRule(Context, previous, pressed);
@@ -96,8 +96,8 @@ void MouseTools::PressAt(const MouseInput& input, Point point) {
             ApplyShiftRule(Context, previous, pressed);
             host.Redraw(rmNormal);
         }
-        state.DragRect = BlockRect(Context.Chart[pressed]);
-        if (state.MouseState == 0) {
+        state.DragRect = BlockRect(Chart()[pressed]);
+        if (state.MouseState == MouseHold::None) {
             // A refusal's message box swallowed the release that would have loaded the block.
             ShowBlock(pressed);
         }
@@ -119,44 +119,44 @@ void MouseTools::Move(const MouseInput& input) {
         return;
     }
     const Point raw = ToDrawing(input);
-    if (state.ToolMode == tmPan && state.MouseState == 1) {
+    if (state.ToolMode == tmPan && state.MouseState == MouseHold::Button) {
         view.OriginX += raw.X - state.PressX;
         view.OriginY += raw.Y - state.PressY;
-        // Panning changes the view, not the document.
-        bool panIsNoChange = false;
-        ::UpdateExtent(Context.Chart, view, panIsNoChange);
+        ::UpdateExtent(Chart(), view);
         host.Redraw(host.RunActive() ? rmRunStep : rmNormal);
         return;
     }
     if (host.RunActive()) {
         return;
     }
-    if (state.MouseState != 0) {
-        state.Dragging = 1;
+    if (state.MouseState != MouseHold::None) {
+        state.Dragging = true;
     }
     const Point p = view.Snap(raw);
     Rect& drag = state.DragRect;
-    if (state.MouseState == 1) {
+    if (state.MouseState == MouseHold::Button) {
         const int32_t s = state.SelectedBlock;
         if (s == 0) {
             drag.Right = p.X;
             drag.Bottom = p.Y;
-        } else if (Context.Chart.IsBlock(s)) {
-            const TBlock& block = Context.Chart[s];
+        } else if (Chart().IsBlock(s)) {
+            const TBlock& block = Chart()[s];
             drag.Left = block.Left + p.X - state.PressX;
             drag.Top = block.Top + p.Y - state.PressY;
             drag.Right = drag.Left + block.Width;
             drag.Bottom = drag.Top + block.Height;
             host.UpdateExtent();
+            Context.Document.MarkModified();
         }
         host.Redraw(rmNormal);
-    } else if (state.MouseState == 2) {
+    } else if (state.MouseState == MouseHold::MovingGroup) {
         const Rect& group = state.GroupRect;
         drag.Left = p.X - state.PressX + group.Left;
         drag.Top = p.Y - state.PressY + group.Top;
         drag.Right = drag.Left + std::abs(group.Right - group.Left);
         drag.Bottom = drag.Top + std::abs(group.Bottom - group.Top);
         host.UpdateExtent();
+        Context.Document.MarkModified();
         host.Redraw(rmNormal);
     }
 }
@@ -176,27 +176,27 @@ void MouseTools::ReleaseAt(const MouseInput& input, Point point) {
         return;
     }
     if (state.ToolMode == tmPan || host.RunActive()) {
-        state.MouseState = 0;
+        state.MouseState = MouseHold::None;
         return;
     }
-    state.Dragging = 0;
+    state.Dragging = false;
     host.ForgetDragOutline();
     const Point p = Context.View.Snap(point);
-    if (state.MouseState == 2 && state.GroupActive == 1) {
+    if (state.MouseState == MouseHold::MovingGroup && state.GroupActive) {
         MoveGroup();
-        state.MouseState = 0;
+        state.MouseState = MouseHold::None;
         host.UpdateExtent();
         host.Redraw(rmNormal);
         return;
     }
-    state.MouseState = 0;
-    state.GroupActive = 0;
+    state.MouseState = MouseHold::None;
+    state.GroupActive = false;
     const int32_t s = state.SelectedBlock;
     if (s == 0) {
         state.DragRect.Right = p.X;
         state.DragRect.Bottom = p.Y;
     }
-    if (state.ToolMode == tmSelect && Context.Chart.IsBlock(s)) {
+    if (state.ToolMode == tmSelect && Chart().IsBlock(s)) {
         ConfirmSelected(s);
     } else if (state.ToolMode == tmSelect && s == 0) {
         ClearBlockProperties();
@@ -213,11 +213,10 @@ void MouseTools::MoveGroup() {
     EditorState& state = Context.State;
     const int32_t dx = state.DragRect.Left - state.GroupRect.Left;
     const int32_t dy = state.DragRect.Top - state.GroupRect.Top;
-    for (int32_t i = 1; i <= Context.Chart.BlockCount; ++i) {
-        TBlock& block = Context.Chart[i];
+    for (int32_t i = 1; i <= Chart().Count(); ++i) {
+        const TBlock& block = Chart()[i];
         if (block.Marked == 1) {
-            block.Left += dx;
-            block.Top += dy;
+            Context.Document.MoveTo(i, block.Left + dx, block.Top + dy);
         }
     }
     Rect& group = state.GroupRect;
@@ -225,16 +224,11 @@ void MouseTools::MoveGroup() {
 }
 
 void MouseTools::ConfirmSelected(int32_t s) {
-    Flowchart& chart = Context.Chart;
     const Rect& drag = Context.State.DragRect;
-    for (int32_t i = 1; i <= chart.BlockCount; ++i) {
-        chart[i].Marked = 0;
-    }
-    TBlock& block = chart[s];
-    block.Left = drag.Left;
-    block.Top = drag.Top;
-    block.Width = std::max(std::abs(drag.Right - drag.Left), MinConfirmedSize);
-    block.Height = std::max(std::abs(drag.Bottom - drag.Top), MinConfirmedSize);
+    Context.Document.ClearMarks();
+    Context.Document.SetGeometry(s, drag.Left, drag.Top,
+                                 std::max(std::abs(drag.Right - drag.Left), MinConfirmedSize),
+                                 std::max(std::abs(drag.Bottom - drag.Top), MinConfirmedSize));
     ShowBlock(s);
     Context.Host.UpdateExtent();
     Context.Host.Redraw(rmNormal);
@@ -242,7 +236,7 @@ void MouseTools::ConfirmSelected(int32_t s) {
 
 void MouseTools::InsertBlock() {
     const Rect& drag = Context.State.DragRect;
-    TBlock& block = Context.Chart.Append();
+    TBlock block;
     // The press is the top-left corner whichever way the pointer went.
     block.Left = drag.Left;
     block.Top = drag.Top;
@@ -251,27 +245,27 @@ void MouseTools::InsertBlock() {
     block.Kind = Context.State.ToolMode;
     block.AltIsYes = 1;
     block.SetTextBytes(" ");
+    Context.Document.Insert(block);
     Context.Host.UpdateExtent();
     Context.Host.Redraw(rmNormal);
 }
 
 void MouseTools::CatchByRubberBand() {
     EditorState& state = Context.State;
-    Flowchart& chart = Context.Chart;
+    const Flowchart& chart = Chart();
     const Rect& drag = state.DragRect;
     const int32_t x1 = std::min(drag.Left, drag.Right), x2 = std::max(drag.Left, drag.Right);
     const int32_t y1 = std::min(drag.Top, drag.Bottom), y2 = std::max(drag.Top, drag.Bottom);
     const Rect band{x1, y1, x2, y2};
     state.GroupCount = 0;
     int32_t caught = 0;
-    for (int32_t i = 1; i <= chart.BlockCount; ++i) {
-        TBlock& block = chart[i];
-        const Rect r = BlockRect(block);
+    for (int32_t i = 1; i <= chart.Count(); ++i) {
+        const Rect r = BlockRect(chart[i]);
         // A corner inside, not any overlap: a band across a large block does not catch it.
         const bool isCaught =
             StrictlyInside(band, r.Left, r.Top) || StrictlyInside(band, r.Right, r.Bottom) ||
             StrictlyInside(band, r.Right, r.Top) || StrictlyInside(band, r.Left, r.Bottom);
-        block.Marked = isCaught ? 1 : 0;
+        Context.Document.SetMarked(i, isCaught);
         if (!isCaught) {
             continue;
         }
@@ -282,13 +276,13 @@ void MouseTools::CatchByRubberBand() {
                            std::max(group.Right, r.Right), std::max(group.Bottom, r.Bottom)};
         caught = i;
     }
-    state.GroupActive = 0;
+    state.GroupActive = false;
     if (state.GroupCount == 1) {
         state.SelectedBlock = caught;
         ShowBlock(caught);
     }
     if (state.GroupCount > 1) {
-        state.GroupActive = 1;
+        state.GroupActive = true;
         ClearBlockProperties();
     }
     Context.Host.SetCentringEnabled(state.GroupCount > 1);
@@ -330,7 +324,7 @@ void MouseTools::InsertFromPopup(int32_t kind) {
 }
 
 void MouseTools::ShowBlock(int32_t block) {
-    const TBlock& b = Context.Chart[block];
+    const TBlock& b = Chart()[block];
     Context.Host.ShowBlockProperties(b.Kind, b.TextBytes(), b.AltIsYes != 0);
 }
 

@@ -27,6 +27,7 @@ public:
     void InsertFromPopup(int32_t kind);
 
 private:
+    const Flowchart& Chart() const { return Context.Document.Chart(); }
     Point ToDrawing(const MouseInput& input) const;
     void PressAt(const MouseInput& input, Point point);
     void ReleaseAt(const MouseInput& input, Point point);

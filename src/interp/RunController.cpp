@@ -1,11 +1,18 @@
 #include "interp/RunController.h"
 
-#include "interp/RunPreparation.h"
+#include "interp/ReferenceEngine.h"
 
 RunController::RunController(const Flowchart& chart, const Options& options, RunHost& host,
                              AnalysisView& view)
-    : Chart(chart), Host(host), View(view), Variables(options, view, *this),
-      Steps(RunContext{chart, Variables, Position, host, view, *this}) {}
+    : Chart(chart), Host(host), View(view), Variables(options, view, *this) {
+    // The step commands are only offered during a run, but the controller never lacks an engine.
+    NewEngine();
+}
+
+void RunController::NewEngine() {
+    Engine = std::make_unique<ReferenceEngine>(
+        RunContext{Chart, Variables, Position, Host, View, *this});
+}
 
 void RunController::StartRun() {
     Position.StopRequested = false;
@@ -61,9 +68,11 @@ void RunController::StepDelay() {
 }
 
 void RunController::RunLoop(RunMode mode) {
-    if (mode != rnResume &&
-        !PrepareRun(RunContext{Chart, Variables, Position, Host, View, *this})) {
-        return;
+    if (mode != rnResume) {
+        NewEngine();
+        if (!Engine->Prepare()) {
+            return;
+        }
     }
     Position.PauseRequested = false;
     RunCommands running = CommandState;
@@ -103,14 +112,14 @@ void RunController::RunLoop(RunMode mode) {
 }
 
 bool RunController::ExecuteStep() {
-    switch (Steps.ExecuteStep()) {
-    case StepExecutor::StepResult::Done:
+    switch (Engine->ExecuteStep()) {
+    case RunEngine::StepResult::Done:
         return true;
-    case StepExecutor::StepResult::Ended:
+    case RunEngine::StepResult::Ended:
         Position.PauseRequested = true;
         StopRun();
         return false;
-    case StepExecutor::StepResult::Failed:
+    case RunEngine::StepResult::Failed:
         break;
     }
     return false;
@@ -141,4 +150,8 @@ void RunController::ReportRunError(std::string_view message) {
     Host.ShowRunError(message);
     Position.PauseRequested = true;
     StopRun();
+}
+
+void RunController::SetValueByUser(int32_t index, int32_t x, int32_t y, int32_t z, int32_t value) {
+    Variables.SetElementDirect(index, x, y, z, value);
 }

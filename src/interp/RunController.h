@@ -4,19 +4,21 @@
 #include "core/Options.h"
 #include "interp/AnalysisView.h"
 #include "interp/ErrorReporter.h"
+#include "interp/RunEngine.h"
 #include "interp/RunHost.h"
 #include "interp/RunState.h"
-#include "interp/StepExecutor.h"
+#include "interp/UserValueEdits.h"
 #include "interp/VariableStore.h"
 
+#include <memory>
 #include <string_view>
 
 enum RunMode { rnStart, rnResume, rnStartPaused };
 
 // Turns the run commands into steps: a free run, single steps by instruction or by block,
-// pause, resume and stop. It owns the variables and the run position; everything the user sees
-// goes through the host and the analysis view.
-class RunController final : public ErrorReporter {
+// pause, resume and stop. It owns the variables, the run position and the engine that executes
+// the lines; everything the user sees goes through the host and the analysis view.
+class RunController final : public ErrorReporter, public UserValueEdits {
 public:
     RunController(const Flowchart& chart, const Options& options, RunHost& host,
                   AnalysisView& view);
@@ -34,18 +36,21 @@ public:
     bool ExecuteStep();
     bool ExecuteBlockStep();
     void ReportRunError(std::string_view message) override;
+    void SetValueByUser(int32_t index, int32_t x, int32_t y, int32_t z, int32_t value) override;
 
     const RunCommands& Commands() const { return CommandState; }
     // Editing, the file menu and closing the program are refused while this holds.
     bool RunActive() const { return CommandState.Stop; }
 
-    // For the analysis window, which shows and edits the variables, and the renderer.
+    // For the analysis window, which shows the variables, and the renderer.
     VariableStore& Store() { return Variables; }
     const VariableStore& Store() const { return Variables; }
     RunState& State() { return Position; }
     const RunState& State() const { return Position; }
 
 private:
+    // A fresh engine for the run about to start.
+    void NewEngine();
     void SetCommands(const RunCommands& commands);
     void StepDelay();
     void EndTestAfterStep();
@@ -56,6 +61,6 @@ private:
     AnalysisView& View;
     VariableStore Variables;
     RunState Position;
-    StepExecutor Steps;
+    std::unique_ptr<RunEngine> Engine;
     RunCommands CommandState;
 };

@@ -155,7 +155,7 @@ bool DeclarationsPass(const RunContext& context) {
         }
         return false;
     };
-    for (int32_t block = 1; block <= chart.BlockCount; ++block) {
+    for (int32_t block = 1; block <= chart.Count(); ++block) {
         if (chart[block].Kind != bkProcess) {
             continue;
         }
@@ -175,7 +175,7 @@ bool DeclarationsPass(const RunContext& context) {
             }
         }
     }
-    for (int32_t block = 1; block <= chart.BlockCount; ++block) {
+    for (int32_t block = 1; block <= chart.Count(); ++block) {
         const int32_t kind = chart[block].Kind;
         if (kind != bkProcess && kind != bkDecision && kind != bkInputOutput) {
             continue;
@@ -206,7 +206,7 @@ bool PrepareRun(const RunContext& context) {
     int32_t starts = 0;
     int32_t ends = 0;
     int32_t startBlock = 0;
-    for (int32_t block = 1; block <= chart.BlockCount; ++block) {
+    for (int32_t block = 1; block <= chart.Count(); ++block) {
         if (chart[block].Kind == bkStart) {
             ++starts;
             startBlock = block;

@@ -19,3 +19,11 @@ struct Size {
     int32_t Height = 0;
     friend bool operator==(const Size&, const Size&) = default;
 };
+
+struct Rect {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Right = 0;
+    int32_t Bottom = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};

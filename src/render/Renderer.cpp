@@ -1,6 +1,7 @@
 #include "render/Renderer.h"
 
 #include "core/Rounding.h"
+#include "render/BlockLayout.h"
 #include "render/Connector.h"
 
 #include <cstddef>
@@ -9,8 +10,6 @@
 namespace {
 
 constexpr Size CornerEllipse{30, 30};
-constexpr int32_t TextMargin = 15;
-constexpr int32_t NodeSize = 15;
 constexpr int32_t SlantWidth = 15;
 constexpr int32_t GroupMarkHalf = 3;
 
@@ -24,8 +23,8 @@ void SetBrush(Picture& picture, Color colour, BrushStyle style = BrushStyle::Sol
 // One redraw's recording; the steps of a block are its member functions.
 class Recorder {
 public:
-    Recorder(RedrawMode mode, Flowchart& chart, const RedrawInputs& inputs, RendererState& state,
-             Picture& picture)
+    Recorder(RedrawMode mode, const Flowchart& chart, const RedrawInputs& inputs,
+             RendererState& state, Picture& picture)
         : Mode(mode), Chart(chart), In(inputs), State(state), Out(picture) {
         if (mode == rmExport) {
             Shift = {inputs.View.ExtentMinX, inputs.View.ExtentMinY};
@@ -33,14 +32,8 @@ public:
     }
 
     void DrawBlocks() {
-        for (int32_t i = 1; i <= Chart.BlockCount; ++i) {
-            const size_t firstOp = Out.Ops.size();
-            if (DrawBlock(i)) {
-                // The block changed size: only its drawing at the new size is kept.
-                Out.Ops.erase(Out.Ops.begin() + static_cast<std::ptrdiff_t>(firstOp),
-                              Out.Ops.end());
-                DrawBlock(i);
-            }
+        for (int32_t i = 1; i <= Chart.Count(); ++i) {
+            DrawBlock(i);
         }
     }
 
@@ -72,7 +65,7 @@ public:
 
 private:
     RedrawMode Mode;
-    Flowchart& Chart;
+    const Flowchart& Chart;
     const RedrawInputs& In;
     RendererState& State;
     Picture& Out;
@@ -86,7 +79,7 @@ private:
     }
 
     Pen BlockPen(int32_t i) const {
-        const bool highlighted = i == In.Editor.SelectedBlock || Chart[i].Marked;
+        const bool highlighted = i == In.Editor.SelectedBlock || Chart[i].Marked != 0;
         Pen pen{highlighted ? Colors::Blue : Colors::Black};
         if (i == In.Run.CurrentBlock && Mode == rmRunStep) {
             pen = {Colors::Green, 2};
@@ -96,9 +89,8 @@ private:
         return pen;
     }
 
-    // Returns whether the block's stored size changed.
-    bool DrawBlock(int32_t i) {
-        TBlock& block = Chart[i];
+    void DrawBlock(int32_t i) {
+        const TBlock& block = Chart[i];
         const BlockBox box = Box(i);
         SetBrush(Out, Colors::White);
         Pen pen = BlockPen(i);
@@ -107,29 +99,16 @@ private:
         if (box.Kind == bkDecision) {
             DrawDecisionLabels(box, block.AltIsYes != 0);
         }
-        const Size measured = LayoutBlockText(i, box);
+        DrawBlockText(block, box);
         const int32_t line = Mode != rmNormal && i == In.Run.CurrentBlock ? In.Run.CurrentLine : 0;
         if (line != 0 && (box.Kind == bkProcess || box.Kind == bkInputOutput)) {
             DrawCurrentLineMarker(box, line, pen);
-        }
-        bool changed = false;
-        if (measured.Width != box.W) {
-            block.Width = measured.Width;
-            if (box.Kind == bkDecision) {
-                block.Height = measured.Width;
-            }
-            changed = true;
-        }
-        if (box.Kind != bkDecision && measured.Height != box.H) {
-            block.Height = measured.Height;
-            changed = true;
         }
         DrawConnector(i, block.Next, Link::Next);
         DrawConnector(i, block.NextAlt, Link::NextAlt);
         if (box.Kind == bkNode && In.Opts.ShowNodes) {
             DrawNode(box);
         }
-        return changed;
     }
 
     void DrawShape(const BlockBox& b) {
@@ -175,58 +154,26 @@ private:
         SetBrush(Out, Colors::White);
     }
 
-    // Draws the block's text and returns the size the block needs for it.
-    Size LayoutBlockText(int32_t i, const BlockBox& b) {
-        TBlock& block = Chart[i];
-        Size needed{b.W, b.H};
+    void DrawBlockText(const TBlock& block, const BlockBox& b) {
         switch (b.Kind) {
-        case bkNode:
-            needed = {NodeSize, NodeSize};
-            break;
         case bkStart:
         case bkEnd:
         case bkDecision: {
-            const std::string_view text = b.Kind == bkStart ? "Start"
-                                          : b.Kind == bkEnd ? "Koniec"
-                                                            : block.TextBytes();
+            const std::string_view text = ShownText(block);
             const Size t = In.Metrics.Measure(text);
             Out.Add(TextOp{
                 {b.X + b.W / 2 - t.Width / 2, b.Y + b.H / 2 - t.Height / 2}, t, std::string(text)});
-            needed = {t.Width + 2 * TextMargin, t.Height + 2 * TextMargin};
-            if (needed.Width % 2 != 0) {
-                ++needed.Width;
-                ++needed.Height;
-            }
             break;
         }
         case bkProcess:
         case bkInputOutput: {
             const Size t = MeasureMultiLine(In.Metrics, block.TextBytes());
             Out.Add(MultiLineTextOp{
-                {b.X + TextMargin, b.Y + TextMargin}, t, std::string(block.TextBytes())});
-            needed = {t.Width + 2 * TextMargin, t.Height + 2 * TextMargin};
+                {b.X + BlockTextMargin, b.Y + BlockTextMargin}, t, std::string(block.TextBytes())});
             break;
         }
         default:
             break;
-        }
-        if (b.Kind != bkDecision) {
-            KeepAnchoredCentre(i, needed);
-        }
-        return needed;
-    }
-
-    void KeepAnchoredCentre(int32_t i, Size needed) {
-        const BlockAnchor& a = State.EditAnchor;
-        TBlock& block = Chart[i];
-        if (a.Block != i) {
-            return;
-        }
-        if (needed.Width != block.Width && a.Left != -1) {
-            block.Left = a.Left + a.Width / 2 - needed.Width / 2;
-        }
-        if (needed.Height != block.Height && a.Top != -1) {
-            block.Top = a.Top + a.Height / 2 - needed.Height / 2;
         }
     }
 
@@ -240,7 +187,7 @@ private:
         SetBrush(Out, pen.Colour);
         SetPen(Out, pen);
         const int32_t lineHeight = In.Metrics.Measure("jT").Height;
-        const int32_t top = b.Y + TextMargin + (line - 1) * lineHeight;
+        const int32_t top = b.Y + BlockTextMargin + (line - 1) * lineHeight;
         Out.Add(PolygonOp{{{b.X + 4, top}, {b.X + 10, top + 6}, {b.X + 4, top + 12}}});
     }
 
@@ -266,30 +213,30 @@ private:
 
 } // namespace
 
-ScreenUpdate Redraw(RedrawMode mode, Flowchart& chart, const RedrawInputs& inputs,
+ScreenUpdate Redraw(RedrawMode mode, const Flowchart& chart, const RedrawInputs& inputs,
                     RendererState& state, Picture& picture) {
     if (mode == rmRefresh) {
         mode = rmNormal;
     } else if (mode == rmRunStep && !inputs.Opts.HighlightBlocks) {
         return ScreenUpdate::None;
     }
-    const EditorState& editor = inputs.Editor;
+    const EditOverlay& editor = inputs.Editor;
     picture.Clear({inputs.View.ExtentWidth, inputs.View.ExtentHeight});
     picture.Add(SetFontOp{});
     Recorder recorder(mode, chart, inputs, state, picture);
-    if (editor.Dragging == 0) {
+    if (!editor.Dragging) {
         recorder.DrawBlocks();
     }
-    if (editor.MouseState != 0 && editor.Dragging == 1) {
+    if (editor.ButtonHeld && editor.Dragging) {
         recorder.DrawDragOutline();
     }
-    if (editor.GroupActive == 1) {
+    if (editor.GroupActive) {
         recorder.DrawGroupCorners();
     }
     if (mode == rmExport) {
         return ScreenUpdate::None;
     }
-    const bool clear = (editor.MouseState == 0 && editor.Dragging != 1) || editor.ToolMode == tmPan;
+    const bool clear = (!editor.ButtonHeld && !editor.Dragging) || editor.Panning;
     return clear ? ScreenUpdate::ClearBitmap : ScreenUpdate::KeepBitmap;
 }
 

@@ -17,17 +17,16 @@ Point ViewState::ToDrawing(int32_t px, int32_t py, int32_t toolbarHeight) const 
             RoundHalfEven((py - RoundHalfEven(OriginY * factor) - toolbarHeight) / Scale * 100.0)};
 }
 
-void UpdateExtent(const Flowchart& chart, ViewState& view, bool& modified) {
-    modified = true;
+void UpdateExtent(const Flowchart& chart, ViewState& view) {
     view.ExtentWidth = 0;
     view.ExtentHeight = 0;
-    if (chart.BlockCount <= 0) {
+    if (chart.Count() <= 0) {
         return;
     }
     const TBlock& first = chart[1];
     int32_t minX = first.Left, minY = first.Top;
     int32_t maxX = first.Left + first.Width, maxY = first.Top + first.Height;
-    for (int32_t i = 1; i <= chart.BlockCount; ++i) {
+    for (int32_t i = 1; i <= chart.Count(); ++i) {
         const TBlock& b = chart[i];
         minX = std::min(minX, b.Left);
         minY = std::min(minY, b.Top);

@@ -28,6 +28,6 @@ struct ViewState {
     Point Snap(Point p) const { return {Snap(p.X), Snap(p.Y)}; }
 };
 
-// Recomputes the extent of all blocks and marks the document modified. With no blocks only the
-// width and height drop to 0; the minima and maxima keep their previous values.
-void UpdateExtent(const Flowchart& chart, ViewState& view, bool& modified);
+// Recomputes the extent of all blocks. With no blocks only the width and height drop to 0; the
+// minima and maxima keep their previous values.
+void UpdateExtent(const Flowchart& chart, ViewState& view);

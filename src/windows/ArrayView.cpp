@@ -1,6 +1,7 @@
 #include "windows/ArrayView.h"
 
 #include "interp/Integer.h"
+#include "interp/UserValueEdits.h"
 #include "interp/VariableStore.h"
 #include "windows/LayerSpinBox.h"
 #include "windows/LiveEditGrid.h"
@@ -130,7 +131,7 @@ void ArrayView::StringGrid2SetEditText(int row, int column, const QString& text)
         return;
     }
     if (const auto value = ParseInteger(text.toStdString())) {
-        Store->SetElementDirect(Shown, x, y, z, *value);
+        Edits->SetValueByUser(Shown, x, y, z, *value);
         StringGrid2->SetLastEditText(text);
         emit ElementStored(Shown);
     } else {

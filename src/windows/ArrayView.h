@@ -7,16 +7,21 @@ class LayerSpinBox;
 class LiveEditGrid;
 class QLabel;
 class QPushButton;
+class UserValueEdits;
 class VariableStore;
 
 // The array view of the analysis window (Panel1): one z-layer of one variable as a grid, laid
-// over the variables list while it is open. Typed values go straight into the store.
+// over the variables list while it is open. Typed values go to the run side, not into the store.
 class ArrayView : public QFrame {
     Q_OBJECT
 public:
     explicit ArrayView(QWidget* parent);
 
-    void SetStore(VariableStore* store) { Store = store; }
+    // The variables shown, and where typed values go; both null or both set.
+    void SetStore(const VariableStore* store, UserValueEdits* edits) {
+        Store = store;
+        Edits = edits;
+    }
     // The variable whose view is open, 0 while closed.
     int32_t ShownArray() const { return Shown; }
 
@@ -42,7 +47,8 @@ private:
     void SpinEdit2Change(int layer);
     void StringGrid2SetEditText(int row, int column, const QString& text);
 
-    VariableStore* Store = nullptr;
+    const VariableStore* Store = nullptr;
+    UserValueEdits* Edits = nullptr;
     int32_t Shown = 0;
     QLabel* Label4;
 };

@@ -1,6 +1,7 @@
 #include "windows/Trun.h"
 
 #include "interp/Integer.h"
+#include "interp/UserValueEdits.h"
 #include "interp/VariableStore.h"
 #include "windows/ArrayView.h"
 #include "windows/LiveEditGrid.h"
@@ -161,9 +162,10 @@ void Trun::CreateList() {
     connect(Panel1, &ArrayView::ListRequested, this, &Trun::SwitchToList);
 }
 
-void Trun::SetStore(VariableStore* store) {
+void Trun::SetStore(const VariableStore* store, UserValueEdits* edits) {
     Store = store;
-    Panel1->SetStore(store);
+    Edits = edits;
+    Panel1->SetStore(store, edits);
     Panel1->Close();
     ResetVariableList();
 }
@@ -298,7 +300,7 @@ void Trun::StringGrid1SetEditText(int row, int column, const QString& text) {
         return;
     }
     if (const auto value = ParseInteger(text.toStdString())) {
-        Store->SetElementDirect(row + 1, 1, 1, 1, *value);
+        Edits->SetValueByUser(row + 1, 1, 1, 1, *value);
         StringGrid1->SetLastEditText(text);
     } else {
         StringGrid1->ShowRefused(row, column,

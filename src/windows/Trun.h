@@ -10,18 +10,19 @@ class ArrayView;
 class LiveEditGrid;
 class QLabel;
 class QSpinBox;
+class UserValueEdits;
 class VariableStore;
 
 // The program analysis window: the run buttons, the instruction being executed, the run display
-// settings, the list of variables and the array view. Values typed into the list or the array
-// view go straight into the store.
+// settings, the list of variables and the array view. The window only reads the store; values
+// typed into the list or the array view go to the run side.
 class Trun : public SideWindow, public AnalysisView {
     Q_OBJECT
 public:
     explicit Trun(QWidget* mainWindow);
 
-    // The variables shown and edited; null shows none.
-    void SetStore(VariableStore* store);
+    // The variables shown, and where typed values go; both null shows none.
+    void SetStore(const VariableStore* store, UserValueEdits* edits);
 
     // Block highlighting (RxSpeedButton9). The setter does not emit HighlightToggled.
     bool HighlightOn() const;
@@ -76,7 +77,8 @@ private:
     void PostPendingValues();
     void ShowPendingValues();
 
-    VariableStore* Store = nullptr;
+    const VariableStore* Store = nullptr;
+    UserValueEdits* Edits = nullptr;
     QLabel* Label3;
     QLabel* Label5;
     QSpinBox* SpinEdit1;

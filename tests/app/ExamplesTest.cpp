@@ -1,3 +1,4 @@
+#include "KeepSizes.h"
 #include "app/Workspace.h"
 
 #include <filesystem>
@@ -33,9 +34,10 @@ TEST(Examples, LoadAndSaveGiveTheSameBytes) {
         }
         ++examples;
         SilentView view;
-        Workspace workspace(view);
+        const KeepSizes sizes;
+        Workspace workspace(view, sizes);
         ASSERT_EQ(workspace.LoadAlgFile(entry.path()), AlgFileStatus::Ok) << entry.path();
-        EXPECT_GE(workspace.Chart.BlockCount, 6) << entry.path();
+        EXPECT_GE(workspace.Chart().Count(), 6) << entry.path();
         ASSERT_EQ(workspace.SaveAlgFile(saved), AlgFileStatus::Ok);
         EXPECT_EQ(Bytes(saved), Bytes(entry.path())) << entry.path();
     }

@@ -1,5 +1,7 @@
 #include "app/Workspace.h"
 
+#include "KeepSizes.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -22,7 +24,8 @@ struct RecordingView : WorkspaceView {
 class WorkspaceTest : public testing::Test {
 protected:
     RecordingView view;
-    Workspace workspace{view};
+    KeepSizes sizes;
+    Workspace workspace{view, sizes};
     fs::path dir = fs::temp_directory_path() / ("trelindo-workspace-" + std::to_string(getpid()));
 
     void SetUp() override { fs::create_directories(dir); }
@@ -30,21 +33,21 @@ protected:
 
     // Saves a flowchart with blocks at x 300..900 and y -50..400, the first one marked.
     fs::path SavedSample() {
-        Workspace other{view};
+        Flowchart chart;
         const struct {
             int32_t left, top, width, height;
         } blocks[] = {{300, -50, 100, 50}, {800, 350, 100, 50}};
         for (const auto& b : blocks) {
-            TBlock& block = other.Chart.Append();
+            TBlock& block = chart.Append();
             block.Left = b.left;
             block.Top = b.top;
             block.Width = b.width;
             block.Height = b.height;
             block.Kind = bkProcess;
         }
-        other.Chart[1].Marked = 1;
+        chart[1].Marked = 1;
         const fs::path path = dir / "sample.alg";
-        EXPECT_EQ(other.SaveAlgFile(path), AlgFileStatus::Ok);
+        EXPECT_EQ(WriteAlgFile(path, chart), AlgFileStatus::Ok);
         return path;
     }
 };
@@ -53,67 +56,66 @@ TEST_F(WorkspaceTest, LoadingShowsTheDrawingTenUnitsFromTheCorner) {
     const fs::path path = SavedSample();
     workspace.View.Scale = 50;
     workspace.Editor.SelectedBlock = 2;
-    workspace.Editor.Dragging = 1;
+    workspace.Editor.Dragging = true;
     view.Redraws.clear();
 
     ASSERT_EQ(workspace.LoadAlgFile(path), AlgFileStatus::Ok);
-    EXPECT_EQ(workspace.Chart.BlockCount, 2);
+    EXPECT_EQ(workspace.Chart().Count(), 2);
     EXPECT_EQ(workspace.View.OriginX, -290);
     EXPECT_EQ(workspace.View.OriginY, 60);
     EXPECT_EQ(workspace.View.Scale, 100.0);
     EXPECT_GE(view.ZoomResets, 1);
-    EXPECT_EQ(workspace.Chart[1].Marked, 0);
+    EXPECT_EQ(workspace.Chart()[1].Marked, 0);
     EXPECT_EQ(workspace.Editor.SelectedBlock, 0);
-    EXPECT_EQ(workspace.Editor.Dragging, 0);
-    EXPECT_FALSE(workspace.Modified);
-    // The reset draws once, then the blocks are sized and drawn at their sizes.
-    EXPECT_EQ(view.Redraws, (std::vector<RedrawMode>{rmNormal, rmNormal, rmNormal}));
+    EXPECT_FALSE(workspace.Editor.Dragging);
+    EXPECT_FALSE(workspace.Blocks.Modified());
+    // The reset draws once, then the loaded blocks, already at their sizes.
+    EXPECT_EQ(view.Redraws, (std::vector<RedrawMode>{rmNormal, rmNormal}));
 }
 
 TEST_F(WorkspaceTest, AFileThatCannotBeReadChangesNothing) {
-    workspace.Chart.Append().Left = 7;
-    workspace.Modified = true;
+    TBlock block;
+    block.Left = 7;
+    workspace.Blocks.Insert(block);
     workspace.View.OriginX = 33;
     std::ofstream(dir / "damaged.alg", std::ios::binary) << "\x3E\x6F\xB0\x39\x05\x00\x00\x00";
 
     EXPECT_EQ(workspace.LoadAlgFile(dir / "damaged.alg"), AlgFileStatus::Damaged);
     EXPECT_EQ(workspace.LoadAlgFile(dir / "missing.alg"), AlgFileStatus::CannotOpen);
-    EXPECT_EQ(workspace.Chart.BlockCount, 1);
-    EXPECT_EQ(workspace.Chart[1].Left, 7);
-    EXPECT_TRUE(workspace.Modified);
+    EXPECT_EQ(workspace.Chart().Count(), 1);
+    EXPECT_EQ(workspace.Chart()[1].Left, 7);
+    EXPECT_TRUE(workspace.Blocks.Modified());
     EXPECT_EQ(workspace.View.OriginX, 33);
     EXPECT_TRUE(view.Redraws.empty());
 }
 
 TEST_F(WorkspaceTest, OnlyASuccessfulSaveClearsModified) {
-    workspace.Chart.Append();
-    workspace.Modified = true;
+    workspace.Blocks.Insert(TBlock{});
     EXPECT_EQ(workspace.SaveAlgFile(dir / "no" / "such" / "folder.alg"),
               AlgFileStatus::CannotWrite);
-    EXPECT_TRUE(workspace.Modified);
+    EXPECT_TRUE(workspace.Blocks.Modified());
     EXPECT_EQ(workspace.SaveAlgFile(dir / "saved.alg"), AlgFileStatus::Ok);
-    EXPECT_FALSE(workspace.Modified);
+    EXPECT_FALSE(workspace.Blocks.Modified());
 }
 
 TEST_F(WorkspaceTest, ResetBringsBackTheInitialView) {
-    workspace.Chart.Append();
+    workspace.Blocks.Insert(TBlock{});
     workspace.View.Scale = 50;
     workspace.View.OriginX = -40;
     workspace.View.OriginY = 25;
     workspace.View.GridStep = 10;
-    workspace.Editor.GroupActive = 1;
+    workspace.Editor.GroupActive = true;
     workspace.Editor.ToolMode = 3;
-    workspace.Modified = true;
 
     workspace.ResetDocument();
-    EXPECT_EQ(workspace.Chart.BlockCount, 0);
+    EXPECT_EQ(workspace.Chart().Count(), 0);
     EXPECT_EQ(workspace.View.Scale, 100.0);
     EXPECT_EQ(view.ZoomResets, 1);
     EXPECT_EQ(view.PropertiesCleared, 1) << "the selection is gone, so is what showed it";
     EXPECT_EQ(workspace.View.OriginX, 0);
     EXPECT_EQ(workspace.View.OriginY, 0);
-    EXPECT_EQ(workspace.Editor.GroupActive, 0);
-    EXPECT_FALSE(workspace.Modified);
+    EXPECT_FALSE(workspace.Editor.GroupActive);
+    EXPECT_FALSE(workspace.Blocks.Modified());
     EXPECT_EQ(workspace.View.GridStep, 10) << "the grid belongs to the user, not the document";
     EXPECT_EQ(workspace.Editor.ToolMode, 3);
     EXPECT_EQ(view.Redraws, std::vector<RedrawMode>{rmNormal});

@@ -75,7 +75,7 @@ TEST_F(AlgFileTest, EmptyFlowchartIsEightBytesAndLoadsEmpty) {
 
     chart.Append();
     ASSERT_EQ(ReadAlgFile(path, chart), AlgFileStatus::Ok);
-    EXPECT_EQ(chart.BlockCount, 0);
+    EXPECT_EQ(chart.Count(), 0);
 }
 
 TEST_F(AlgFileTest, PrefixesOfTheMagicAreEmptyAlgorithms) {
@@ -85,7 +85,7 @@ TEST_F(AlgFileTest, PrefixesOfTheMagicAreEmptyAlgorithms) {
         Flowchart chart;
         chart.Append();
         EXPECT_EQ(ReadAlgFile(path, chart), AlgFileStatus::Ok) << length;
-        EXPECT_EQ(chart.BlockCount, 0) << length;
+        EXPECT_EQ(chart.Count(), 0) << length;
     }
 }
 
@@ -102,7 +102,7 @@ TEST_F(AlgFileTest, CheckTellsOtherFilesAndMissingFilesApart) {
 TEST_F(AlgFileTest, TrailingBytesAreIgnored) {
     Flowchart chart;
     ASSERT_EQ(ReadAlgFile(Write("extra.alg", FileWith(2, 2, 100)), chart), AlgFileStatus::Ok);
-    ASSERT_EQ(chart.BlockCount, 2);
+    ASSERT_EQ(chart.Count(), 2);
     EXPECT_EQ(chart[2].Left, 10);
     EXPECT_EQ(chart[2].TextBytes(), "x:=1");
 }
@@ -128,7 +128,7 @@ TEST_F(AlgFileTest, DamagedFilesAreRefusedAndChangeNothing) {
         chart.Append().Left = 42;
         EXPECT_EQ(ReadAlgFile(Write("damaged.alg", c.bytes), chart), AlgFileStatus::Damaged)
             << c.what;
-        EXPECT_EQ(chart.BlockCount, 1) << c.what;
+        EXPECT_EQ(chart.Count(), 1) << c.what;
         EXPECT_EQ(chart[1].Left, 42) << c.what;
     }
 }
@@ -151,7 +151,7 @@ TEST_F(AlgFileTest, SavingWritesOnlyTheUsedRecords) {
     for (int i = 0; i < 4; ++i) {
         chart.Append().Left = i;
     }
-    chart.BlockCount = 2; // spare entries stay in storage
+    chart.Truncate(2); // spare entries stay in storage
     const fs::path path = dir / "two.alg";
     ASSERT_EQ(WriteAlgFile(path, chart), AlgFileStatus::Ok);
     EXPECT_EQ(fs::file_size(path), 8u + 2 * 288u);

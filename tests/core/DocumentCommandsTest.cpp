@@ -61,9 +61,9 @@ struct FakeUi : DocumentUi {
         return status;
     }
 
-    int32_t Marker() const { return Chart.BlockCount > 0 ? Chart[1].Left : -1; }
+    int32_t Marker() const { return Chart.Count() > 0 ? Chart[1].Left : -1; }
     void Edit(int32_t marker) {
-        if (Chart.BlockCount == 0) {
+        if (Chart.Count() == 0) {
             Chart.Append();
         }
         Chart[1].Left = marker;
@@ -127,7 +127,7 @@ TEST_F(DocumentCommandsTest, NewAnsweredTakSavesAndAddsAnEntry) {
     commands.New();
     EXPECT_EQ(list.DocumentFiles, (std::vector<std::string>{Path("first.alg"), "Nowy algorytm1"}));
     EXPECT_EQ(list.CurrentDocument, 2);
-    EXPECT_EQ(ui.Chart.BlockCount, 0);
+    EXPECT_EQ(ui.Chart.Count(), 0);
     EXPECT_TRUE(fs::exists(dir / "first.alg"));
 }
 

@@ -11,7 +11,7 @@ TEST(Flowchart, AppendedEntryStartsZeroEvenWhereAnOldBlockWas) {
     chart.Clear();
 
     const TBlock& again = chart.Append();
-    EXPECT_EQ(chart.BlockCount, 1);
+    EXPECT_EQ(chart.Count(), 1);
     EXPECT_EQ(again.Left, 0);
     EXPECT_EQ(again.Next, 0);
     EXPECT_EQ(again.TextBytes(), "");
@@ -22,10 +22,10 @@ TEST(Flowchart, StorageNeverShrinks) {
     for (int i = 0; i < 5; ++i) {
         chart.Append();
     }
-    const size_t capacity = chart.Blocks.size();
+    const size_t capacity = chart.StoredEntries();
     chart.Clear();
     chart.Reserve(1);
-    EXPECT_EQ(chart.Blocks.size(), capacity);
+    EXPECT_EQ(chart.StoredEntries(), capacity);
     EXPECT_FALSE(chart.IsBlock(1));
 }
 

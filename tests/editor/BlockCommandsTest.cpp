@@ -15,7 +15,7 @@ struct Summary {
 
 std::vector<Summary> Summarise(const Flowchart& chart) {
     std::vector<Summary> blocks;
-    for (int32_t i = 1; i <= chart.BlockCount; ++i) {
+    for (int32_t i = 1; i <= chart.Count(); ++i) {
         blocks.push_back({chart[i].Kind, chart[i].Next, chart[i].NextAlt});
     }
     return blocks;
@@ -53,18 +53,15 @@ TEST(DeleteTest, RemovesTheSelectedBlockAndRenumbersLinks) {
     for (const DeleteCase& c : cases) {
         EditorBench bench;
         for (const Summary& s : c.Before) {
-            TBlock& b = bench.Chart.Append();
-            b.Kind = s.Kind;
-            b.Next = s.Next;
-            b.NextAlt = s.NextAlt;
+            bench.SetLinks(bench.Add(s.Kind, 0, 0, 0, 0), s.Next, s.NextAlt);
         }
         bench.State.SelectedBlock = c.Selected;
         bench.Host.Run = c.Run;
         DeleteSelectedBlock(bench.Context);
-        EXPECT_EQ(Summarise(bench.Chart), c.After) << c.Name;
+        EXPECT_EQ(Summarise(bench.Chart()), c.After) << c.Name;
         EXPECT_EQ(bench.State.SelectedBlock, c.SelectedAfter) << c.Name;
         const bool deleted = c.After.size() != c.Before.size();
-        EXPECT_EQ(bench.Host.Modified, deleted) << c.Name;
+        EXPECT_EQ(bench.Document.Modified(), deleted) << c.Name;
         EXPECT_EQ(bench.Host.ShownProperties.size(), deleted ? 1u : 0u) << c.Name;
     }
 }
@@ -72,13 +69,13 @@ TEST(DeleteTest, RemovesTheSelectedBlockAndRenumbersLinks) {
 TEST(DeleteTest, RepeatedDeleteRemovesFromTheLastBlockBackwards) {
     EditorBench bench;
     for (int32_t kind : {bkStart, bkProcess, bkDecision, bkEnd}) {
-        bench.Chart.Append().Kind = kind;
+        bench.Add(kind, 0, 0, 0, 0);
     }
     bench.State.SelectedBlock = 2;
     std::vector<std::vector<Summary>> steps;
     for (int i = 0; i < 4; ++i) {
         DeleteSelectedBlock(bench.Context);
-        steps.push_back(Summarise(bench.Chart));
+        steps.push_back(Summarise(bench.Chart()));
     }
     const std::vector<std::vector<Summary>> expected{
         {{bkStart, 0, 0}, {bkDecision, 0, 0}, {bkEnd, 0, 0}},
@@ -89,7 +86,7 @@ TEST(DeleteTest, RepeatedDeleteRemovesFromTheLastBlockBackwards) {
     EXPECT_EQ(steps, expected);
     EXPECT_EQ(bench.State.SelectedBlock, 0);
     DeleteSelectedBlock(bench.Context);
-    EXPECT_EQ(bench.Chart.BlockCount, 0);
+    EXPECT_EQ(bench.Chart().Count(), 0);
 }
 
 TEST(CentringTest, MarkedBlocksMeetOnTheGroupsMiddleLine) {
@@ -99,20 +96,20 @@ TEST(CentringTest, MarkedBlocksMeetOnTheGroupsMiddleLine) {
     bench.Add(bkProcess, 7, 9, 80, 60);
     bench.Add(bkProcess, 3, 3, 30, 30);
     for (int32_t i = 1; i <= 3; ++i) {
-        bench.Chart[i].Marked = 1;
+        bench.Document.SetMarked(i, true);
     }
     bench.State.GroupRect = {100, 200, 300, 400};
     CentreVertically(bench.Context);
-    EXPECT_EQ(bench.Chart[1].Left, 180);
-    EXPECT_EQ(bench.Chart[2].Left, 170);
-    EXPECT_EQ(bench.Chart[3].Left, 160);
+    EXPECT_EQ(bench.Chart()[1].Left, 180);
+    EXPECT_EQ(bench.Chart()[2].Left, 170);
+    EXPECT_EQ(bench.Chart()[3].Left, 160);
     CentreHorizontally(bench.Context);
-    EXPECT_EQ(bench.Chart[1].Top, 290);
-    EXPECT_EQ(bench.Chart[2].Top, 280);
-    EXPECT_EQ(bench.Chart[3].Top, 270);
-    EXPECT_EQ((Point{bench.Chart[4].Left, bench.Chart[4].Top}), (Point{3, 3}));
+    EXPECT_EQ(bench.Chart()[1].Top, 290);
+    EXPECT_EQ(bench.Chart()[2].Top, 280);
+    EXPECT_EQ(bench.Chart()[3].Top, 270);
+    EXPECT_EQ((Point{bench.Chart()[4].Left, bench.Chart()[4].Top}), (Point{3, 3}));
     EXPECT_EQ(bench.State.GroupRect, (Rect{100, 200, 300, 400}));
-    EXPECT_TRUE(bench.Host.Modified);
+    EXPECT_TRUE(bench.Document.Modified());
 }
 
 struct TemplateBlockCase {
@@ -128,12 +125,9 @@ struct TemplateCase {
     std::vector<TemplateBlockCase> Blocks;
 };
 
-// What the renderer would do: each kind its own width, odd ones included.
-void SizeByKind(Flowchart& chart) {
-    for (int32_t i = 1; i <= chart.BlockCount; ++i) {
-        chart[i].Width = 41 + 10 * chart[i].Kind;
-        chart[i].Height = 30;
-    }
+// Each kind its own width, odd ones included.
+Size SizeByKind(const TBlock& block) {
+    return {41 + 10 * block.Kind, 30};
 }
 
 TEST(TemplateTest, BuildsAFreshCentredFlowchart) {
@@ -153,17 +147,16 @@ TEST(TemplateTest, BuildsAFreshCentredFlowchart) {
     for (const TemplateCase& c : cases) {
         EditorBench bench;
         for (int i = 0; i < 8; ++i) {
-            TBlock& old = bench.Chart[bench.Add(bkDecision, 5, 5, 50, 50)];
-            old.Next = 1;
-            old.NextAlt = 2;
-            old.SetTextBytes("x=1");
+            const int32_t old = bench.Add(bkDecision, 5, 5, 50, 50);
+            bench.SetLinks(old, 1, 2);
+            bench.Document.SetText(old, "x=1");
         }
-        bench.Host.OnRedraw = [&bench] { SizeByKind(bench.Chart); };
+        bench.Sizes.Rule = SizeByKind;
         InsertTemplate(bench.Context, c.Kind, 1032, 700);
         EXPECT_EQ(bench.Host.NewRequests, 1);
-        ASSERT_EQ(bench.Chart.BlockCount, static_cast<int32_t>(c.Blocks.size())) << c.Name;
-        for (int32_t i = 1; i <= bench.Chart.BlockCount; ++i) {
-            const TBlock& b = bench.Chart[i];
+        ASSERT_EQ(bench.Chart().Count(), static_cast<int32_t>(c.Blocks.size())) << c.Name;
+        for (int32_t i = 1; i <= bench.Chart().Count(); ++i) {
+            const TBlock& b = bench.Chart()[i];
             const TemplateBlockCase& e = c.Blocks[static_cast<size_t>(i - 1)];
             EXPECT_EQ(b.Kind, e.Kind) << c.Name << " " << i;
             EXPECT_EQ(b.Top, e.Top) << c.Name << " " << i;
@@ -174,7 +167,7 @@ TEST(TemplateTest, BuildsAFreshCentredFlowchart) {
             EXPECT_EQ(b.Left + b.Width / 2, 516) << c.Name << " " << i;
             EXPECT_EQ(b.Marked, 0);
         }
-        EXPECT_TRUE(bench.Host.Modified);
+        EXPECT_TRUE(bench.Document.Modified());
     }
 }
 
@@ -183,8 +176,8 @@ TEST(TemplateTest, CancelledNewChangesNothing) {
     bench.Add(bkProcess, 5, 5, 50, 50);
     bench.Host.NewAnswer = false;
     InsertTemplate(bench.Context, StarterTemplate::StartEnd, 1032, 700);
-    EXPECT_EQ(Summarise(bench.Chart), (std::vector<Summary>{{bkProcess, 0, 0}}));
-    EXPECT_FALSE(bench.Host.Modified);
+    EXPECT_EQ(Summarise(bench.Chart()), (std::vector<Summary>{{bkProcess, 0, 0}}));
+    EXPECT_FALSE(bench.Document.Modified());
     EXPECT_TRUE(bench.Host.Redraws.empty());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/EditorHost.h"
+#include "editor/FlowchartDocument.h"
 #include "editor/MouseTools.h"
 
 #include <functional>
@@ -15,12 +16,11 @@ public:
     bool Run = false;
     bool Magnifier = false;
     bool NewAnswer = true;
-    std::function<void()> OnRedraw; // a renderer stand-in: sizes blocks
+    std::function<void()> OnRedraw;
 
     // Records
     std::vector<RedrawMode> Redraws;
     int ExtentUpdates = 0;
-    bool Modified = false;
     struct Properties {
         int32_t Kind;
         std::string Text;
@@ -48,10 +48,7 @@ public:
             OnRedraw();
         }
     }
-    void UpdateExtent() override {
-        ++ExtentUpdates;
-        Modified = true;
-    }
+    void UpdateExtent() override { ++ExtentUpdates; }
     void ShowBlockProperties(int32_t kind, std::string_view text, bool altIsYes) override {
         ShownProperties.push_back({kind, std::string(text), altIsYes});
     }
@@ -81,24 +78,46 @@ public:
     }
 };
 
+// Blocks keep the sizes they are given, so that the editor's own geometry shows, unless a
+// test gives a rule.
+class BenchSizer : public BlockSizer {
+public:
+    std::function<Size(const TBlock&)> Rule;
+    Size SizeFor(const TBlock& block) const override {
+        return Rule ? Rule(block) : Size{block.Width, block.Height};
+    }
+};
+
 // A flowchart with its view and editor state, a recording host, and the mouse tools on them.
 struct EditorBench {
-    Flowchart Chart;
+    BenchSizer Sizes;
+    FlowchartDocument Document{Sizes};
     ViewState View;
     EditorState State;
     FakeEditorHost Host;
-    EditorContext Context{Chart, View, State, Host};
+    EditorContext Context{Document, View, State, Host};
     MouseTools Tools{Context, 0};
 
+    const Flowchart& Chart() const { return Document.Chart(); }
+
+    // A block of the starting flowchart, which counts as unchanged.
     int32_t Add(int32_t kind, int32_t left, int32_t top, int32_t width, int32_t height) {
-        TBlock& block = Chart.Append();
+        TBlock block;
         block.Kind = kind;
         block.Left = left;
         block.Top = top;
         block.Width = width;
         block.Height = height;
         block.AltIsYes = 1;
-        return Chart.BlockCount;
+        const int32_t number = Document.Insert(block);
+        Document.SetModified(false);
+        return number;
+    }
+    // Links of the starting flowchart.
+    void SetLinks(int32_t block, int32_t next, int32_t nextAlt) {
+        Document.Link(block, BlockExit::Next, next);
+        Document.Link(block, BlockExit::NextAlt, nextAlt);
+        Document.SetModified(false);
     }
 
     // At scale 100 and origin (0, 0) client pixels are drawing units.

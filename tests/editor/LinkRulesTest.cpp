@@ -39,12 +39,12 @@ TEST_P(LinkRulesTest, PressWithKeysLinksOrRefuses) {
     const LinkCase& c = GetParam();
     EditorBench bench;
     for (int32_t kind : Kinds) {
-        const int32_t n = bench.Chart.BlockCount + 1;
+        const int32_t n = bench.Chart().Count() + 1;
         bench.Add(kind, 100 * n, 100, 50, 50);
     }
     for (int32_t i = 1; i <= 5; ++i) {
-        bench.Chart[i].Next = c.Before[static_cast<size_t>(i - 1)].first;
-        bench.Chart[i].NextAlt = c.Before[static_cast<size_t>(i - 1)].second;
+        const auto& [next, nextAlt] = c.Before[static_cast<size_t>(i - 1)];
+        bench.SetLinks(i, next, nextAlt);
     }
     bench.State.SelectedBlock = c.Selected;
 
@@ -52,12 +52,12 @@ TEST_P(LinkRulesTest, PressWithKeysLinksOrRefuses) {
 
     Links after;
     for (int32_t i = 1; i <= 5; ++i) {
-        after.emplace_back(bench.Chart[i].Next, bench.Chart[i].NextAlt);
+        after.emplace_back(bench.Chart()[i].Next, bench.Chart()[i].NextAlt);
     }
     EXPECT_EQ(after, c.After);
     EXPECT_EQ(bench.Host.Messages, c.Messages);
     EXPECT_EQ(bench.State.SelectedBlock, c.Clicked);
-    EXPECT_EQ(bench.State.MouseState, c.Messages.empty() ? 1 : 0);
+    EXPECT_EQ(bench.State.MouseState, c.Messages.empty() ? MouseHold::Button : MouseHold::None);
 }
 
 const std::string TwoWay = TwoWayLinkMessage;
@@ -132,9 +132,9 @@ TEST(LinkChainTest, CtrlClicksBuildAChain) {
     bench.Click(25, 25);
     bench.Click(125, 25, true);
     bench.Click(225, 25, true);
-    EXPECT_EQ(bench.Chart[a].Next, b);
-    EXPECT_EQ(bench.Chart[b].Next, c);
-    EXPECT_EQ(bench.Chart[c].Next, 0);
+    EXPECT_EQ(bench.Chart()[a].Next, b);
+    EXPECT_EQ(bench.Chart()[b].Next, c);
+    EXPECT_EQ(bench.Chart()[c].Next, 0);
     EXPECT_EQ(bench.State.SelectedBlock, c);
 }
 
@@ -142,15 +142,15 @@ TEST(LinkChainTest, ARefusedPressDragsNothingButStillMarksTheDocument) {
     EditorBench bench;
     const int32_t a = bench.Add(bkProcess, 0, 0, 50, 50);
     const int32_t b = bench.Add(bkProcess, 100, 0, 50, 50);
-    bench.Chart[a].Next = b;
+    bench.SetLinks(a, b, 0);
     bench.State.SelectedBlock = b;
     bench.Press(25, 25, true);
     bench.MoveTo(75, 75);
     bench.Release(75, 75);
-    EXPECT_EQ(bench.Chart[a].Left, 0);
-    EXPECT_EQ(bench.Chart[a].Top, 0);
+    EXPECT_EQ(bench.Chart()[a].Left, 0);
+    EXPECT_EQ(bench.Chart()[a].Top, 0);
     EXPECT_EQ(bench.State.SelectedBlock, a);
-    EXPECT_TRUE(bench.Host.Modified);
+    EXPECT_TRUE(bench.Document.Modified());
 }
 
 } // namespace

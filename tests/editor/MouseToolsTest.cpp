@@ -54,11 +54,12 @@ TEST(PressPointTest, PressIsConvertedAndSnappedTowardZero) {
 TEST(SelectToolTest, ClickRaisesSmallSizesAndMarksTheDocument) {
     EditorBench bench;
     const int32_t b = bench.Add(bkProcess, 100, 100, 5, 50);
-    bench.Chart[b].SetTextBytes("a=1");
+    bench.Document.SetText(b, "a=1");
+    bench.Document.SetModified(false);
     bench.Click(102, 125);
-    const TBlock& block = bench.Chart[b];
+    const TBlock& block = bench.Chart()[b];
     EXPECT_EQ((Rect{block.Left, block.Top, block.Width, block.Height}), (Rect{100, 100, 10, 50}));
-    EXPECT_TRUE(bench.Host.Modified);
+    EXPECT_TRUE(bench.Document.Modified());
     ASSERT_FALSE(bench.Host.ShownProperties.empty());
     EXPECT_EQ(bench.Host.ShownProperties.back(),
               (FakeEditorHost::Properties{bkProcess, "a=1", true}));
@@ -71,13 +72,13 @@ TEST(SelectToolTest, MoveKeepsTheOffsetFromTheGrid) {
     const int32_t b = bench.Add(bkProcess, 33, 33, 40, 40);
     bench.Press(50, 50);
     bench.MoveTo(75, 50);
-    EXPECT_EQ(bench.State.Dragging, 1);
+    EXPECT_TRUE(bench.State.Dragging);
     EXPECT_EQ(bench.State.DragRect, (Rect{53, 33, 93, 73}));
     bench.Release(75, 50);
-    EXPECT_EQ(bench.Chart[b].Left, 53);
-    EXPECT_EQ(bench.Chart[b].Top, 33);
-    EXPECT_EQ(bench.State.Dragging, 0);
-    EXPECT_EQ(bench.State.MouseState, 0);
+    EXPECT_EQ(bench.Chart()[b].Left, 53);
+    EXPECT_EQ(bench.Chart()[b].Top, 33);
+    EXPECT_FALSE(bench.State.Dragging);
+    EXPECT_EQ(bench.State.MouseState, MouseHold::None);
 }
 
 struct StatusCase {
@@ -124,8 +125,8 @@ TEST(InsertToolTest, PressIsTheTopLeftCornerAndSizesHaveAMinimum) {
         bench.View.GridStep = 10;
         bench.Tools.ChooseTool(bkDecision);
         bench.Drag(c.From.X, c.From.Y, c.To.X, c.To.Y);
-        ASSERT_EQ(bench.Chart.BlockCount, 1) << c.Name;
-        const TBlock& b = bench.Chart[1];
+        ASSERT_EQ(bench.Chart().Count(), 1) << c.Name;
+        const TBlock& b = bench.Chart()[1];
         EXPECT_EQ((Rect{b.Left, b.Top, b.Width, b.Height}), c.Expected) << c.Name;
         EXPECT_EQ(b.Kind, bkDecision);
         EXPECT_EQ(b.TextBytes(), " ");
@@ -133,7 +134,7 @@ TEST(InsertToolTest, PressIsTheTopLeftCornerAndSizesHaveAMinimum) {
         EXPECT_EQ(bench.State.SelectedBlock, 0);
         EXPECT_EQ(bench.State.ToolMode, tmSelect);
         EXPECT_EQ(bench.Host.ToolsShown.back(), tmSelect);
-        EXPECT_TRUE(bench.Host.Modified);
+        EXPECT_TRUE(bench.Document.Modified());
     }
 }
 
@@ -152,7 +153,7 @@ struct BandCase {
     Point From, To;
     std::vector<int> Marked;
     int32_t GroupCount;
-    int32_t GroupActive;
+    bool GroupActive;
     int32_t Selected;
     bool CentringEnabled;
 };
@@ -178,8 +179,8 @@ TEST(RubberBandTest, CatchesBlocksByTheirCorners) {
         AddBandBlocks(bench);
         bench.Drag(c.From.X, c.From.Y, c.To.X, c.To.Y);
         std::vector<int> marked;
-        for (int32_t i = 1; i <= bench.Chart.BlockCount; ++i) {
-            marked.push_back(bench.Chart[i].Marked);
+        for (int32_t i = 1; i <= bench.Chart().Count(); ++i) {
+            marked.push_back(bench.Chart()[i].Marked);
         }
         EXPECT_EQ(marked, c.Marked) << c.Name;
         EXPECT_EQ(bench.State.GroupCount, c.GroupCount) << c.Name;
@@ -216,15 +217,15 @@ TEST(GroupMoveTest, MarkedBlocksMoveBySnappedOffset) {
         bench.Drag(90, 90, 250, 150);
         bench.View.GridStep = 10;
         bench.Drag(c.From.X, c.From.Y, c.To.X, c.To.Y);
-        EXPECT_EQ(bench.Chart[1].Left, 100 + c.Offset.X);
-        EXPECT_EQ(bench.Chart[1].Top, 100 + c.Offset.Y);
-        EXPECT_EQ(bench.Chart[2].Left, 200 + c.Offset.X);
-        EXPECT_EQ(bench.Chart[3].Left, 0);
+        EXPECT_EQ(bench.Chart()[1].Left, 100 + c.Offset.X);
+        EXPECT_EQ(bench.Chart()[1].Top, 100 + c.Offset.Y);
+        EXPECT_EQ(bench.Chart()[2].Left, 200 + c.Offset.X);
+        EXPECT_EQ(bench.Chart()[3].Left, 0);
         EXPECT_EQ(bench.State.GroupRect,
                   (Rect{100 + c.Offset.X, 100 + c.Offset.Y, 240 + c.Offset.X, 140 + c.Offset.Y}));
-        EXPECT_EQ(bench.State.GroupActive, 1);
-        EXPECT_EQ(bench.State.MouseState, 0);
-        EXPECT_EQ(bench.Chart[1].Marked, 1);
+        EXPECT_TRUE(bench.State.GroupActive);
+        EXPECT_EQ(bench.State.MouseState, MouseHold::None);
+        EXPECT_EQ(bench.Chart()[1].Marked, 1);
     }
 }
 
@@ -233,10 +234,10 @@ TEST(GroupMoveTest, ClickOnABlockEndsTheGroup) {
     AddBandBlocks(bench);
     bench.Drag(90, 90, 250, 150);
     bench.Click(250, 400);
-    EXPECT_EQ(bench.State.GroupActive, 0);
+    EXPECT_FALSE(bench.State.GroupActive);
     EXPECT_EQ(bench.State.SelectedBlock, 3);
-    EXPECT_EQ(bench.Chart[1].Marked, 0);
-    EXPECT_EQ(bench.Chart[2].Marked, 0);
+    EXPECT_EQ(bench.Chart()[1].Marked, 0);
+    EXPECT_EQ(bench.Chart()[2].Marked, 0);
 }
 
 TEST(InsertPopupTest, InsertsAtTheDoubleClickedPointEvenWhereThePixelsRound) {
@@ -248,8 +249,8 @@ TEST(InsertPopupTest, InsertsAtTheDoubleClickedPointEvenWhereThePixelsRound) {
     bench.Tools.DoubleClick({11, 11, MouseButton::Left, false, false});
     EXPECT_EQ(bench.Host.PopupAt, (Point{11, 11}));
     bench.Tools.InsertFromPopup(bkInputOutput);
-    ASSERT_EQ(bench.Chart.BlockCount, 1);
-    const TBlock& b = bench.Chart[1];
+    ASSERT_EQ(bench.Chart().Count(), 1);
+    const TBlock& b = bench.Chart()[1];
     EXPECT_EQ((Rect{b.Left, b.Top, b.Width, b.Height}), (Rect{13, 13, 50, 50}));
     EXPECT_EQ(b.Kind, bkInputOutput);
     EXPECT_EQ(bench.State.ToolMode, tmSelect);
@@ -262,10 +263,10 @@ TEST(InsertPopupTest, InsideAnActiveGroupInsertsNothing) {
     bench.Drag(90, 90, 250, 150);
     bench.Click(150, 120);
     bench.Tools.InsertFromPopup(bkProcess);
-    EXPECT_EQ(bench.Chart.BlockCount, 3);
-    EXPECT_EQ(bench.Chart[1].Left, 100);
+    EXPECT_EQ(bench.Chart().Count(), 3);
+    EXPECT_EQ(bench.Chart()[1].Left, 100);
     EXPECT_EQ(bench.State.ToolMode, bkProcess);
-    EXPECT_EQ(bench.State.GroupActive, 1);
+    EXPECT_TRUE(bench.State.GroupActive);
 }
 
 TEST(DoubleClickTest, InsertionToolInsertsThenOpensThePopup) {
@@ -273,7 +274,7 @@ TEST(DoubleClickTest, InsertionToolInsertsThenOpensThePopup) {
     bench.Tools.ChooseTool(bkProcess);
     bench.Click(300, 300);
     bench.Tools.DoubleClick({300, 300, MouseButton::Left, false, false});
-    EXPECT_EQ(bench.Chart.BlockCount, 1);
+    EXPECT_EQ(bench.Chart().Count(), 1);
     EXPECT_EQ(bench.Host.PopupAt, (Point{300, 300}));
     EXPECT_EQ(bench.Host.PropertiesOpened, 0);
 }
@@ -326,12 +327,12 @@ TEST(ButtonTest, ReleaseClosesTheMagnifierAndPressesWaitForIt) {
     bench.Add(bkProcess, 0, 0, 50, 50);
     bench.Press(25, 25, false, false, MouseButton::Right);
     bench.Press(25, 25);
-    EXPECT_EQ(bench.State.MouseState, 0);
+    EXPECT_EQ(bench.State.MouseState, MouseHold::None);
     bench.Release(25, 25);
     EXPECT_FALSE(bench.Host.Magnifier);
     EXPECT_EQ(bench.Host.MagnifierHidden, 1);
     EXPECT_EQ(bench.State.SelectedBlock, 0);
-    EXPECT_FALSE(bench.Host.Modified);
+    EXPECT_FALSE(bench.Document.Modified());
 }
 
 TEST(PanToolTest, GrabbedPointFollowsThePointerWithoutModifying) {
@@ -344,10 +345,10 @@ TEST(PanToolTest, GrabbedPointFollowsThePointerWithoutModifying) {
     EXPECT_EQ(bench.View.OriginX, 30);
     EXPECT_EQ(bench.View.OriginY, -10);
     EXPECT_EQ(bench.View.ExtentWidth, 100);
-    EXPECT_FALSE(bench.Host.Modified);
+    EXPECT_FALSE(bench.Document.Modified());
     EXPECT_EQ(bench.Host.Redraws.back(), rmNormal);
     bench.Release(67, 27);
-    EXPECT_EQ(bench.State.MouseState, 0);
+    EXPECT_EQ(bench.State.MouseState, MouseHold::None);
     EXPECT_EQ(bench.State.ToolMode, tmPan);
 }
 
@@ -359,8 +360,8 @@ TEST(RunTest, OnlyPanningWorksDuringARun) {
     bench.Tools.DoubleClick({25, 25, MouseButton::Left, false, false});
     EXPECT_EQ(bench.Host.Blinks, 1);
     EXPECT_EQ(bench.State.SelectedBlock, 0);
-    EXPECT_EQ(bench.State.MouseState, 0);
-    EXPECT_EQ(bench.Chart[1].Left, 0);
+    EXPECT_EQ(bench.State.MouseState, MouseHold::None);
+    EXPECT_EQ(bench.Chart()[1].Left, 0);
     EXPECT_TRUE(bench.Host.Redraws.empty());
     EXPECT_FALSE(bench.Host.PopupAt);
 

@@ -57,8 +57,8 @@ private slots:
         const auto main = CreateWindows({file, Examples + "/odliczanie.alg"});
         QCOMPARE(main->windowTitle(), "Trelindo - " + file);
         QCOMPARE(DocumentItems(*main), QStringList{"[x] " + file});
-        QCOMPARE(main->Document.Chart.BlockCount, 9);
-        QVERIFY(!main->Document.Modified);
+        QCOMPARE(main->Document.Chart().Count(), 9);
+        QVERIFY(!main->Document.Blocks.Modified());
         QVERIFY(main->Panel1->isVisibleTo(main.get()));
         QVERIFY(main->Menu->Zapisz1->isEnabled());
         QVERIFY(HasDrawing(main->ScreenBitmap));
@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(DocumentItems(*main), QStringList{"[x] " + sum});
 
         // A changed flowchart saved first keeps its entry; the opened file gets a new one.
-        main->Document.Modified = true;
+        main->Document.Blocks.SetModified(true);
         WhenDialogOpens(
             [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_N, Qt::AltModifier); });
         main->Commands.OpenDocumentFile(countdown.toStdString());
@@ -132,7 +132,7 @@ private slots:
 
         main->Commands.New();
         main->Commands.OpenDocumentFile(sum.toStdString()); // takes over the unchanged placeholder
-        main->Document.Modified = true;
+        main->Document.Blocks.SetModified(true);
         WhenDialogOpens(
             [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); }); // Tak: save
         main->Commands.New();
@@ -142,7 +142,7 @@ private slots:
             .first()
             ->trigger(); // unchanged placeholder: switching closes it
         QCOMPARE(DocumentItems(*main), QStringList{"[x] " + sum});
-        QCOMPARE(main->Document.Chart.BlockCount, 9);
+        QCOMPARE(main->Document.Chart().Count(), 9);
 
         main->Run->show();
         main->Code->show();
@@ -175,7 +175,7 @@ private slots:
         const auto main = CreateWindows({});
         main->show();
         main->Commands.New();
-        main->Document.Modified = true;
+        main->Document.Blocks.SetModified(true);
         WhenDialogOpens([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
         QVERIFY(!main->close());
         QVERIFY(main->isVisible());

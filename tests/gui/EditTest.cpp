@@ -24,7 +24,7 @@ class EditTest : public QObject {
     void Click(QPoint at, Qt::KeyboardModifiers keys = {}) {
         QTest::mouseClick(Main->DrawingArea, Qt::LeftButton, keys, at);
     }
-    const TBlock& Block(int32_t number) const { return Main->Document.Chart[number]; }
+    const TBlock& Block(int32_t number) const { return Main->Document.Chart()[number]; }
     QPoint Centre(int32_t number) const {
         return At(Block(number).Left + Block(number).Width / 2,
                   Block(number).Top + Block(number).Height / 2);
@@ -55,8 +55,8 @@ private slots:
     void InsertTypeAndLink() {
         Main->Toolbar->ToolButton5->trigger(); // processing block
         Click({100, 100});
-        QCOMPARE(Main->Document.Chart.BlockCount, 1);
-        QVERIFY(Main->Document.Modified);
+        QCOMPARE(Main->Document.Chart().Count(), 1);
+        QVERIFY(Main->Document.Blocks.Modified());
         QVERIFY(Main->Toolbar->ToolButton4->isChecked()); // back to select and move
         Main->Menu->Blokwarunkowy1->trigger();
         Click({100, 300});
@@ -82,12 +82,12 @@ private slots:
         Click(At(Block(1).Left + 5, Block(1).Top + 5));
         Main->DrawingArea->setFocus();
         QTest::keyClick(Main->DrawingArea, Qt::Key_Delete);
-        QCOMPARE(Main->Document.Chart.BlockCount, 0);
+        QCOMPARE(Main->Document.Chart().Count(), 0);
     }
 
     void TemplateBuildsACentredFlowchart() {
         Main->Menu->StartKoniec2->trigger();
-        QCOMPARE(Main->Document.Chart.BlockCount, 3);
+        QCOMPARE(Main->Document.Chart().Count(), 3);
         QCOMPARE(Block(1).Next, 3);
         QCOMPARE(Block(3).Next, 2);
         for (int32_t i = 1; i <= 3; ++i) {
@@ -125,7 +125,7 @@ private slots:
         Insert(Main->Toolbar->ToolButton5, 100, 100);
         Insert(Main->Toolbar->ToolButton6, 100, 300);
         if (decisionLinksBack) {
-            Main->Document.Chart[2].Next = 1;
+            Main->Document.Blocks.Link(2, BlockExit::Next, 1);
         }
         Click(Centre(1));
         ToolsChild<QPlainTextEdit>("memo2")->setPlainText("write s");
@@ -177,9 +177,9 @@ private slots:
         Click(Centre(3));
         QCOMPARE(Block(3).Kind, int32_t{bkProcess});
         QVERIFY(ToolsChild<QWidget>("Panel1")->isVisible());
-        Main->Document.Modified = false; // no save question
+        Main->Document.Blocks.SetModified(false); // no save question
         Main->Commands.OpenDocumentFile(TRELINDO_EXAMPLES "/suma.alg");
-        QCOMPARE(Main->Document.Chart.BlockCount, 9);
+        QCOMPARE(Main->Document.Chart().Count(), 9);
         QVERIFY(!ToolsChild<QWidget>("Panel1")->isVisible());
         QVERIFY(!ToolsChild<QWidget>("Panel2")->isVisible());
         QVERIFY(ToolsChild<QLabel>("Label4")->isVisible());
@@ -188,8 +188,7 @@ private slots:
     // Snapping places and moves blocks; it must not decide which block is under the pointer.
     void GridDoesNotSwallowClicks() {
         Insert(Main->Toolbar->ToolButton6, 100, 100);
-        Main->Document.Chart[1].Left = 133;
-        Main->Document.Chart[1].Top = 87;
+        Main->Document.Blocks.MoveTo(1, 133, 87);
         Main->Redraw(rmNormal);
         Main->Toolbar->RxPopupMenu2->actions().last()->trigger(); // "20"
         QCOMPARE(Main->Document.View.GridStep, 20);

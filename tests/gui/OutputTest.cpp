@@ -56,12 +56,13 @@ class OutputTest : public QObject {
 
     // A helper node beside the flowchart, so that hiding nodes shows in the picture.
     void AddNode() {
-        TBlock& node = Main->Document.Chart.Append();
+        TBlock node;
         node.Kind = bkNode;
         node.Left = 600;
         node.Top = 40;
         node.Width = 10;
         node.Height = 10;
+        Main->Document.Blocks.Insert(node);
     }
 
 private slots:
@@ -80,13 +81,13 @@ private slots:
 
     void ExportToFileWritesAnEmfWithTheExtensionAdded() {
         QTemporaryDir dir;
-        Main->Document.Modified = false;
+        Main->Document.Blocks.SetModified(false);
         ChooseExportFile(dir.filePath("schemat"));
         Main->Menu->Eksportujdopliku1->trigger();
         QFile file(dir.filePath("schemat.emf"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         VerifyEmf(file.readAll());
-        QVERIFY(Main->Document.Modified);
+        QVERIFY(Main->Document.Blocks.Modified());
         // The picture left behind is the export recording, at the drawing's corner.
         QCOMPARE(Main->DrawingPicture.Frame.Width, Main->Document.View.ExtentWidth);
     }
@@ -94,7 +95,7 @@ private slots:
     void ExportThatCannotBeWrittenNamesTheFile() {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("plan.emf")); // a folder where the file would go
-        const int32_t blocks = Main->Document.Chart.BlockCount;
+        const int32_t blocks = Main->Document.Chart().Count();
         QString notice;
         WhenDialogOpens([&notice, &dir](QWidget* dialog) {
             CatchNotice(notice);
@@ -107,7 +108,7 @@ private slots:
         QCOMPARE(notice, "Błąd: Próba eksportowania do pliku: " + dir.filePath("plan.emf") +
                              " nie powiodła się.");
         QVERIFY(Main->isVisible());
-        QCOMPARE(Main->Document.Chart.BlockCount, blocks);
+        QCOMPARE(Main->Document.Chart().Count(), blocks);
     }
 
     void ClipboardGetsTheMetafileAndAnImageWithoutNodes() {
@@ -166,7 +167,7 @@ private slots:
     }
 
     void CancellingThePrintDialogPrintsNothing() {
-        Main->Document.Modified = false;
+        Main->Document.Blocks.SetModified(false);
         Main->Document.Editor.SelectedBlock = 2;
         Main->SetStatusText(QString());
         WhenDialogOpens([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
@@ -174,12 +175,12 @@ private slots:
         QVERIFY(Main->Toolbar->ToolButton12->isChecked());
         QVERIFY(Main->Settings.ShowNodes);
         QCOMPARE(Main->Document.Editor.SelectedBlock, 0);
-        QVERIFY(Main->Document.Modified);
+        QVERIFY(Main->Document.Blocks.Modified());
         QCOMPARE(Main->StatusText(), QString());
     }
 
     void PrinterSetupOnlyShowsItsDialog() {
-        Main->Document.Modified = false;
+        Main->Document.Blocks.SetModified(false);
         QString shown;
         WhenDialogOpens([&shown](QWidget* dialog) {
             shown = dialog->objectName();
@@ -187,7 +188,7 @@ private slots:
         });
         Main->Menu->Ustawieniadrukarki1->trigger();
         QCOMPARE(shown, QStringLiteral("ps"));
-        QVERIFY(!Main->Document.Modified);
+        QVERIFY(!Main->Document.Blocks.Modified());
     }
 
     void PrinterThatFailsShowsTheNotice() {

@@ -53,7 +53,7 @@ class RunTest : public QObject {
             block.NextAlt = spec.Alt;
             block.AltIsYes = 1;
             block.Left = 100;
-            block.Top = 60 * chart.BlockCount;
+            block.Top = 60 * chart.Count();
         }
         const QString file = Dir.filePath("run.alg");
         QCOMPARE(WriteAlgFile(file.toStdString(), chart), AlgFileStatus::Ok);

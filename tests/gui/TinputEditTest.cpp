@@ -50,7 +50,7 @@ Flowchart Chart(std::string_view ioLine) {
         TBlock& block = chart.Append();
         block.Kind = kind;
         block.SetTextBytes(text);
-        block.Next = kind == bkEnd ? 0 : chart.BlockCount + 1;
+        block.Next = kind == bkEnd ? 0 : chart.Count() + 1;
     }
     return chart;
 }
@@ -104,7 +104,7 @@ void Answer(const std::shared_ptr<Session>& session) {
 
 struct Run {
     explicit Run(std::string_view ioLine) : chart(Chart(ioLine)) {
-        view.SetStore(&controller.Store());
+        view.SetStore(&controller.Store(), &controller);
     }
 
     std::shared_ptr<Session> Start(const QStringList& answers) {

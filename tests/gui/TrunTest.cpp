@@ -1,5 +1,6 @@
 #include "windows/Trun.h"
 
+#include "interp/UserValueEdits.h"
 #include "interp/VariableStore.h"
 #include "windows/ArrayView.h"
 #include "windows/LayerSpinBox.h"
@@ -55,11 +56,23 @@ public:
     std::vector<std::string> Messages;
 };
 
+// The run side's part in an edit, without a run: the value goes into the store shown.
+class StoreEdits final : public UserValueEdits {
+public:
+    explicit StoreEdits(VariableStore& store) : Store(store) {}
+    void SetValueByUser(int32_t index, int32_t x, int32_t y, int32_t z, int32_t value) override {
+        Store.SetElementDirect(index, x, y, z, value);
+    }
+
+private:
+    VariableStore& Store;
+};
+
 // The analysis window over a store holding, in rows 0 to 3: a = 5; t[3] = 4,0,7; m[2,3] with
 // m[1,2] = -3; k[2,2,2] with k[x,y,2] = 10x + y.
 struct Window {
     Window() {
-        run.SetStore(&store);
+        run.SetStore(&store, &edits);
         store.DeclareScalar("a");
         store.DeclareArray("t", 3, 1, 1);
         store.DeclareArray("m", 2, 3, 1);
@@ -121,6 +134,7 @@ struct Window {
     RecordedErrors errors;
     Trun run{nullptr};
     VariableStore store{options, run, errors};
+    StoreEdits edits{store};
 };
 
 } // namespace

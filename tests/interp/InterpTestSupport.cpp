@@ -30,7 +30,7 @@ Flowchart ParseChart(std::string_view description) {
         }
         std::string_view rest = std::string_view(line).substr(first);
         const size_t numberEnd = rest.find(' ');
-        if (Number(rest.substr(0, numberEnd)) != chart.BlockCount + 1) {
+        if (Number(rest.substr(0, numberEnd)) != chart.Count() + 1) {
             throw std::invalid_argument("blocks must be numbered 1, 2, ...: " + line);
         }
         rest.remove_prefix(numberEnd + 1);

@@ -126,6 +126,24 @@ TEST(RunController, StepsWaitOnlyWhileHighlighting) {
     EXPECT_EQ(run.host.Delays, 0);
 }
 
+TEST(RunController, ValuesTheUserSetsWhilePausedAreUsedWhenTheRunGoesOn) {
+    Harness run(R"(
+        1 start  -> 2
+        2 process dim m[2,2]|a=1 -> 3
+        3 process b=a+m[2,1] -> 4
+        4 end)");
+    run.controller.StartStepByStep();
+    run.controller.NextBlock();       // into block 2, through its dim line
+    run.controller.NextInstruction(); // a=1
+    ASSERT_EQ(run.controller.State().CurrentBlock, 2);
+    const VariableStore& store = run.controller.Store();
+    run.controller.SetValueByUser(store.FindVariable("a"), 1, 1, 1, 40);
+    run.controller.SetValueByUser(store.FindVariable("m"), 2, 1, 1, 2);
+    run.controller.Resume();
+    EXPECT_EQ(run.Value("b"), 42);
+    EXPECT_EQ(run.Value("m", 1, 2), 0);
+}
+
 TEST(RunController, VariablesStayAfterTheRun) {
     Harness run("1 start  -> 2\n2 process a=41+1 -> 3\n3 end");
     run.Run();

@@ -164,7 +164,7 @@ TEST(Backup, IsWrittenAtEveryStartAndAFailureIsOnlyNoted) {
     run.Run();
     Flowchart copy;
     EXPECT_EQ(ReadAlgFile(run.host.Backup, copy), AlgFileStatus::Ok);
-    EXPECT_EQ(copy.BlockCount, 2);
+    EXPECT_EQ(copy.Count(), 2);
     EXPECT_TRUE(run.host.FailedBackup.empty());
 
     run.host.Backup = folder / "missing-folder" / "~kopia.alg";

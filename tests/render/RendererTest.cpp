@@ -1,6 +1,7 @@
 #include "render/Renderer.h"
 
 #include "FakeTextMetrics.h"
+#include "render/BlockLayout.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -20,11 +21,12 @@ class RedrawTest : public ::testing::Test {
 protected:
     Flowchart Chart;
     ViewState View;
-    EditorState Editor;
+    EditOverlay Editor;
     RunPosition Run;
     Options Opts;
     FakeTextMetrics Metrics;
     RendererState State;
+    BlockAnchor Anchor;
     Picture Pic;
 
     // With the fake metrics a process block holding "abc" needs 51 by 46.
@@ -39,7 +41,15 @@ protected:
         return b;
     }
 
+    // As the editing leaves them: every block fitted to its text, then drawn.
     ScreenUpdate Draw(RedrawMode mode = rmNormal) {
+        const TextSizer sizer(Metrics);
+        for (int32_t i = 1; i <= Chart.Count(); ++i) {
+            FitBlock(Chart[i], i, sizer, Anchor);
+        }
+        return DrawAsIs(mode);
+    }
+    ScreenUpdate DrawAsIs(RedrawMode mode) {
         return Redraw(mode, Chart, {View, Editor, Run, Opts, Metrics}, State, Pic);
     }
 
@@ -108,7 +118,7 @@ TEST_F(RedrawTest, RunStepWithHighlightingOffTouchesNothing) {
     Run.CurrentBlock = 1;
     Opts.HighlightBlocks = false;
     Pic.Clear({7, 7});
-    EXPECT_EQ(Draw(rmRunStep), ScreenUpdate::None);
+    EXPECT_EQ(DrawAsIs(rmRunStep), ScreenUpdate::None);
     EXPECT_EQ(Pic.Frame, (Size{7, 7}));
     EXPECT_TRUE(Pic.Ops.empty());
     EXPECT_EQ(Chart[1].Width, 40);
@@ -275,7 +285,7 @@ TEST_F(RedrawTest, EditAnchorKeepsTheCentreOfTheBlockBeingEdited) {
     for (const auto& c : cases) {
         Chart.Clear();
         Add(c.kind, {100, 200}, {40, 20}, "abc");
-        State.EditAnchor = c.anchor;
+        Anchor = c.anchor;
         Draw();
         EXPECT_EQ((Point{Chart[1].Left, Chart[1].Top}), c.expected) << c.name;
         if (c.kind == bkProcess) {
@@ -320,8 +330,7 @@ TEST_F(RedrawTest, CurrentLineArrowPointsAtTheLine) {
 TEST_F(RedrawTest, ExportShiftsTheExtentToTheOrigin) {
     Add(bkDecision, {100, 50}, {72, 72}, "abcdef").AltIsYes = 1;
     Add(bkProcess, {300, 200}, {51, 46}, "abc");
-    bool modified = false;
-    UpdateExtent(Chart, View, modified);
+    UpdateExtent(Chart, View);
     EXPECT_EQ(Draw(rmExport), ScreenUpdate::None);
     EXPECT_EQ(Pic.Frame, (Size{251, 196}));
     EXPECT_EQ(OpsOf<PolygonOp>()[0].Points[3], (Point{0, 36}));
@@ -347,8 +356,8 @@ TEST_F(RedrawTest, DragOutlineInvertsTheOldAndTheNewRectangleOnly) {
     for (const auto& c : cases) {
         Chart.Clear();
         Add(bkProcess, {0, 0}, {51, 46}, "abc");
-        Editor.MouseState = 1;
-        Editor.Dragging = 1;
+        Editor.ButtonHeld = true;
+        Editor.Dragging = true;
         Editor.SelectedBlock = c.selected;
         Editor.DragRect = {10, 10, 60, 40};
         State.LastOutline = {0, 0, 50, 30};
@@ -369,7 +378,7 @@ TEST_F(RedrawTest, DragOutlineInvertsTheOldAndTheNewRectangleOnly) {
 }
 
 TEST_F(RedrawTest, GroupCornersAreBlueSquares) {
-    Editor.GroupActive = 1;
+    Editor.GroupActive = true;
     Editor.GroupRect = {10, 20, 110, 80};
     View.ExtentMinX = 10;
     View.ExtentMinY = 20;
@@ -391,18 +400,21 @@ TEST_F(RedrawTest, GroupCornersAreBlueSquares) {
 
 TEST_F(RedrawTest, BitmapIsClearedUnlessAnOutlineIsBeingDragged) {
     const struct {
-        int32_t mouseState, dragging, toolMode;
+        bool buttonHeld, dragging, panning;
         ScreenUpdate expected;
     } cases[] = {
-        {0, 0, tmSelect, ScreenUpdate::ClearBitmap}, {1, 0, tmSelect, ScreenUpdate::KeepBitmap},
-        {1, 1, tmSelect, ScreenUpdate::KeepBitmap},  {0, 1, tmSelect, ScreenUpdate::KeepBitmap},
-        {1, 0, tmPan, ScreenUpdate::ClearBitmap},    {1, 1, tmPan, ScreenUpdate::ClearBitmap},
+        {false, false, false, ScreenUpdate::ClearBitmap},
+        {true, false, false, ScreenUpdate::KeepBitmap},
+        {true, true, false, ScreenUpdate::KeepBitmap},
+        {false, true, false, ScreenUpdate::KeepBitmap},
+        {true, false, true, ScreenUpdate::ClearBitmap},
+        {true, true, true, ScreenUpdate::ClearBitmap},
     };
     for (const auto& c : cases) {
-        Editor.MouseState = c.mouseState;
+        Editor.ButtonHeld = c.buttonHeld;
         Editor.Dragging = c.dragging;
-        Editor.ToolMode = c.toolMode;
-        EXPECT_EQ(Draw(), c.expected) << c.mouseState << c.dragging << c.toolMode;
+        Editor.Panning = c.panning;
+        EXPECT_EQ(Draw(), c.expected) << c.buttonHeld << c.dragging << c.panning;
     }
 }
 

@@ -18,9 +18,7 @@ TEST(Extent, CoversEveryBlock) {
     AddBlock(chart, 20, 40, 100, 50);
     AddBlock(chart, 300, 10, 60, 30);
     ViewState view;
-    bool modified = false;
-    UpdateExtent(chart, view, modified);
-    EXPECT_TRUE(modified);
+    UpdateExtent(chart, view);
     EXPECT_EQ(view.ExtentMinX, 20);
     EXPECT_EQ(view.ExtentMinY, 10);
     EXPECT_EQ(view.ExtentMaxX, 360);
@@ -35,9 +33,7 @@ TEST(Extent, EmptyFlowchartKeepsMinimaAndMaxima) {
     view.ExtentMaxY = 99;
     view.ExtentWidth = 7;
     view.ExtentHeight = 8;
-    bool modified = false;
-    UpdateExtent(Flowchart{}, view, modified);
-    EXPECT_TRUE(modified);
+    UpdateExtent(Flowchart{}, view);
     EXPECT_EQ(view.ExtentWidth, 0);
     EXPECT_EQ(view.ExtentHeight, 0);
     EXPECT_EQ(view.ExtentMinX, 5);

@@ -17,7 +17,7 @@ public:
             block.SetTextBytes(Windows1250::FromUtf8(utf8Text));
         }
         Result.Places.push_back({centreX, top});
-        return Result.Chart.BlockCount;
+        return Result.Chart.Count();
     }
     void Next(int32_t from, int32_t to) { Result.Chart[from].Next = to; }
     void Yes(int32_t decision, int32_t to) { Result.Chart[decision].NextAlt = to; }

@@ -1,9 +1,8 @@
-// Writes the sample flowcharts into a folder, sized by the renderer as the program sizes them:
+// Writes the sample flowcharts into a folder, sized to their texts as the program sizes them:
 //   make_examples DIR
 #include "ExampleFlowcharts.h"
 #include "core/AlgFile.h"
-#include "editor/EditorState.h"
-#include "render/Renderer.h"
+#include "render/BlockLayout.h"
 #include "render/qt/QtTextMetrics.h"
 
 #include <QGuiApplication>
@@ -18,16 +17,11 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     const std::filesystem::path dir = argv[1];
     const QtTextMetrics metrics(ScreenPixelsPerInch());
+    const TextSizer sizer(metrics);
     for (Example& example : BuildExamples()) {
-        ViewState view;
-        EditorState editor;
-        Options options;
-        RendererState state;
-        Picture picture;
-        const RedrawInputs inputs{view, editor, {}, options, metrics};
-        Redraw(rmNormal, example.Chart, inputs, state, picture);
-        for (int32_t i = 1; i <= example.Chart.BlockCount; ++i) {
+        for (int32_t i = 1; i <= example.Chart.Count(); ++i) {
             TBlock& block = example.Chart[i];
+            FitBlock(block, i, sizer, {});
             const ExampleBlock& place = example.Places[static_cast<size_t>(i - 1)];
             block.Left = place.CentreX - block.Width / 2;
             block.Top = place.Top;

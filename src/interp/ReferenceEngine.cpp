@@ -1,11 +1,13 @@
-#include "interp/StepExecutor.h"
+#include "interp/ReferenceEngine.h"
 
 #include "core/Windows1250.h"
 #include "interp/Expression.h"
 #include "interp/Integer.h"
 #include "interp/LineText.h"
+#include "interp/RunPreparation.h"
 
-#include <optional>
+#include <algorithm>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -13,36 +15,24 @@ namespace {
 constexpr std::string_view SyntaxNotAllowed = "Niedozwolona składnia.";
 constexpr std::string_view NoNextBlock = "Brak połączenia z kolejnym blokiem.";
 
-void ReplaceAll(std::string& text, std::string_view from, char to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1)) {
-        text.replace(at, from.size(), 1, to);
-    }
-}
+template <class... Cases> struct Overloaded : Cases... { using Cases::operator()...; };
 
-bool IsOperatorChar(char c) {
-    return c == '=' || c == '<' || c == '>' || c == '!';
-}
-
-std::optional<bool> Compare(std::string_view op, int32_t left, int32_t right) {
-    if (op == "=" || op == "==") {
+bool Compare(Comparison op, int32_t left, int32_t right) {
+    switch (op) {
+    case Comparison::Equal:
         return left == right;
-    }
-    if (op == "<>" || op == "!=") {
+    case Comparison::NotEqual:
         return left != right;
-    }
-    if (op == "<") {
+    case Comparison::Less:
         return left < right;
-    }
-    if (op == ">") {
+    case Comparison::Greater:
         return left > right;
-    }
-    if (op == "<=" || op == "=<") {
+    case Comparison::LessOrEqual:
         return left <= right;
-    }
-    if (op == ">=" || op == "=>") {
+    case Comparison::GreaterOrEqual:
         return left >= right;
     }
-    return std::nullopt;
+    return false;
 }
 
 // The contents of the groups that open at nesting level `level`, in order.
@@ -75,17 +65,17 @@ std::string Parenthesised(std::string_view content) {
 
 } // namespace
 
-bool StepExecutor::Fail(std::string_view message) {
+bool ReferenceEngine::Fail(std::string_view message) {
     Ctx.Errors.ReportRunError(message);
     return false;
 }
 
-StepExecutor::StepResult StepExecutor::FailStep(std::string_view message) {
+RunEngine::StepResult ReferenceEngine::FailStep(std::string_view message) {
     Ctx.Errors.ReportRunError(message);
     return StepResult::Failed;
 }
 
-void StepExecutor::SplitBlockLines() {
+void ReferenceEngine::SplitBlockLines() {
     const std::string_view text = Ctx.Chart[Ctx.State.CurrentBlock].TextBytes();
     std::vector<std::string>& lines = Ctx.State.BlockLines;
     lines.clear();
@@ -98,7 +88,7 @@ void StepExecutor::SplitBlockLines() {
     lines.emplace_back(text.substr(start));
 }
 
-bool StepExecutor::MoveTo(int32_t block) {
+bool ReferenceEngine::MoveTo(int32_t block) {
     // A link to a block that does not exist (a damaged file) counts as no link.
     if (!Ctx.Chart.IsBlock(block)) {
         return Fail(NoNextBlock);
@@ -108,7 +98,11 @@ bool StepExecutor::MoveTo(int32_t block) {
     return true;
 }
 
-StepExecutor::StepResult StepExecutor::ExecuteStep() {
+bool ReferenceEngine::Prepare() {
+    return PrepareRun(Ctx);
+}
+
+RunEngine::StepResult ReferenceEngine::ExecuteStep() {
     RunState& state = Ctx.State;
     if (state.CurrentLine == 0) {
         SplitBlockLines();
@@ -120,22 +114,12 @@ StepExecutor::StepResult StepExecutor::ExecuteStep() {
         return MoveTo(block.Next) ? StepResult::Done : StepResult::Failed;
     }
     Ctx.Host.Redraw(rmRunStep);
-    std::string_view line =
-        StripLeadingSpaces(state.BlockLines[static_cast<size_t>(state.CurrentLine - 1)]);
-    const bool declaration = StartsWithLowered(line, "dim ");
-    const bool fill = StartsWithLowered(line, "set ");
+    const std::string_view line = state.BlockLines[static_cast<size_t>(state.CurrentLine - 1)];
     if (Ctx.Host.HighlightOn()) {
-        Ctx.View.SetInstructionText(Windows1250::ToUtf8(line));
+        Ctx.View.SetInstructionText(Windows1250::ToUtf8(StripLeadingSpaces(line)));
     }
-    std::string compact;
-    if (block.Kind != bkInputOutput) {
-        compact = RemoveBlanks(line);
-        line = compact;
-    }
-    const bool skipped = declaration || line.empty() || line.front() == '\'';
     std::optional<bool> condition;
-    const StepResult result =
-        skipped ? StepResult::Done : RunLine(block.Kind, line, fill, condition);
+    const StepResult result = Execute(ParseLine(block.Kind, line), condition);
     if (result != StepResult::Done) {
         return result;
     }
@@ -148,56 +132,36 @@ StepExecutor::StepResult StepExecutor::ExecuteStep() {
     return StepResult::Done;
 }
 
-StepExecutor::StepResult StepExecutor::RunLine(int32_t kind, std::string_view line, bool fill,
+RunEngine::StepResult ReferenceEngine::Execute(const Statement& statement,
                                                std::optional<bool>& condition) {
-    switch (kind) {
-    case bkStart:
-    case bkEnd:
-    case bkNode:
-        return StepResult::Done;
-    case bkInputOutput:
-        if (StartsWithLowered(line, "read ")) {
-            return Read(RemoveBlanks(line.substr(5)));
-        }
-        if (StartsWithLowered(line, "write ")) {
-            return Write(RemoveBlanks(line.substr(6)));
-        }
-        break;
-    case bkProcess:
-        if (line.find('=') != std::string_view::npos) {
-            return Assign(std::string(line), fill) ? StepResult::Done : StepResult::Failed;
-        }
-        break;
-    case bkDecision:
-        condition = Condition(line);
-        return condition ? StepResult::Done : StepResult::Failed;
-    default:
-        break;
-    }
-    return FailStep("Błędna składnia.");
+    const auto done = [](bool ok) { return ok ? StepResult::Done : StepResult::Failed; };
+    return std::visit(Overloaded{
+                          [](const SkippedLine&) { return StepResult::Done; },
+                          [&](const Assignment& assignment) { return done(Assign(assignment)); },
+                          [&](const ArrayFill& fill) {
+                              return done(FillArray(fill.Name, fill.List) ||
+                                          Fail(SyntaxNotAllowed));
+                          },
+                          [&](const Condition& decision) {
+                              condition = Decide(decision);
+                              return done(condition.has_value());
+                          },
+                          [&](const ReadValue& read) { return Read(read.Reference); },
+                          [&](const WriteValue& write) { return Write(write.Reference); },
+                          [&](const BadLine& bad) { return FailStep(LineErrorMessage(bad.Error)); },
+                      },
+                      statement);
 }
 
-bool StepExecutor::Assign(std::string line, bool fill) {
-    ReplaceAll(line, "==", '=');
-    ReplaceAll(line, ":=", '=');
-    const size_t equals = line.find('=');
-    const std::string_view target = std::string_view(line).substr(0, equals);
-    const std::string_view expression = std::string_view(line).substr(equals + 1);
-    if (fill) {
-        if (target.find('[') != std::string_view::npos) {
-            return Fail(
-                "Niedozwolona składnia. Próba przypisania tablicy do indeksu innej tablicy.");
-        }
-        return FillArray(target.substr(3), expression) || Fail(SyntaxNotAllowed);
-    }
+bool ReferenceEngine::Assign(const Assignment& assignment) {
     int32_t value = 0;
-    if (!EvaluateSide(expression, value)) {
+    if (!EvaluateSide(assignment.Expression, value)) {
         return false;
     }
-    return Ctx.Store.AssignReference(target, value) || Fail(SyntaxNotAllowed);
+    return Ctx.Store.AssignReference(assignment.Target, value) || Fail(SyntaxNotAllowed);
 }
 
-bool StepExecutor::EvaluateSide(std::string_view text, int32_t& value) {
+bool ReferenceEngine::EvaluateSide(std::string_view text, int32_t& value) {
     const auto substituted = SubstituteReferences(Ctx.Store, Ctx.Errors, text);
     if (!substituted) {
         return Fail(SyntaxNotAllowed);
@@ -215,41 +179,24 @@ bool StepExecutor::EvaluateSide(std::string_view text, int32_t& value) {
     return true;
 }
 
-std::optional<bool> StepExecutor::Condition(std::string_view line) {
-    std::string op;
-    std::string left;
-    std::string right;
-    for (char c : line) {
-        if (IsOperatorChar(c)) {
-            op += c;
-        } else {
-            (op.empty() ? left : right) += c;
-        }
-    }
-    // The operator is checked before the sides are evaluated, so a<b<c is reported as the
-    // operator it is rather than as an unknown variable "bc".
-    const bool valid = Compare(op, 0, 0).has_value();
-    if (!valid) {
-        Fail("Niedozwolony operator.\rPrzykład: <>,=,==,!=,<=,>=,=>,=<,<,>");
+std::optional<bool> ReferenceEngine::Decide(const Condition& condition) {
+    int32_t left = 0;
+    int32_t right = 0;
+    if (!EvaluateSide(condition.Left, left) || !EvaluateSide(condition.Right, right)) {
         return std::nullopt;
     }
-    int32_t leftValue = 0;
-    int32_t rightValue = 0;
-    if (!EvaluateSide(left, leftValue) || !EvaluateSide(right, rightValue)) {
-        return std::nullopt;
-    }
-    return Compare(op, leftValue, rightValue);
+    return Compare(condition.Operator, left, right);
 }
 
-StepExecutor::StepResult StepExecutor::Read(std::string_view reference) {
+RunEngine::StepResult ReferenceEngine::Read(std::string_view reference) {
     class ReadEntry final : public ValueEntry {
     public:
-        ReadEntry(StepExecutor& executor, std::string_view target)
-            : Executor(executor), Target(target) {}
-        Result Enter(std::string_view typed) override { return Executor.EnterValue(Target, typed); }
+        ReadEntry(ReferenceEngine& engine, std::string_view target)
+            : Engine(engine), Target(target) {}
+        Result Enter(std::string_view typed) override { return Engine.EnterValue(Target, typed); }
 
     private:
-        StepExecutor& Executor;
+        ReferenceEngine& Engine;
         std::string_view Target;
     } entry(*this, reference);
     switch (Ctx.Host.AskOrShowValue(Windows1250::ToUtf8(reference), {}, IoMode::Ask, &entry)) {
@@ -264,7 +211,7 @@ StepExecutor::StepResult StepExecutor::Read(std::string_view reference) {
     return StepResult::Done;
 }
 
-StepExecutor::StepResult StepExecutor::Write(std::string_view reference) {
+RunEngine::StepResult ReferenceEngine::Write(std::string_view reference) {
     const VariableStore::Lookup variable = Ctx.Store.GetDimensions(reference);
     const Dimensions size = variable.Size;
     std::string text;
@@ -306,7 +253,7 @@ StepExecutor::StepResult StepExecutor::Write(std::string_view reference) {
     return StepResult::Done;
 }
 
-bool StepExecutor::FillArray(std::string_view name, std::string_view text) {
+bool ReferenceEngine::FillArray(std::string_view name, std::string_view text) {
     const std::string target = RemoveBlanks(name);
     const std::string list = RemoveBlanks(text);
     const auto opening = std::count(list.begin(), list.end(), '(');
@@ -343,7 +290,7 @@ bool StepExecutor::FillArray(std::string_view name, std::string_view text) {
     return filled || Fail(SyntaxNotAllowed);
 }
 
-bool StepExecutor::FillRow(std::string_view name, std::string_view list, int32_t y, int32_t z) {
+bool ReferenceEngine::FillRow(std::string_view name, std::string_view list, int32_t y, int32_t z) {
     std::string entries(list.substr(1, list.size() < 2 ? 0 : list.size() - 2));
     entries += ',';
     const std::string suffix = "," + std::to_string(y) + "," + std::to_string(z) + "]";
@@ -365,7 +312,7 @@ bool StepExecutor::FillRow(std::string_view name, std::string_view list, int32_t
     return true;
 }
 
-ValueEntry::Result StepExecutor::EnterValue(std::string_view target, std::string_view typed) {
+ValueEntry::Result ReferenceEngine::EnterValue(std::string_view target, std::string_view typed) {
     std::string text = Windows1250::FromUtf8(typed);
     std::erase_if(text, [](char c) { return c == '\r' || c == '\n' || c == ' '; });
     if (text.find('(') != std::string::npos) {
