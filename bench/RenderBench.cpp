@@ -1,6 +1,7 @@
 // Redraw(rmNormal) of large flowcharts: recording, and replay onto a screen-sized bitmap.
 //   render_bench --benchmark_filter=1000
 
+#include "render/BlockLayout.h"
 #include "render/Renderer.h"
 #include "render/qt/PictureReplay.h"
 #include "render/qt/QtTextMetrics.h"
@@ -45,9 +46,12 @@ public:
         View.Scale = scale;
         View.OriginX = 10;
         View.OriginY = 10;
-        Record(); // settles the block sizes, as every redraw after the first finds them
-        bool modified = false;
-        UpdateExtent(Chart, View, modified);
+        // The blocks at the sizes their texts need, as editing leaves them.
+        const TextSizer sizer(Metrics);
+        for (int32_t i = 1; i <= Chart.Count(); ++i) {
+            FitBlock(Chart[i], i, sizer, {});
+        }
+        UpdateExtent(Chart, View);
     }
 
     ScreenUpdate Record() {
@@ -58,7 +62,7 @@ public:
 private:
     Flowchart Chart;
     ViewState View;
-    EditorState Editor;
+    EditOverlay Editor;
     Options Opts;
     QtTextMetrics Metrics;
     RendererState State;

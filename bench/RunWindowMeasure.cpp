@@ -47,7 +47,7 @@ double HeadlessSeconds(const QString& file) {
 double WindowSeconds(Tmain& window) {
     QElapsedTimer timer;
     timer.start();
-    window.Menu->Uruchomalgorytm1->trigger();
+    window.Menu().Uruchomalgorytm1->trigger();
     return Seconds(timer);
 }
 
@@ -60,11 +60,11 @@ std::vector<double> PauseLatenciesMs(Tmain& window) {
         const int dueMs = 40 + 7 * k;
         QElapsedTimer scheduled;
         scheduled.start();
-        QTimer::singleShot(dueMs, &window, [&window] { window.Menu->Wstrzymaj1->trigger(); });
-        (k == 0 ? window.Menu->Uruchomalgorytm1 : window.Menu->Analizujalgorytm1)->trigger();
+        QTimer::singleShot(dueMs, &window, [&window] { window.Menu().Wstrzymaj1->trigger(); });
+        (k == 0 ? window.Menu().Uruchomalgorytm1 : window.Menu().Analizujalgorytm1)->trigger();
         latencies.push_back(static_cast<double>(scheduled.nsecsElapsed()) / 1e6 - dueMs);
     }
-    window.Menu->Zakoczwykonywaniealgorytmu1->trigger();
+    window.Menu().Zakoczwykonywaniealgorytmu1->trigger();
     std::sort(latencies.begin(), latencies.end());
     return latencies;
 }
@@ -91,17 +91,17 @@ int main(int argc, char** argv) {
     const double headless = HeadlessSeconds(sortFile);
     const auto window = CreateWindows({sortFile});
     window->show();
-    window->Menu->Wy1->trigger(); // highlighting off: full speed
+    window->Menu().Wy1->trigger(); // highlighting off: full speed
     const double windowed = WindowSeconds(*window);
     std::printf("bubble sort of 2,000 numbers, %.0f lines\n", lines);
     std::printf("  command line: %6.2f s  %5.2f M lines/s\n", headless, lines / headless / 1e6);
     std::printf("  window:       %6.2f s  %5.2f M lines/s  (%.2f x the command line's time)\n",
                 windowed, lines / windowed / 1e6, windowed / headless);
 
-    window->Commands.OpenDocumentFile(endlessFile.toStdString());
+    window->Commands().OpenDocumentFile(endlessFile.toStdString());
     for (const bool highlight : {false, true}) {
-        if (window->Settings.HighlightBlocks != highlight) {
-            window->Menu->Wy1->trigger();
+        if (window->Choices().Current().HighlightBlocks != highlight) {
+            window->Menu().Wy1->trigger();
         }
         const std::vector<double> ms = PauseLatenciesMs(*window);
         std::printf("pause after \"Wstrzymaj\", highlighting %s, step delay 200 ms: median %.1f "

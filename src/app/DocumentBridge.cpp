@@ -1,7 +1,9 @@
 #include "app/DocumentBridge.h"
 
 #include "app/FileDialogs.h"
-#include "app/Tmain.h"
+#include "app/WindowActions.h"
+#include "app/Workspace.h"
+#include "core/DocumentList.h"
 #include "core/Utf8Path.h"
 #include "windows/MessageDialogs.h"
 #include "windows/Tcode.h"
@@ -9,11 +11,9 @@
 
 #include <QFileDialog>
 
-DocumentBridge::DocumentBridge(Tmain& window) : Window(window) {}
-
 SaveAnswer DocumentBridge::AskToSave(const std::string& caption, const std::string& text) {
-    return MessageDialogs::AskToSave(Window.Document.Blocks.Modified(),
-                                     QString::fromStdString(caption), QString::fromStdString(text));
+    return MessageDialogs::AskToSave(Document.Blocks.Modified(), QString::fromStdString(caption),
+                                     QString::fromStdString(text));
 }
 
 void DocumentBridge::ShowNotice(const std::string& caption, const std::string& text) {
@@ -21,7 +21,7 @@ void DocumentBridge::ShowNotice(const std::string& caption, const std::string& t
 }
 
 std::optional<std::string> DocumentBridge::RunFileDialog(QFileDialog& dialog) {
-    PrepareFileDialog(dialog, Window.Documents);
+    PrepareFileDialog(dialog, Documents);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
@@ -29,7 +29,7 @@ std::optional<std::string> DocumentBridge::RunFileDialog(QFileDialog& dialog) {
 }
 
 std::optional<std::string> DocumentBridge::AskFileToOpen() {
-    QFileDialog od1(&Window, QStringLiteral("Otwórz"));
+    QFileDialog od1(&Window.Widget(), QStringLiteral("Otwórz"));
     od1.setObjectName(QStringLiteral("od1"));
     od1.setAcceptMode(QFileDialog::AcceptOpen);
     od1.setFileMode(QFileDialog::ExistingFile);
@@ -39,7 +39,7 @@ std::optional<std::string> DocumentBridge::AskFileToOpen() {
 }
 
 std::optional<std::string> DocumentBridge::AskFileToSave() {
-    QFileDialog sd1(&Window, QStringLiteral("Zapisz jako"));
+    QFileDialog sd1(&Window.Widget(), QStringLiteral("Zapisz jako"));
     sd1.setObjectName(QStringLiteral("sd1"));
     sd1.setAcceptMode(QFileDialog::AcceptSave);
     sd1.setFileMode(QFileDialog::AnyFile);
@@ -56,8 +56,8 @@ void DocumentBridge::UpdateDocumentNames() {
 }
 
 void DocumentBridge::HideRunAndCodeWindows() {
-    Window.Run->hide();
-    Window.Code->hide();
+    Windows.Run->hide();
+    Windows.Code->hide();
 }
 
 bool DocumentBridge::RunActive() {
@@ -69,21 +69,21 @@ void DocumentBridge::RunNoticeBlink() {
 }
 
 bool DocumentBridge::Modified() {
-    return Window.Document.Blocks.Modified();
+    return Document.Blocks.Modified();
 }
 
 void DocumentBridge::SetModified(bool modified) {
-    Window.Document.Blocks.SetModified(modified);
+    Document.Blocks.SetModified(modified);
 }
 
 void DocumentBridge::ResetDocument() {
-    Window.Document.ResetDocument();
+    Document.ResetDocument();
 }
 
 AlgFileStatus DocumentBridge::LoadAlgFile(const std::string& name) {
-    return Window.Document.LoadAlgFile(PathFromUtf8(name));
+    return Document.LoadAlgFile(PathFromUtf8(name));
 }
 
 AlgFileStatus DocumentBridge::SaveAlgFile(const std::string& name) {
-    return Window.Document.SaveAlgFile(PathFromUtf8(name));
+    return Document.SaveAlgFile(PathFromUtf8(name));
 }

@@ -2,13 +2,18 @@
 
 #include "core/DocumentUi.h"
 
+struct DocumentList;
 class QFileDialog;
-class Tmain;
+class Workspace;
+class WindowActions;
+struct AttachedWindows;
 
 // The document commands' view of the main window: its dialogs, menus and the flowchart in memory.
 class DocumentBridge : public DocumentUi {
 public:
-    explicit DocumentBridge(Tmain& window);
+    DocumentBridge(WindowActions& window, Workspace& document, const DocumentList& documents,
+                   const AttachedWindows& windows)
+        : Window(window), Document(document), Documents(documents), Windows(windows) {}
 
     SaveAnswer AskToSave(const std::string& caption, const std::string& text) override;
     void ShowNotice(const std::string& caption, const std::string& text) override;
@@ -28,5 +33,8 @@ public:
 private:
     std::optional<std::string> RunFileDialog(QFileDialog& dialog);
 
-    Tmain& Window;
+    WindowActions& Window;
+    Workspace& Document;
+    const DocumentList& Documents;
+    const AttachedWindows& Windows;
 };

@@ -1,8 +1,14 @@
 #include "app/EditorBridge.h"
 
-#include "app/Tmain.h"
+#include "app/MainMenu.h"
+#include "app/MainToolbar.h"
 #include "app/WorkArea.h"
+#include "app/Workspace.h"
+#include "core/DocumentCommands.h"
+#include "core/DocumentList.h"
+#include "core/UserOptions.h"
 #include "editor/BlockCommands.h"
+#include "render/Renderer.h"
 #include "windows/Tlupa.h"
 #include "windows/Ttools.h"
 #include "windows/Utf8Text.h"
@@ -11,14 +17,14 @@
 #include <QMenu>
 #include <QMessageBox>
 
-EditorBridge::EditorBridge(Tmain& window)
-    : QObject(&window), Window(window), Mouse(Context(), 0), Magnifier(window),
-      RxPopupMenu1(new QMenu(&window)) {
-    Window.Tools->SetHost(this);
+EditorBridge::EditorBridge(const Parts& parts)
+    : QObject(&parts.Window.Widget()), Ui(parts), Mouse(Context(), 0),
+      RxPopupMenu1(new QMenu(&parts.Window.Widget())) {
+    Ui.Windows.Tools->SetHost(this);
     BuildInsertPopup();
     ConnectTools();
     ConnectBlockCommands();
-    WorkArea* area = Window.DrawingArea;
+    WorkArea* area = &Ui.Area;
     connect(area, &WorkArea::Pressed, this,
             [this](const MouseInput& input) { Mouse.Press(input); });
     connect(area, &WorkArea::Moved, this, [this](const MouseInput& input) { Mouse.Move(input); });
@@ -33,12 +39,12 @@ EditorBridge::EditorBridge(Tmain& window)
 }
 
 EditorContext EditorBridge::Context() {
-    return {Window.Document.Blocks, Window.Document.View, Window.Document.Editor, *this};
+    return {Ui.Document.Blocks, Ui.Document.View, Ui.Document.Editor, *this};
 }
 
 std::array<EditorBridge::ToolControls, 8> EditorBridge::ToolChoices() const {
-    const MainToolbar& bar = *Window.Toolbar;
-    const MainMenu& menu = *Window.Menu;
+    const MainToolbar& bar = Ui.Toolbar;
+    const MainMenu& menu = Ui.Menu;
     return {{
         {bar.ToolButton8, menu.Przesuobszarroboczy1, tmPan},
         {bar.ToolButton4, menu.Wybieranieiprzesuwanieblokw1, tmSelect},
@@ -51,6 +57,11 @@ std::array<EditorBridge::ToolControls, 8> EditorBridge::ToolChoices() const {
     }};
 }
 
+void EditorBridge::AttachMagnifier(Tlupa& lupa, const MagnifierBridge::Parts& parts) {
+    Magnifier.emplace(parts);
+    Lupa = &lupa;
+}
+
 void EditorBridge::ConnectTools() {
     for (const ToolControls& tool : ToolChoices()) {
         const int32_t mode = tool.mode;
@@ -61,16 +72,16 @@ void EditorBridge::ConnectTools() {
 }
 
 void EditorBridge::ConnectBlockCommands() {
-    MainMenu& menu = *Window.Menu;
+    MainMenu& menu = Ui.Menu;
     connect(menu.Wytnij1, &QAction::triggered, this, [this] {
         EditorContext context = Context();
         DeleteSelectedBlock(context);
     });
-    connect(Window.Toolbar->SpeedButton5, &QAction::triggered, this, [this] {
+    connect(Ui.Toolbar.SpeedButton5, &QAction::triggered, this, [this] {
         EditorContext context = Context();
         CentreVertically(context);
     });
-    connect(Window.Toolbar->SpeedButton4, &QAction::triggered, this, [this] {
+    connect(Ui.Toolbar.SpeedButton4, &QAction::triggered, this, [this] {
         EditorContext context = Context();
         CentreHorizontally(context);
     });
@@ -85,11 +96,12 @@ void EditorBridge::ConnectBlockCommands() {
     for (const auto& entry : templates) {
         const StarterTemplate kind = entry.kind;
         connect(entry.item, &QAction::triggered, this, [this, kind] {
-            if (Window.Commands.RefusedDuringRun()) {
+            if (Ui.Commands.RefusedDuringRun()) {
                 return;
             }
             EditorContext context = Context();
-            InsertTemplate(context, kind, Window.width(), Window.height());
+            const QWidget& window = Ui.Window.Widget();
+            InsertTemplate(context, kind, window.width(), window.height());
         });
     }
 }
@@ -118,40 +130,40 @@ void EditorBridge::BuildInsertPopup() {
 }
 
 void EditorBridge::Redraw(RedrawMode mode) {
-    Window.Redraw(mode);
+    Ui.Window.Redraw(mode);
 }
 
 void EditorBridge::UpdateExtent() {
-    Window.Document.UpdateExtent();
+    Ui.Document.UpdateExtent();
 }
 
 void EditorBridge::ShowBlockProperties(int32_t kind, std::string_view text, bool altIsYes) {
     // Set first: loading an instructions field stores its tidied text back at once.
-    PropertiesBlock = kind == bkNone ? 0 : Window.Document.Editor.SelectedBlock;
-    Window.Tools->ShowBlockProperties(kind, text, altIsYes ? 1 : 0);
+    PropertiesBlock = kind == bkNone ? 0 : Ui.Document.Editor.SelectedBlock;
+    Ui.Windows.Tools->ShowBlockProperties(kind, text, altIsYes ? 1 : 0);
 }
 
 void EditorBridge::OpenBlockProperties() {
-    Window.Tools->show();
-    Window.Tools->raise();
-    Window.Tools->activateWindow();
+    Ui.Windows.Tools->show();
+    Ui.Windows.Tools->raise();
+    Ui.Windows.Tools->activateWindow();
 }
 
 void EditorBridge::SetStatusText(std::string_view text) {
-    Window.SetStatusText(FromUtf8(text));
+    Ui.Window.SetStatusText(FromUtf8(text));
 }
 
 void EditorBridge::ShowMessage(std::string_view text) {
-    QMessageBox::information(&Window, QApplication::applicationName(), FromUtf8(text));
+    QMessageBox::information(&Ui.Window.Widget(), QApplication::applicationName(), FromUtf8(text));
 }
 
 void EditorBridge::SetDeleteEnabled(bool enabled) {
-    Window.Menu->Wytnij1->setEnabled(enabled);
+    Ui.Menu.Wytnij1->setEnabled(enabled);
 }
 
 void EditorBridge::SetCentringEnabled(bool enabled) {
-    Window.Toolbar->SpeedButton5->setEnabled(enabled);
-    Window.Toolbar->SpeedButton4->setEnabled(enabled);
+    Ui.Toolbar.SpeedButton5->setEnabled(enabled);
+    Ui.Toolbar.SpeedButton4->setEnabled(enabled);
 }
 
 void EditorBridge::ShowTool(int32_t toolMode) {
@@ -160,61 +172,61 @@ void EditorBridge::ShowTool(int32_t toolMode) {
             tool.button->setChecked(true);
         }
     }
-    Window.DrawingArea->setCursor(toolMode == tmPan      ? Qt::SizeAllCursor
-                                  : toolMode == tmSelect ? Qt::ArrowCursor
-                                                         : Qt::CrossCursor);
+    Ui.Area.setCursor(toolMode == tmPan      ? Qt::SizeAllCursor
+                      : toolMode == tmSelect ? Qt::ArrowCursor
+                                             : Qt::CrossCursor);
 }
 
 void EditorBridge::ShowNodes() {
-    Window.Toolbar->ToolButton12->setChecked(true);
+    Ui.Options.Change([](Options& o) { o.ShowNodes = true; });
 }
 
 bool EditorBridge::RunActive() const {
-    return Window.RunActive();
+    return Ui.Window.RunActive();
 }
 
 void EditorBridge::RunNoticeBlink() {
-    Window.RunNoticeBlink();
+    Ui.Window.RunNoticeBlink();
 }
 
 bool EditorBridge::MagnifierVisible() const {
-    return Window.Lupa && Window.Lupa->isVisible();
+    return Lupa && Lupa->isVisible();
 }
 
 void EditorBridge::ShowMagnifier(int32_t x, int32_t y) {
-    if (Window.Lupa) {
-        Window.Lupa->Open(Magnifier, Window.DrawingArea->mapToGlobal(QPoint(x, y)));
+    if (Lupa) {
+        Lupa->Open(*Magnifier, Ui.Area.mapToGlobal(QPoint(x, y)));
     }
 }
 
 void EditorBridge::HideMagnifier() {
-    if (Window.Lupa) {
-        Window.Lupa->hide();
+    if (Lupa) {
+        Lupa->hide();
     }
 }
 
 void EditorBridge::OpenInsertPopup(int32_t x, int32_t y) {
-    RxPopupMenu1->popup(Window.DrawingArea->mapToGlobal(QPoint(x, y)));
+    RxPopupMenu1->popup(Ui.Area.mapToGlobal(QPoint(x, y)));
 }
 
 void EditorBridge::ForgetDragOutline() {
-    Window.Rendering.LastOutlineValid = false;
+    Ui.Rendering.LastOutlineValid = false;
 }
 
 bool EditorBridge::NewDocument() {
-    Window.Commands.New();
-    return Window.Documents.NewDone;
+    Ui.Commands.New();
+    return Ui.Documents.NewDone;
 }
 
 int32_t EditorBridge::SelectedBlock() const {
-    const int32_t selected = Window.Document.Editor.SelectedBlock;
-    return Window.Document.Chart().IsBlock(selected) ? selected : 0;
+    const int32_t selected = Ui.Document.Editor.SelectedBlock;
+    return Ui.Document.Chart().IsBlock(selected) ? selected : 0;
 }
 
 int32_t EditorBridge::EditedBlock() const {
     // The window may still show another block than the selection (nothing has loaded the new
     // one yet): an edit then goes nowhere rather than into a block the user cannot see.
-    return PropertiesBlock == Window.Document.Editor.SelectedBlock ? SelectedBlock() : 0;
+    return PropertiesBlock == Ui.Document.Editor.SelectedBlock ? SelectedBlock() : 0;
 }
 
 void EditorBridge::StoreBlockText(std::string win1250) {
@@ -222,10 +234,10 @@ void EditorBridge::StoreBlockText(std::string win1250) {
     if (block == 0) {
         return;
     }
-    Window.Document.Blocks.SetText(block, win1250);
-    Window.Document.Editor.Dragging = false;
-    Window.Redraw(rmNormal);
-    Window.Document.UpdateExtent();
+    Ui.Document.Blocks.SetText(block, win1250);
+    Ui.Document.Editor.Dragging = false;
+    Ui.Window.Redraw(rmNormal);
+    Ui.Document.UpdateExtent();
 }
 
 void EditorBridge::StoreAltIsYes(uint8_t altIsYes) {
@@ -233,22 +245,21 @@ void EditorBridge::StoreAltIsYes(uint8_t altIsYes) {
     if (block == 0) {
         return;
     }
-    Window.Document.Blocks.SetAltIsYes(block, altIsYes != 0);
-    Window.Document.Editor.Dragging = false;
-    Window.Redraw(rmNormal);
+    Ui.Document.Blocks.SetAltIsYes(block, altIsYes != 0);
+    Ui.Document.Editor.Dragging = false;
+    Ui.Window.Redraw(rmNormal);
 }
 
 void EditorBridge::ClearEditAnchor() {
-    Window.Document.Blocks.ClearTextAnchor();
+    Ui.Document.Blocks.ClearTextAnchor();
 }
 
 void EditorBridge::SetEditAnchorFromSelection() {
     const int32_t selected = SelectedBlock();
     if (selected == 0) {
-        Window.Document.Blocks.ClearTextAnchor();
+        Ui.Document.Blocks.ClearTextAnchor();
         return;
     }
-    const TBlock& block = Window.Document.Chart()[selected];
-    Window.Document.Blocks.SetTextAnchor(
-        {block.Left, block.Top, block.Width, block.Height, selected});
+    const TBlock& block = Ui.Document.Chart()[selected];
+    Ui.Document.Blocks.SetTextAnchor({block.Left, block.Top, block.Width, block.Height, selected});
 }

@@ -1,23 +1,48 @@
 #pragma once
 
 #include "app/MagnifierBridge.h"
+#include "app/WindowActions.h"
 #include "editor/EditorHost.h"
 #include "editor/MouseTools.h"
 #include "windows/BlockPropertiesHost.h"
 
 #include <QObject>
 #include <array>
+#include <optional>
 
+class DocumentCommands;
+struct DocumentList;
+class MainMenu;
+class MainToolbar;
 class QAction;
 class QMenu;
-class Tmain;
+class UserOptions;
+class WorkArea;
+class Workspace;
+struct RendererState;
 
 // Editing in the main window: the work area's mouse events go to the mouse tools, the toolbar
 // and the "Edycja" menu choose tools, and the block properties window writes into the block.
 class EditorBridge : public QObject, public EditorHost, public BlockPropertiesHost {
     Q_OBJECT
 public:
-    explicit EditorBridge(Tmain& window);
+    // What editing works on and with; the window owns all of it.
+    struct Parts {
+        Workspace& Document;
+        MainMenu& Menu;
+        MainToolbar& Toolbar;
+        WorkArea& Area;
+        const AttachedWindows& Windows;
+        RendererState& Rendering;
+        DocumentCommands& Commands;
+        const DocumentList& Documents;
+        UserOptions& Options;
+        WindowActions& Window;
+    };
+    explicit EditorBridge(const Parts& parts);
+
+    // The right button's magnifier, once it exists.
+    void AttachMagnifier(Tlupa& lupa, const MagnifierBridge::Parts& parts);
 
     MouseTools& Tools() { return Mouse; }
 
@@ -64,9 +89,10 @@ private:
     // The selected block, when it is the one the properties window shows.
     int32_t EditedBlock() const;
 
-    Tmain& Window;
+    Parts Ui;
     MouseTools Mouse;
-    MagnifierBridge Magnifier;
+    std::optional<MagnifierBridge> Magnifier;
     QMenu* RxPopupMenu1;
+    Tlupa* Lupa = nullptr;
     int32_t PropertiesBlock = 0; // the block the properties window shows, 0 for none
 };

@@ -1,9 +1,14 @@
 #include "app/OutputCommands.h"
 
 #include "app/FileDialogs.h"
-#include "app/Tmain.h"
+#include "app/MainMenu.h"
+#include "app/WindowActions.h"
+#include "app/Workspace.h"
+#include "core/UserOptions.h"
 #include "render/EmfWriter.h"
 #include "render/PrintLayout.h"
+#include "render/qt/PictureReplay.h"
+#include "render/qt/QtTextMetrics.h"
 #include "windows/MessageDialogs.h"
 
 #include <QClipboard>
@@ -16,32 +21,8 @@
 #include <QPrintDialog>
 #include <QSaveFile>
 #include <QScreen>
-#include <QSignalBlocker>
 
 namespace {
-
-// Helper nodes hidden while the picture is recorded. The node button changes without its
-// handler, so the screen is not redrawn on the way in or out.
-class NodesHidden {
-public:
-    explicit NodesHidden(Tmain& window)
-        : Window(window), WereShown(window.Toolbar->ToolButton12->isChecked()) {
-        Show(false);
-    }
-    ~NodesHidden() { Show(WereShown); }
-    NodesHidden(const NodesHidden&) = delete;
-    NodesHidden& operator=(const NodesHidden&) = delete;
-
-private:
-    void Show(bool shown) {
-        const QSignalBlocker quiet(Window.Toolbar->ToolButton12);
-        Window.Toolbar->ToolButton12->setChecked(shown);
-        Window.Settings.ShowNodes = shown;
-    }
-
-    Tmain& Window;
-    bool WereShown;
-};
 
 PrinterPage ReadPage(const QPrinter& printer) {
     const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
@@ -54,26 +35,28 @@ PrinterPage ReadPage(const QPrinter& printer) {
 
 } // namespace
 
-OutputCommands::OutputCommands(Tmain& window) : QObject(&window), Window(window) {
-    connect(Window.Menu->Ustawieniadrukarki1, &QAction::triggered, this,
+OutputCommands::OutputCommands(MainMenu& menu, Workspace& document, const DocumentList& documents,
+                               const UserOptions& options, WindowActions& window)
+    : QObject(&window.Widget()), Document(document), Documents(documents), Chosen(options),
+      Window(window) {
+    connect(menu.Ustawieniadrukarki1, &QAction::triggered, this,
             &OutputCommands::Ustawieniadrukarki1Click);
-    connect(Window.Menu->Drukuj1, &QAction::triggered, this, &OutputCommands::Drukuj1Click);
-    connect(Window.Menu->Eksportuj1, &QAction::triggered, this, &OutputCommands::Eksportuj1Click);
-    connect(Window.Menu->Eksportujdopliku1, &QAction::triggered, this,
+    connect(menu.Drukuj1, &QAction::triggered, this, &OutputCommands::Drukuj1Click);
+    connect(menu.Eksportuj1, &QAction::triggered, this, &OutputCommands::Eksportuj1Click);
+    connect(menu.Eksportujdopliku1, &QAction::triggered, this,
             &OutputCommands::Eksportujdopliku1Click);
 }
 
 void OutputCommands::Ustawieniadrukarki1Click() {
-    QPageSetupDialog ps(&Printer, &Window);
+    QPageSetupDialog ps(&Printer, &Window.Widget());
     ps.setObjectName(QStringLiteral("ps"));
     ps.exec();
 }
 
 void OutputCommands::Drukuj1Click() {
-    const NodesHidden hidden(Window);
-    Window.Document.Editor.SelectedBlock = 0;
-    RecordExport();
-    QPrintDialog pd(&Printer, &Window);
+    Document.Editor.SelectedBlock = 0;
+    RecordExport(false);
+    QPrintDialog pd(&Printer, &Window.Widget());
     pd.setObjectName(QStringLiteral("pd"));
     if (pd.exec() == QDialog::Accepted) {
         PrintPicture(Printer);
@@ -81,7 +64,7 @@ void OutputCommands::Drukuj1Click() {
 }
 
 bool OutputCommands::PrintPicture(QPrinter& printer) {
-    const Picture& picture = Window.DrawingPicture;
+    const Picture& picture = Window.LastPicture();
     const PrinterPage page = ReadPage(printer);
     QPainter painter;
     bool printed = page.DpiX > 0 && page.DpiY > 0 && painter.begin(&printer);
@@ -109,9 +92,7 @@ bool OutputCommands::PrintPicture(QPrinter& printer) {
 
 void OutputCommands::Eksportuj1Click() {
     {
-        const NodesHidden hidden(Window);
-        RecordExport();
-        const Picture& picture = Window.DrawingPicture;
+        const Picture& picture = RecordExport(false);
         auto* data = new QMimeData;
         const std::vector<uint8_t> emf = PictureAsEmf();
         const QByteArray bytes(reinterpret_cast<const char*>(emf.data()),
@@ -132,9 +113,9 @@ void OutputCommands::Eksportuj1Click() {
 }
 
 void OutputCommands::Eksportujdopliku1Click() {
-    QFileDialog sd2(&Window, QStringLiteral("Eksportuj do pliku"));
+    QFileDialog sd2(&Window.Widget(), QStringLiteral("Eksportuj do pliku"));
     sd2.setObjectName(QStringLiteral("sd2"));
-    PrepareFileDialog(sd2, Window.Documents);
+    PrepareFileDialog(sd2, Documents);
     sd2.setAcceptMode(QFileDialog::AcceptSave);
     sd2.setFileMode(QFileDialog::AnyFile);
     sd2.setNameFilter(QStringLiteral("Rozszerzony metaplik (*.emf)"));
@@ -143,7 +124,7 @@ void OutputCommands::Eksportujdopliku1Click() {
     }
     const QString name =
         QString::fromStdString(WithEmfExtension(sd2.selectedFiles().first().toStdString()));
-    RecordExport();
+    RecordExport(Chosen.Current().ShowNodes);
     const std::vector<uint8_t> emf = PictureAsEmf();
     QSaveFile file(name);
     const auto size = static_cast<qint64>(emf.size());
@@ -155,16 +136,17 @@ void OutputCommands::Eksportujdopliku1Click() {
     }
 }
 
-void OutputCommands::RecordExport() {
-    Window.Document.UpdateExtent();
+const Picture& OutputCommands::RecordExport(bool showNodes) {
     // Printing and export have always counted as a change of the document.
-    Window.Document.Blocks.MarkModified();
-    Window.Redraw(rmExport);
+    Document.Blocks.MarkModified();
+    Options options = Chosen.Current();
+    options.ShowNodes = showNodes;
+    return Window.RecordExport(options);
 }
 
 std::vector<uint8_t> OutputCommands::PictureAsEmf() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize pixels = screen ? screen->size() : QSize(1920, 1080);
-    return WriteEmf(Window.DrawingPicture,
+    return WriteEmf(Window.LastPicture(),
                     {ScreenPixelsPerInch(), {pixels.width(), pixels.height()}});
 }

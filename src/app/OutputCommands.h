@@ -5,14 +5,21 @@
 #include <QString>
 #include <vector>
 
-class Tmain;
+class MainMenu;
+class UserOptions;
+class WindowActions;
+class Workspace;
+struct DocumentList;
+struct Options;
+struct Picture;
 
 // The flowchart leaving the program: printed on one page, put on the clipboard or saved as an
 // enhanced metafile, each from a recording of the whole drawing at its top-left corner.
 class OutputCommands : public QObject {
     Q_OBJECT
 public:
-    explicit OutputCommands(Tmain& window);
+    OutputCommands(MainMenu& menu, Workspace& document, const DocumentList& documents,
+                   const UserOptions& options, WindowActions& window);
 
     void Ustawieniadrukarki1Click();
     void Drukuj1Click();
@@ -27,9 +34,12 @@ public:
     QPrinter Printer{QPrinter::HighResolution};
 
 private:
-    // Records the whole drawing shifted to (0, 0) into the main window's picture.
-    void RecordExport();
+    // Records the whole drawing shifted to (0, 0), helper nodes shown or not.
+    const Picture& RecordExport(bool showNodes);
     std::vector<uint8_t> PictureAsEmf() const;
 
-    Tmain& Window;
+    Workspace& Document;
+    const DocumentList& Documents;
+    const UserOptions& Chosen;
+    WindowActions& Window;
 };

@@ -1,7 +1,10 @@
 #include "app/RunBridge.h"
 
-#include "app/EditorBridge.h"
-#include "app/Tmain.h"
+#include "app/MainMenu.h"
+#include "app/MainToolbar.h"
+#include "app/WindowActions.h"
+#include "core/UserOptions.h"
+#include "editor/MouseTools.h"
 #include "interp/Integer.h"
 #include "windows/MessageDialogs.h"
 #include "windows/TinputEdit.h"
@@ -26,12 +29,12 @@ constexpr qint64 PumpIntervalMs = 10;
 
 } // namespace
 
-RunBridge::RunBridge(Tmain& window)
-    : QObject(&window), Window(window),
-      Runner(window.Document.Chart(), window.Settings, *this, *window.Run) {
-    Window.Run->SetStore(&Runner.Store(), &Runner);
-    MainMenu& menu = *Window.Menu;
-    Trun& run = *Window.Run;
+RunBridge::RunBridge(const Parts& parts)
+    : QObject(&parts.Window.Widget()), Ui(parts),
+      Runner(parts.Chart, parts.Options.Current(), *this, *parts.Windows.Run) {
+    Ui.Windows.Run->SetStore(&Runner.Store(), &Runner);
+    MainMenu& menu = Ui.Menu;
+    Trun& run = *Ui.Windows.Run;
     ConnectCommand(menu.Uruchomalgorytm1, run.RxSpeedButton5, &RunController::StartRun);
     ConnectCommand(menu.Uruchomalgorytmiwstrzymaj1, run.RxSpeedButton1,
                    &RunController::StartStepByStep);
@@ -41,8 +44,8 @@ RunBridge::RunBridge(Tmain& window)
     ConnectCommand(menu.Nastpnyblok1, run.RxSpeedButton4, &RunController::NextBlock);
     ConnectCommand(menu.Zakoczwykonywaniealgorytmu1, run.RxSpeedButton7, &RunController::StopRun);
     ConnectOptions();
-    MirrorMenuItem(Window.Toolbar->RunButton, menu.Uruchomalgorytm1);
-    MirrorMenuItem(Window.Toolbar->StepByStepButton, menu.Uruchomalgorytmiwstrzymaj1);
+    MirrorMenuItem(Ui.Toolbar.RunButton, menu.Uruchomalgorytm1);
+    MirrorMenuItem(Ui.Toolbar.StepByStepButton, menu.Uruchomalgorytmiwstrzymaj1);
     ApplyRunCommands(Runner.Commands());
 }
 
@@ -65,49 +68,41 @@ void RunBridge::ConnectCommand(QAction* item, QAbstractButton* button,
     connect(button, &QAbstractButton::clicked, this, act);
 }
 
+// The window shows each change on every control of the option.
 void RunBridge::ConnectOptions() {
-    MainMenu& menu = *Window.Menu;
+    MainMenu& menu = Ui.Menu;
+    UserOptions& options = Ui.Options;
     connect(menu.Wartopocztkowa1, &QAction::triggered, this, &RunBridge::AskInitialValue);
     connect(menu.Dopasowujdynamicznietablice1, &QAction::toggled, this,
-            [this](bool on) { Window.Settings.DynamicArrays = on; });
-    connect(menu.Wy1, &QAction::triggered, this, [this](bool on) {
-        Window.Run->SetHighlight(on);
-        SetHighlight(on);
-    });
-    connect(Window.Run, &Trun::HighlightToggled, this, [this](bool on) {
-        Window.Menu->Wy1->setChecked(on);
-        SetHighlight(on);
-    });
-}
-
-void RunBridge::SetHighlight(bool on) {
-    Window.Settings.HighlightBlocks = on;
-    Window.Redraw(rmRefresh);
+            [&options](bool on) { options.Change([on](Options& o) { o.DynamicArrays = on; }); });
+    const auto highlight = [&options](bool on) {
+        options.Change([on](Options& o) { o.HighlightBlocks = on; });
+    };
+    connect(menu.Wy1, &QAction::triggered, this, highlight);
+    connect(Ui.Windows.Run, &Trun::HighlightToggled, this, highlight);
 }
 
 void RunBridge::AskInitialValue() {
     for (;;) {
-        const QString proposed = QString::number(Window.Settings.InitialValue);
+        const QString proposed = QString::number(Ui.Options.Current().InitialValue);
         // Cancelling answers the proposed text, which keeps the value.
         const QString answer = QInputDialog::getText(
-            &Window, QStringLiteral("Ustaw wartość początkową dla zmiennych"),
+            &Ui.Window.Widget(), QStringLiteral("Ustaw wartość początkową dla zmiennych"),
             QStringLiteral("Wpisz nową wartość:"), QLineEdit::Normal, proposed);
         const std::optional<int32_t> value = ParseInteger(answer.toStdString());
         if (value) {
-            Window.Settings.InitialValue = *value;
-            Window.Menu->Wartopocztkowa1->setText(QStringLiteral("Wartość początkowa: ") +
-                                                  QString::number(*value));
+            Ui.Options.Change([value](Options& o) { o.InitialValue = *value; });
             return;
         }
     }
 }
 
 void RunBridge::Redraw(RedrawMode mode) {
-    Window.Redraw(mode);
+    Ui.Window.Redraw(mode);
 }
 
 void RunBridge::PumpMessages() {
-    if (!Window.Settings.HighlightBlocks && SincePump.isValid() &&
+    if (!Ui.Options.Current().HighlightBlocks && SincePump.isValid() &&
         SincePump.elapsed() < PumpIntervalMs) {
         return;
     }
@@ -121,12 +116,12 @@ void RunBridge::ShowRunError(std::string_view message) {
 
 IoStatus RunBridge::AskOrShowValue(std::string_view name, std::string_view text, IoMode mode,
                                    ValueEntry* entry) {
-    return Window.InputEdit->AskOrShowValue(name, text, mode, entry);
+    return Ui.Windows.InputEdit->AskOrShowValue(name, text, mode, entry);
 }
 
 void RunBridge::ApplyRunCommands(const RunCommands& commands) {
-    MainMenu& menu = *Window.Menu;
-    Trun& run = *Window.Run;
+    MainMenu& menu = Ui.Menu;
+    Trun& run = *Ui.Windows.Run;
     const struct {
         QAction* item;
         QAbstractButton* button;
@@ -147,24 +142,24 @@ void RunBridge::ApplyRunCommands(const RunCommands& commands) {
 }
 
 void RunBridge::SetEditingEnabled(bool on) {
-    MainMenu& menu = *Window.Menu;
-    Window.Panel1->setEnabled(on);
+    MainMenu& menu = Ui.Menu;
+    Ui.ToolbarPanel.setEnabled(on);
     menu.Edycja->SetEnabled(on);
     menu.Dopasowujdynamicznietablice1->setEnabled(on);
     menu.Narzdzia1->setEnabled(on);
     menu.Pomoc->SetEnabled(on);
     // Only panning works during a run.
-    Window.Editing->Tools().ChooseTool(on ? tmSelect : tmPan);
+    Ui.Tools.ChooseTool(on ? tmSelect : tmPan);
     if (!on) {
-        ToolsWereVisible = Window.Tools->isVisible();
-        Window.Tools->hide();
+        ToolsWereVisible = Ui.Windows.Tools->isVisible();
+        Ui.Windows.Tools->hide();
     } else {
-        Window.Tools->setVisible(ToolsWereVisible);
+        Ui.Windows.Tools->setVisible(ToolsWereVisible);
     }
 }
 
 void RunBridge::WaitStepDelay() {
-    const int ms = Window.Run->StepDelay() * 10;
+    const int ms = Ui.Windows.Run->StepDelay() * 10;
     if (ms <= 0 || Runner.State().PauseRequested) {
         PumpMessages();
         return;
@@ -183,11 +178,11 @@ void RunBridge::EndDelay() {
 }
 
 bool RunBridge::HighlightOn() {
-    return Window.Settings.HighlightBlocks;
+    return Ui.Options.Current().HighlightBlocks;
 }
 
 void RunBridge::SetStatusText(std::string_view text) {
-    Window.SetStatusText(FromUtf8(text));
+    Ui.Window.SetStatusText(FromUtf8(text));
 }
 
 // Beside the program when its folder can be written to, else in the user's own data folder.
@@ -197,12 +192,12 @@ std::filesystem::path RunBridge::BackupPath() {
         folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
         QDir().mkpath(folder);
     }
-    Window.BackupPath = QDir(folder).filePath(QStringLiteral("~kopia.alg"));
-    return std::filesystem::path(Window.BackupPath.toStdU16String());
+    Ui.BackupPath = QDir(folder).filePath(QStringLiteral("~kopia.alg"));
+    return std::filesystem::path(Ui.BackupPath.toStdU16String());
 }
 
 void RunBridge::BackupFailed(const std::filesystem::path& path) {
-    Window.BackupPath.clear();
-    Window.SetStatusText(QStringLiteral("Nie można zapisać kopii algorytmu: ") +
-                         QString::fromStdU16String(path.u16string()));
+    Ui.BackupPath.clear();
+    Ui.Window.SetStatusText(QStringLiteral("Nie można zapisać kopii algorytmu: ") +
+                            QString::fromStdU16String(path.u16string()));
 }

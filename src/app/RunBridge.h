@@ -9,7 +9,13 @@
 class QAction;
 class QAbstractButton;
 class QEventLoop;
-class Tmain;
+class MainMenu;
+class MainToolbar;
+class MouseTools;
+class QWidget;
+class UserOptions;
+class WindowActions;
+struct AttachedWindows;
 
 // Runs the flowchart in the main window: the run commands of the "Uruchom" menu and of the
 // analysis window's buttons, the "Opcje" menu, and the window side of a run (redraws, the
@@ -17,7 +23,19 @@ class Tmain;
 class RunBridge : public QObject, public RunHost {
     Q_OBJECT
 public:
-    explicit RunBridge(Tmain& window);
+    // What a run works with; the window owns all of it.
+    struct Parts {
+        const Flowchart& Chart;
+        UserOptions& Options;
+        const AttachedWindows& Windows;
+        MainMenu& Menu;
+        MainToolbar& Toolbar;
+        QWidget& ToolbarPanel;
+        MouseTools& Tools;
+        QString& BackupPath; // the backup copy written at the last run start
+        WindowActions& Window;
+    };
+    explicit RunBridge(const Parts& parts);
 
     RunController& Controller() { return Runner; }
     const RunController& Controller() const { return Runner; }
@@ -40,11 +58,10 @@ private:
     static void MirrorMenuItem(QAction* button, QAction* item);
     void ConnectOptions();
     void AskInitialValue();
-    void SetHighlight(bool on);
     // Pausing or stopping should not wait for the rest of a long step delay.
     void EndDelay();
 
-    Tmain& Window;
+    Parts Ui;
     RunController Runner;
     QElapsedTimer SincePump;
     QEventLoop* Delay = nullptr;

@@ -37,9 +37,7 @@ std::unique_ptr<Tmain> CreateWindows(const QStringList& parameters) {
     auto* code = new Tcode(main.get());
     auto* run = new Trun(main.get());
     main->AttachSideWindows(tools, code, run);
-    if (!main->CommandLineFile.isEmpty()) {
-        main->Commands.OpenDocumentFile(main->CommandLineFile.toStdString());
-    }
+    main->OpenCommandLineFile();
     auto* lupa = new Tlupa(main.get());
     auto* inputEdit = new TinputEdit(main.get());
     main->AttachRunDialogs(lupa, inputEdit);

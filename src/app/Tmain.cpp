@@ -52,71 +52,82 @@ QSize ScreenSize() {
 Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     setObjectName(QStringLiteral("main"));
     setFont(WindowFont());
-    Menu = std::make_unique<MainMenu>(*this);
+    Menus = std::make_unique<MainMenu>(*this);
 
     auto* client = new QWidget(this);
     SetBackground(client, QColor(100, 100, 100));
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    Panel1 = new QWidget(client);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(30);
-    SetBackground(Panel1, QApplication::palette().color(QPalette::Window));
-    Toolbar = std::make_unique<MainToolbar>(Panel1);
-    DrawingArea = new WorkArea(client, ScreenBitmap);
-    Panel2 = new QWidget(DrawingArea);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    SetBackground(Panel2, QColor(64, 68, 83));
-    auto* coverLayout = new QVBoxLayout(DrawingArea);
+    ToolbarPanel = new QWidget(client);
+    ToolbarPanel->setObjectName(QStringLiteral("Panel1"));
+    ToolbarPanel->setFixedHeight(30);
+    SetBackground(ToolbarPanel, QApplication::palette().color(QPalette::Window));
+    Buttons = std::make_unique<MainToolbar>(ToolbarPanel);
+    Area = new WorkArea(client, Bitmap);
+    CoverPanel = new QWidget(Area);
+    CoverPanel->setObjectName(QStringLiteral("Panel2"));
+    SetBackground(CoverPanel, QColor(64, 68, 83));
+    auto* coverLayout = new QVBoxLayout(Area);
     coverLayout->setContentsMargins(0, 0, 0, 0);
-    coverLayout->addWidget(Panel2);
-    Help = new HelpPanel(Panel2);
-    Help->hide();
-    auto* helpLayout = new QVBoxLayout(Panel2);
+    coverLayout->addWidget(CoverPanel);
+    HelpView = new HelpPanel(CoverPanel);
+    HelpView->hide();
+    auto* helpLayout = new QVBoxLayout(CoverPanel);
     helpLayout->setContentsMargins(0, 0, 0, 0);
-    helpLayout->addWidget(Help);
-    layout->addWidget(Panel1);
-    layout->addWidget(DrawingArea, 1);
+    helpLayout->addWidget(HelpView);
+    layout->addWidget(ToolbarPanel);
+    layout->addWidget(Area, 1);
     setCentralWidget(client);
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    StatusLabel = new QLabel(StatusBar1);
-    StatusBar1->addWidget(StatusLabel, 1);
-    setStatusBar(StatusBar1);
+    Status = new QStatusBar(this);
+    Status->setObjectName(QStringLiteral("StatusBar1"));
+    Status->setSizeGripEnabled(false);
+    StatusLabel = new QLabel(Status);
+    Status->addWidget(StatusLabel, 1);
+    setStatusBar(Status);
 
     Timer1 = new QTimer(this);
     connect(Timer1, &QTimer::timeout, this, &Tmain::BlinkTick);
 
     ResizeScreenBitmap();
     ConnectFileCommands();
-    ConnectDrawingSwitches();
-    Zoom = new ViewCommands(*this);
-    new OutputCommands(*this); // owned by the window
+    ConnectOptions();
+    new ViewCommands(*Buttons, TheDocument.View, *Area, *ToolbarPanel, *this);
+    new OutputCommands(*Menus, TheDocument, OpenDocuments, Chosen, *this); // owned by the window
     if (!parameters.isEmpty() && QFileInfo(parameters.first()).isFile()) {
-        CommandLineFile = parameters.first();
+        CommandLineName = parameters.first();
     }
 }
 
 Tmain::~Tmain() = default;
 
 void Tmain::AttachSideWindows(Ttools* tools, Tcode* code, Trun* run) {
-    Tools = tools;
-    Code = code;
-    Run = run;
-    BindWindowToggle(Tools, Toolbar->SpeedButton2, Menu->Narzdzia1);
-    BindWindowToggle(Run, Toolbar->SpeedButton1, Menu->Analizujprogram1);
-    BindWindowToggle(Code, Toolbar->SpeedButton3, Menu->Kodrdowy1);
+    Side.Tools = tools;
+    Side.Code = code;
+    Side.Run = run;
+    BindWindowToggle(tools, Buttons->SpeedButton2, Menus->Narzdzia1);
+    BindWindowToggle(run, Buttons->SpeedButton1, Menus->Analizujprogram1);
+    BindWindowToggle(code, Buttons->SpeedButton3, Menus->Kodrdowy1);
     PlaceCodeWindow();
-    Editing = new EditorBridge(*this);
+    Editing = new EditorBridge({TheDocument, *Menus, *Buttons, *Area, Side, Rendering, FileCommands,
+                                OpenDocuments, Chosen, *this});
 }
 
 void Tmain::AttachRunDialogs(Tlupa* lupa, TinputEdit* inputEdit) {
-    Lupa = lupa;
-    InputEdit = inputEdit;
-    Running = std::make_unique<RunBridge>(*this);
+    Side.Lupa = lupa;
+    Side.InputEdit = inputEdit;
+    Editing->AttachMagnifier(*lupa, {DrawingPicture, TheDocument.View, *ToolbarPanel, *Status,
+                                     *centralWidget(), *Buttons->ToolBar1, *this});
+    Runs = std::make_unique<RunBridge>(RunBridge::Parts{TheDocument.Chart(), Chosen, Side, *Menus,
+                                                        *Buttons, *ToolbarPanel, Editing->Tools(),
+                                                        Backup, *this});
+}
+
+void Tmain::OpenCommandLineFile() {
+    if (!CommandLineName.isEmpty()) {
+        FileCommands.OpenDocumentFile(CommandLineName.toStdString());
+    }
 }
 
 // The toggle button and the menu check always show whether the window is visible, however it
@@ -132,99 +143,118 @@ void Tmain::BindWindowToggle(SideWindow* window, QAction* button, QAction* menuI
 }
 
 void Tmain::ConnectFileCommands() {
-    connect(Menu->Plik1, &QMenu::aboutToShow, this, [this] {
+    connect(Menus->Plik1, &QMenu::aboutToShow, this, [this] {
         if (RunActive()) {
             // Once the menu is up, so that closing it takes.
             QTimer::singleShot(0, this, [this] {
-                Menu->Plik1->close();
-                Commands.RefusedDuringRun();
+                Menus->Plik1->close();
+                FileCommands.RefusedDuringRun();
             });
         }
     });
-    for (QAction* item : {Menu->Nowy1, Toolbar->ToolButton16}) {
-        connect(item, &QAction::triggered, this, [this] { Commands.New(); });
+    for (QAction* item : {Menus->Nowy1, Buttons->ToolButton16}) {
+        connect(item, &QAction::triggered, this, [this] { FileCommands.New(); });
     }
-    for (QAction* item : {Menu->Otwrz1, Toolbar->ToolButton17}) {
-        connect(item, &QAction::triggered, this, [this] { Commands.Open(); });
+    for (QAction* item : {Menus->Otwrz1, Buttons->ToolButton17}) {
+        connect(item, &QAction::triggered, this, [this] { FileCommands.Open(); });
     }
-    for (QAction* item : {Menu->Zapisz1, Toolbar->ToolButton18}) {
-        connect(item, &QAction::triggered, this, [this] { Commands.Save(); });
+    for (QAction* item : {Menus->Zapisz1, Buttons->ToolButton18}) {
+        connect(item, &QAction::triggered, this, [this] { FileCommands.Save(); });
     }
-    connect(Menu->Zapiszjako1, &QAction::triggered, this, [this] { Commands.SaveAs(); });
-    connect(Menu->Zamknij1, &QAction::triggered, this, [this] { Commands.Close(); });
-    connect(Menu->Koniec1, &QAction::triggered, this, &QWidget::close);
-    connect(Menu->Pomoc2, &QAction::triggered, this, &Tmain::OpenHelp);
-    connect(Menu->Oprogramie1, &QAction::triggered, this, [this] {
+    connect(Menus->Zapiszjako1, &QAction::triggered, this, [this] { FileCommands.SaveAs(); });
+    connect(Menus->Zamknij1, &QAction::triggered, this, [this] { FileCommands.Close(); });
+    connect(Menus->Koniec1, &QAction::triggered, this, &QWidget::close);
+    connect(Menus->Pomoc2, &QAction::triggered, this, &Tmain::OpenHelp);
+    connect(Menus->Oprogramie1, &QAction::triggered, this, [this] {
         Tinfo about(this, ApplicationTitle, QStringLiteral(TRELINDO_CONTACT_EMAIL));
         about.exec();
     });
-    connect(Help, &HelpPanel::CloseRequested, this, &Tmain::CloseHelp);
-    connect(Help, &HelpPanel::PrintRequested, this, &Tmain::PrintHelp);
+    connect(HelpView, &HelpPanel::CloseRequested, this, &Tmain::CloseHelp);
+    connect(HelpView, &HelpPanel::PrintRequested, this, &Tmain::PrintHelp);
 }
 
-void Tmain::ConnectDrawingSwitches() {
-    connect(Toolbar->ToolButton12, &QAction::toggled, this, [this](bool down) {
-        Settings.ShowNodes = down;
-        Redraw(rmNormal);
+void Tmain::ConnectOptions() {
+    connect(Buttons->ToolButton12, &QAction::toggled, this,
+            [this](bool down) { Chosen.Change([down](Options& o) { o.ShowNodes = down; }); });
+    connect(Buttons->lamana, &QAction::toggled, this, [this](bool down) {
+        Chosen.Change([down](Options& o) { o.StraightConnectors = down; });
     });
-    connect(Toolbar->lamana, &QAction::toggled, this, [this](bool down) {
-        Settings.StraightConnectors = down;
+    Chosen.Listen([this](const Options& now, const Options& before) { ShowOptions(now, before); });
+}
+
+// Every control of an option shows its value, and the drawing follows.
+void Tmain::ShowOptions(const Options& now, const Options& before) {
+    Buttons->ToolButton12->setChecked(now.ShowNodes);
+    Buttons->lamana->setChecked(now.StraightConnectors);
+    Menus->Dopasowujdynamicznietablice1->setChecked(now.DynamicArrays);
+    Menus->Wy1->setChecked(now.HighlightBlocks);
+    if (Side.Run) {
+        Side.Run->SetHighlight(now.HighlightBlocks);
+    }
+    if (now.InitialValue != before.InitialValue) {
+        Menus->Wartopocztkowa1->setText(QStringLiteral("Wartość początkowa: ") +
+                                        QString::number(now.InitialValue));
+    }
+    if (now.HighlightBlocks != before.HighlightBlocks) {
+        Redraw(rmRefresh);
+    } else if (now.ShowNodes != before.ShowNodes ||
+               now.StraightConnectors != before.StraightConnectors) {
         Redraw(rmNormal);
-    });
+    }
 }
 
 void Tmain::RebuildDocumentMenu() {
-    for (QAction* item : Menu->Okna1->actions()) {
-        Menu->DocumentList->Remove(item);
-        Menu->Okna1->removeAction(item);
+    for (QAction* item : Menus->Okna1->actions()) {
+        Menus->DocumentList->Remove(item);
+        Menus->Okna1->removeAction(item);
         item->deleteLater();
     }
-    for (int32_t entry = 1; entry <= Documents.DocumentCount(); ++entry) {
+    for (int32_t entry = 1; entry <= OpenDocuments.DocumentCount(); ++entry) {
         QString caption =
-            QString::fromStdString(Documents.DocumentFiles[static_cast<size_t>(entry - 1)]);
+            QString::fromStdString(OpenDocuments.DocumentFiles[static_cast<size_t>(entry - 1)]);
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        QAction* item = Menu->Okna1->addAction(caption);
+        QAction* item = Menus->Okna1->addAction(caption);
         item->setCheckable(true);
-        item->setChecked(entry == Documents.CurrentDocument);
+        item->setChecked(entry == OpenDocuments.CurrentDocument);
         connect(item, &QAction::triggered, this, [this, entry] {
-            Commands.SwitchTo(entry);
+            FileCommands.SwitchTo(entry);
             RebuildDocumentMenu(); // a refused switch must not leave the clicked item checked
         });
-        Menu->DocumentList->Add(item);
+        Menus->DocumentList->Add(item);
     }
 }
 
 void Tmain::UpdateDocumentNames() {
-    setWindowTitle(Documents.IsOpen() ? ApplicationTitle + QStringLiteral(" - ") +
-                                            QString::fromStdString(Documents.CurrentName())
-                                      : ApplicationTitle);
+    setWindowTitle(OpenDocuments.IsOpen() ? ApplicationTitle + QStringLiteral(" - ") +
+                                                QString::fromStdString(OpenDocuments.CurrentName())
+                                          : ApplicationTitle);
     RebuildDocumentMenu();
 }
 
 void Tmain::UpdateDocumentUi() {
-    const bool open = Documents.IsOpen();
+    const bool open = OpenDocuments.IsOpen();
     UpdateDocumentNames();
-    Panel2->setVisible(!open);
-    Panel1->setVisible(open);
-    Toolbar->ToolBar1->setEnabled(open);
-    if (Tools) {
-        Tools->setVisible(open);
+    CoverPanel->setVisible(!open);
+    ToolbarPanel->setVisible(open);
+    Buttons->ToolBar1->setEnabled(open);
+    if (Side.Tools) {
+        Side.Tools->setVisible(open);
     }
-    for (QAction* item : {Menu->Zapisz1, Menu->Zapiszjako1, Menu->Zamknij1, Menu->Eksportuj1,
-                          Menu->Eksportujdopliku1, Menu->Ustawieniadrukarki1, Menu->Drukuj1}) {
+    for (QAction* item : {Menus->Zapisz1, Menus->Zapiszjako1, Menus->Zamknij1, Menus->Eksportuj1,
+                          Menus->Eksportujdopliku1, Menus->Ustawieniadrukarki1, Menus->Drukuj1}) {
         item->setEnabled(open);
     }
-    for (MenuGate* menu :
-         {Menu->Uruchom.get(), Menu->DocumentList.get(), Menu->Edycja.get(), Menu->Okna.get()}) {
+    for (MenuGate* menu : {Menus->Uruchom.get(), Menus->DocumentList.get(), Menus->Edycja.get(),
+                           Menus->Okna.get()}) {
         menu->SetEnabled(open);
     }
     if (!open) {
-        Menu->Wytnij1->setEnabled(false);
+        Menus->Wytnij1->setEnabled(false);
     }
 }
 
 bool Tmain::RunActive() const {
-    return Running && Running->Controller().RunActive();
+    return Runs && Runs->Controller().RunActive();
 }
 
 void Tmain::RunNoticeBlink() {
@@ -245,44 +275,44 @@ void Tmain::BlinkTick() {
 }
 
 bool Tmain::HelpShown() const {
-    return Help->isVisibleTo(Panel2);
+    return HelpView->isVisibleTo(CoverPanel);
 }
 
 void Tmain::OpenHelp() {
-    BeforeHelp.Tools = Tools->isVisible();
-    BeforeHelp.Run = Run->isVisible();
-    BeforeHelp.Code = Code->isVisible();
-    Tools->hide();
-    Run->hide();
-    Code->hide();
-    if (!Help->LoadDocument()) {
+    BeforeHelp.Tools = Side.Tools->isVisible();
+    BeforeHelp.Run = Side.Run->isVisible();
+    BeforeHelp.Code = Side.Code->isVisible();
+    Side.Tools->hide();
+    Side.Run->hide();
+    Side.Code->hide();
+    if (!HelpView->LoadDocument()) {
         MessageDialogs::ShowNotice(ApplicationTitle, QStringLiteral("!"));
     }
     BeforeHelp.Caption = windowTitle();
     setWindowTitle(QStringLiteral("Pomoc dla programu ") + ApplicationTitle);
-    StatusBar1->hide();
+    Status->hide();
     // A hidden and disabled menu bar also takes the menus' shortcuts away.
     menuBar()->hide();
     menuBar()->setEnabled(false);
-    Help->show();
-    Panel1->hide();
-    Panel2->show();
-    Help->setFocus();
+    HelpView->show();
+    ToolbarPanel->hide();
+    CoverPanel->show();
+    HelpView->setFocus();
 }
 
 void Tmain::CloseHelp() {
-    Help->hide();
+    HelpView->hide();
     setWindowTitle(BeforeHelp.Caption);
-    StatusBar1->show();
-    if (Documents.IsOpen()) {
-        Panel1->show();
-        Panel2->hide();
+    Status->show();
+    if (OpenDocuments.IsOpen()) {
+        ToolbarPanel->show();
+        CoverPanel->hide();
     }
     menuBar()->setEnabled(true);
     menuBar()->show();
-    Tools->setVisible(BeforeHelp.Tools);
-    Run->setVisible(BeforeHelp.Run);
-    Code->setVisible(BeforeHelp.Code);
+    Side.Tools->setVisible(BeforeHelp.Tools);
+    Side.Run->setVisible(BeforeHelp.Run);
+    Side.Code->setVisible(BeforeHelp.Code);
 }
 
 void Tmain::PrintHelp() {
@@ -291,7 +321,7 @@ void Tmain::PrintHelp() {
     phelp.setObjectName(QStringLiteral("phelp"));
     if (phelp.exec() == QDialog::Accepted) {
         printer.setDocName(QStringLiteral("Pomoc dla programu ") + ApplicationTitle);
-        Help->Document()->document()->print(&printer);
+        HelpView->Document()->document()->print(&printer);
     }
 }
 
@@ -301,7 +331,7 @@ void Tmain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (Commands.CanCloseProgram()) {
+    if (FileCommands.CanCloseProgram()) {
         event->accept();
     } else {
         event->ignore();
@@ -317,23 +347,33 @@ QString Tmain::StatusText() const {
 }
 
 void Tmain::Redraw(RedrawMode mode) {
-    RunPosition run;
-    if (Running) {
-        const RunState& state = Running->Controller().State();
-        run = {state.CurrentBlock, state.CurrentLine};
-    }
-    const EditOverlay overlay = OverlayOf(Document.Editor);
-    const RedrawInputs inputs{Document.View, overlay, run, Settings, Metrics};
-    const ScreenUpdate update = ::Redraw(mode, Document.Chart(), inputs, Rendering, DrawingPicture);
+    const ScreenUpdate update = Record(mode, Chosen.Current());
     if (update == ScreenUpdate::None) {
         return;
     }
-    ShowOnBitmap(ScreenBitmap, DrawingPicture, update, Document.View, Replayer);
-    DrawingArea->update();
+    ShowOnBitmap(Bitmap, DrawingPicture, update, TheDocument.View, Replayer);
+    Area->update();
+}
+
+const Picture& Tmain::RecordExport(const Options& options) {
+    TheDocument.UpdateExtent();
+    Record(rmExport, options);
+    return DrawingPicture;
+}
+
+ScreenUpdate Tmain::Record(RedrawMode mode, const Options& options) {
+    RunPosition run;
+    if (Runs) {
+        const RunState& state = Runs->Controller().State();
+        run = {state.CurrentBlock, state.CurrentLine};
+    }
+    const EditOverlay overlay = OverlayOf(TheDocument.Editor);
+    const RedrawInputs inputs{TheDocument.View, overlay, run, options, Metrics};
+    return ::Redraw(mode, TheDocument.Chart(), inputs, Rendering, DrawingPicture);
 }
 
 void Tmain::ZoomListToFullSize() {
-    Toolbar->ComboBox971->setCurrentIndex(4);
+    Buttons->ComboBox971->setCurrentIndex(4);
 }
 
 void Tmain::ClearBlockProperties() {
@@ -344,9 +384,9 @@ void Tmain::ClearBlockProperties() {
 
 void Tmain::ResizeScreenBitmap() {
     const QSize size = ScreenSize();
-    if (ScreenBitmap.size() != size) {
-        ScreenBitmap = QImage(size, QImage::Format_RGB32);
-        ScreenBitmap.fill(Qt::white);
+    if (Bitmap.size() != size) {
+        Bitmap = QImage(size, QImage::Format_RGB32);
+        Bitmap.fill(Qt::white);
     }
 }
 
@@ -375,8 +415,8 @@ void Tmain::showEvent(QShowEvent* event) {
 // kept above; shown again, it has.
 void Tmain::RestackSideWindows() {
     bool shownAgain = false;
-    for (QWidget* side :
-         {static_cast<QWidget*>(Tools), static_cast<QWidget*>(Run), static_cast<QWidget*>(Code)}) {
+    for (QWidget* side : {static_cast<QWidget*>(Side.Tools), static_cast<QWidget*>(Side.Run),
+                          static_cast<QWidget*>(Side.Code)}) {
         if (side && side->isVisible()) {
             side->hide();
             side->show();
@@ -390,12 +430,12 @@ void Tmain::RestackSideWindows() {
 
 // Bottom left of the screen, its frame just above the status bar.
 void Tmain::PlaceToolsWindow() {
-    if (!Tools) {
+    if (!Side.Tools) {
         return;
     }
-    Tools->SetPlacement([this](QSize frame) {
+    Side.Tools->SetPlacement([this](QSize frame) {
         constexpr int GapAboveStatusBar = 12;
-        const int statusTop = StatusBar1->mapToGlobal(QPoint(0, 0)).y();
+        const int statusTop = Status->mapToGlobal(QPoint(0, 0)).y();
         const QRect area = AvailableAreaAt(mapToGlobal(rect().center()));
         return QPoint(area.left() + 3, statusTop - GapAboveStatusBar - frame.height());
     });
@@ -403,8 +443,8 @@ void Tmain::PlaceToolsWindow() {
 
 // Beside the analysis window, whose top it shares, towards the middle of the screen.
 void Tmain::PlaceCodeWindow() {
-    Code->SetPlacement([this](QSize frame) {
-        const QRect run = Run->frameGeometry();
+    Side.Code->SetPlacement([this](QSize frame) {
+        const QRect run = Side.Run->frameGeometry();
         return QPoint(run.left() - 3 - frame.width(), run.top());
     });
 }

@@ -3,10 +3,11 @@
 #include "app/DocumentBridge.h"
 #include "app/MainMenu.h"
 #include "app/MainToolbar.h"
+#include "app/WindowActions.h"
 #include "app/Workspace.h"
 #include "core/DocumentCommands.h"
 #include "core/DocumentList.h"
-#include "core/Options.h"
+#include "core/UserOptions.h"
 #include "render/BlockLayout.h"
 #include "render/Picture.h"
 #include "render/Renderer.h"
@@ -21,23 +22,14 @@ class QLabel;
 class EditorBridge;
 class HelpPanel;
 class RunBridge;
-class ViewCommands;
 class QTimer;
 class SideWindow;
-class TinputEdit;
-class Tlupa;
-class Trun;
-class Tcode;
-class Ttools;
 class WorkArea;
 
 // The main window: menus, toolbar, work area and status bar around the flowchart in memory.
-class Tmain : public QMainWindow, public WorkspaceView {
+// It owns the parts and wires them together; each bridge gets the parts it works with.
+class Tmain : public QMainWindow, public WorkspaceView, public WindowActions {
     Q_OBJECT
-    // Before the document, which fits its blocks with them.
-    QtTextMetrics Metrics{ScreenPixelsPerInch()};
-    TextSizer Sizer{Metrics};
-
 public:
     // parameters: the command-line parameters, without the program's name.
     explicit Tmain(const QStringList& parameters);
@@ -45,55 +37,52 @@ public:
 
     void AttachSideWindows(Ttools* tools, Tcode* code, Trun* run);
     void AttachRunDialogs(Tlupa* lupa, TinputEdit* inputEdit);
-
-    // Captions, panels and menus follow whether a document is open.
-    void UpdateDocumentUi();
-    // The caption and the document list's items follow the list.
-    void UpdateDocumentNames();
-    // A run is active while it can be ended.
-    bool RunActive() const;
-    // Reminds in the status bar, blinking twice, that editing waits for the run to end.
-    void RunNoticeBlink();
+    // Opens the file named on the command line, if it exists.
+    void OpenCommandLineFile();
 
     // The help document in place of the drawing, with no menu, toolbar or side windows.
     void OpenHelp();
     void CloseHelp();
     bool HelpShown() const;
-    void SetStatusText(const QString& text);
     QString StatusText() const;
 
+    // WindowActions
+    QWidget& Widget() override { return *this; }
     void Redraw(RedrawMode mode) override;
+    const Picture& RecordExport(const Options& options) override;
+    const Picture& LastPicture() const override { return DrawingPicture; }
+    void SetStatusText(const QString& text) override;
+    bool RunActive() const override;
+    void RunNoticeBlink() override;
+    void UpdateDocumentUi() override;
+    void UpdateDocumentNames() override;
+
+    // WorkspaceView
     void ZoomListToFullSize() override;
     void ClearBlockProperties() override;
 
-    Workspace Document{*this, Sizer};
-    DocumentList Documents;
-    DocumentBridge Bridge{*this};
-    DocumentCommands Commands{Documents, Bridge};
-    Options Settings;
-    QString CommandLineFile; // the file named on the command line, if it exists
-    QString BackupPath;      // the backup copy written at the last run start
-    QImage ScreenBitmap;
-    Picture DrawingPicture; // the flowchart as the last redraw recorded it
-    RendererState Rendering;
-
-    std::unique_ptr<MainMenu> Menu;
-    std::unique_ptr<MainToolbar> Toolbar;
-    QWidget* Panel1;
-    WorkArea* DrawingArea;
-    QWidget* Panel2;
-    QStatusBar* StatusBar1;
-    HelpPanel* Help;
-
-    Ttools* Tools = nullptr;
-    Tcode* Code = nullptr;
-    Trun* Run = nullptr;
-    Tlupa* Lupa = nullptr;
-    TinputEdit* InputEdit = nullptr;
-    // Runs the flowchart; exists once the analysis window and the input dialog do.
-    std::unique_ptr<RunBridge> Running;
-    EditorBridge* Editing = nullptr;
-    ViewCommands* Zoom;
+    // The parts, for start-up and for the tests that drive the window.
+    Workspace& Document() { return TheDocument; }
+    DocumentList& Documents() { return OpenDocuments; }
+    DocumentCommands& Commands() { return FileCommands; }
+    UserOptions& Choices() { return Chosen; }
+    MainMenu& Menu() const { return *Menus; }
+    MainToolbar& Toolbar() const { return *Buttons; }
+    WorkArea* DrawingArea() const { return Area; }
+    QWidget* Panel1() const { return ToolbarPanel; }
+    QWidget* Panel2() const { return CoverPanel; }
+    QStatusBar* StatusBar1() const { return Status; }
+    HelpPanel* Help() const { return HelpView; }
+    Ttools* Tools() const { return Side.Tools; }
+    Tcode* Code() const { return Side.Code; }
+    Trun* Run() const { return Side.Run; }
+    Tlupa* Lupa() const { return Side.Lupa; }
+    TinputEdit* InputEdit() const { return Side.InputEdit; }
+    RunBridge* Running() const { return Runs.get(); }
+    const QImage& ScreenBitmap() const { return Bitmap; }
+    const QString& CommandLineFile() const { return CommandLineName; }
+    // The backup copy written at the last run start; empty when none was.
+    const QString& BackupPath() const { return Backup; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -102,8 +91,9 @@ protected:
 
 private:
     void ConnectFileCommands();
-    // Helper nodes shown or hidden, straight or square connectors.
-    void ConnectDrawingSwitches();
+    // Helper nodes shown or hidden, straight or square connectors, and the run's options.
+    void ConnectOptions();
+    void ShowOptions(const Options& now, const Options& before);
     void RebuildDocumentMenu();
     void BlinkTick();
     void BindWindowToggle(SideWindow* window, QAction* button, QAction* menuItem);
@@ -111,9 +101,37 @@ private:
     void PlaceToolsWindow();
     void RestackSideWindows();
     void PlaceCodeWindow();
-
-    PictureReplayer Replayer{ScreenPixelsPerInch()};
     void PrintHelp();
+    // Records the drawing into DrawingPicture with these options.
+    ScreenUpdate Record(RedrawMode mode, const Options& options);
+
+    // Before the document, which fits its blocks with them.
+    QtTextMetrics Metrics{ScreenPixelsPerInch()};
+    TextSizer Sizer{Metrics};
+    PictureReplayer Replayer{ScreenPixelsPerInch()};
+
+    Workspace TheDocument{*this, Sizer};
+    DocumentList OpenDocuments;
+    AttachedWindows Side;
+    DocumentBridge DocumentPort{*this, TheDocument, OpenDocuments, Side};
+    DocumentCommands FileCommands{OpenDocuments, DocumentPort};
+    UserOptions Chosen;
+    QString CommandLineName; // the file named on the command line, if it exists
+    QString Backup;
+    QImage Bitmap;
+    Picture DrawingPicture; // the flowchart as the last redraw recorded it
+    RendererState Rendering;
+
+    std::unique_ptr<MainMenu> Menus;
+    std::unique_ptr<MainToolbar> Buttons;
+    QWidget* ToolbarPanel;
+    WorkArea* Area;
+    QWidget* CoverPanel;
+    QStatusBar* Status;
+    HelpPanel* HelpView;
+    // Runs the flowchart; exists once the analysis window and the input dialog do.
+    std::unique_ptr<RunBridge> Runs;
+    EditorBridge* Editing = nullptr;
 
     struct {
         QString Caption;

@@ -20,7 +20,7 @@ bool TrelindoApplication::notify(QObject* receiver, QEvent* event) {
 
 void TrelindoApplication::ShowErrorAndQuit() {
     MessageDialogs::ShowNotice(QStringLiteral("Błąd"),
-                               InternalErrorText(Main ? Main->BackupPath : QString(),
+                               InternalErrorText(Main ? Main->BackupPath() : QString(),
                                                  QStringLiteral(TRELINDO_CONTACT_EMAIL)));
     // Every event loop ends, nested ones of a run included; the window closes without asking.
     exit(1);

@@ -1,13 +1,16 @@
 #include "app/ViewCommands.h"
 
-#include "app/Tmain.h"
+#include "app/MainToolbar.h"
+#include "app/WindowActions.h"
 #include "app/WorkArea.h"
 #include "render/Zoom.h"
 
 #include <QMenu>
 
-ViewCommands::ViewCommands(Tmain& window) : QObject(&window), Window(window) {
-    MainToolbar& toolbar = *Window.Toolbar;
+ViewCommands::ViewCommands(MainToolbar& toolbar, ViewState& view, const WorkArea& area,
+                           const QWidget& toolbarPanel, WindowActions& window)
+    : QObject(&window.Widget()), Toolbar(toolbar), View(view), Area(area),
+      ToolbarPanel(toolbarPanel), Window(window) {
     connect(toolbar.ComboBox971, &QComboBox::activated, this, &ViewCommands::ZoomChosen);
     connect(toolbar.RxPopupMenu2, &QMenu::triggered, this, &ViewCommands::GridChosen);
     // The button's face opens the menu too, just below the toolbar.
@@ -18,17 +21,16 @@ ViewCommands::ViewCommands(Tmain& window) : QObject(&window), Window(window) {
 }
 
 void ViewCommands::ZoomChosen(int item) {
-    const QString text = Window.Toolbar->ComboBox971->itemText(item);
-    const WorkAreaMeasures area{Window.DrawingArea->width(),
-                                Window.Panel1->height() + Window.DrawingArea->height(),
-                                Window.Panel1->height()};
+    const QString text = Toolbar.ComboBox971->itemText(item);
+    const WorkAreaMeasures area{Area.width(), ToolbarPanel.height() + Area.height(),
+                                ToolbarPanel.height()};
     if (text.startsWith(QLatin1Char('D'))) {
-        FitToWorkArea(Window.Document.View, area);
+        FitToWorkArea(View, area);
     } else {
-        ZoomTo(Window.Document.View, text.chopped(1).toInt(), area);
+        ZoomTo(View, text.chopped(1).toInt(), area);
     }
     // Keys go to the drawing again, not to the list.
-    if (QWidget* focused = Window.focusWidget()) {
+    if (QWidget* focused = Window.Widget().focusWidget()) {
         focused->clearFocus();
     }
     Window.Redraw(rmNormal);
@@ -36,6 +38,6 @@ void ViewCommands::ZoomChosen(int item) {
 
 void ViewCommands::GridChosen(const QAction* item) {
     const QString text = item->text();
-    Window.Document.View.GridStep = text == QStringLiteral("Brak") ? 1 : text.toInt();
+    View.GridStep = text == QStringLiteral("Brak") ? 1 : text.toInt();
     Window.Redraw(rmNormal); // the grid's dots
 }

@@ -3,17 +3,25 @@
 #include <QObject>
 
 class QAction;
-class Tmain;
+class MainToolbar;
+class WindowActions;
+class WorkArea;
+struct ViewState;
 
 // The zoom list and the grid menu of the main window's toolbar.
 class ViewCommands : public QObject {
     Q_OBJECT
 public:
-    explicit ViewCommands(Tmain& window);
+    ViewCommands(MainToolbar& toolbar, ViewState& view, const WorkArea& area,
+                 const QWidget& toolbarPanel, WindowActions& window);
 
 private:
     void ZoomChosen(int item);
     void GridChosen(const QAction* item);
 
-    Tmain& Window;
+    MainToolbar& Toolbar;
+    ViewState& View;
+    const WorkArea& Area;
+    const QWidget& ToolbarPanel;
+    WindowActions& Window;
 };

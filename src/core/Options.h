@@ -9,4 +9,5 @@ struct Options {
     bool HighlightBlocks = true; // the current block is shown during a run
     bool ShowNodes = true;       // helper nodes are drawn
     bool StraightConnectors = true;
+    friend bool operator==(const Options&, const Options&) = default;
 };

@@ -42,8 +42,8 @@ public:
     // Editing, the file menu and closing the program are refused while this holds.
     bool RunActive() const { return CommandState.Stop; }
 
-    // For the analysis window, which shows the variables, and the renderer.
-    VariableStore& Store() { return Variables; }
+    // For the analysis window, which shows the variables (a user edits them through
+    // SetValueByUser), and the renderer.
     const VariableStore& Store() const { return Variables; }
     RunState& State() { return Position; }
     const RunState& State() const { return Position; }

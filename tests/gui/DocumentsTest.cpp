@@ -18,7 +18,7 @@ const QString Examples = QStringLiteral(TRELINDO_EXAMPLES);
 
 QStringList DocumentItems(const Tmain& main) {
     QStringList items;
-    for (const QAction* item : main.Menu->Okna1->actions()) {
+    for (const QAction* item : main.Menu().Okna1->actions()) {
         items << (item->isChecked() ? "[x] " : "[ ] ") + item->text();
     }
     return items;
@@ -57,11 +57,11 @@ private slots:
         const auto main = CreateWindows({file, Examples + "/odliczanie.alg"});
         QCOMPARE(main->windowTitle(), "Trelindo - " + file);
         QCOMPARE(DocumentItems(*main), QStringList{"[x] " + file});
-        QCOMPARE(main->Document.Chart().Count(), 9);
-        QVERIFY(!main->Document.Blocks.Modified());
-        QVERIFY(main->Panel1->isVisibleTo(main.get()));
-        QVERIFY(main->Menu->Zapisz1->isEnabled());
-        QVERIFY(HasDrawing(main->ScreenBitmap));
+        QCOMPARE(main->Document().Chart().Count(), 9);
+        QVERIFY(!main->Document().Blocks.Modified());
+        QVERIFY(main->Panel1()->isVisibleTo(main.get()));
+        QVERIFY(main->Menu().Zapisz1->isEnabled());
+        QVERIFY(HasDrawing(main->ScreenBitmap()));
     }
 
     void ARelativeNameIsKeptAsGiven() {
@@ -90,16 +90,16 @@ private slots:
                 "Błąd pliku: Wybrany plik nie zawiera algorytmu.\nPlik nie został utworzony za "
                 "pomocą tego programu. "));
         QCOMPARE(main->windowTitle(), QStringLiteral("Trelindo"));
-        QVERIFY(!main->Documents.IsOpen());
+        QVERIFY(!main->Documents().IsOpen());
     }
 
     void NewNamesTheFirstPlaceholder() {
         const auto main = CreateWindows({});
-        main->Menu->Nowy1->trigger();
+        main->Menu().Nowy1->trigger();
         QCOMPARE(main->windowTitle(), QStringLiteral("Trelindo - Nowy algorytm1"));
         QCOMPARE(DocumentItems(*main), QStringList{"[x] Nowy algorytm1"});
-        QVERIFY(main->Menu->Uruchom1->menuAction()->isEnabled());
-        main->Toolbar->ToolButton16->trigger();
+        QVERIFY(main->Menu().Uruchom1->menuAction()->isEnabled());
+        main->Toolbar().ToolButton16->trigger();
         QCOMPARE(DocumentItems(*main), QStringList{"[x] Nowy algorytm2"});
     }
 
@@ -120,45 +120,45 @@ private slots:
             TypeFileName(od1, sum);
             static_cast<QDialog*>(od1)->accept(); // the file dialog checks the choice
         });
-        main->Menu->Otwrz1->trigger();
+        main->Menu().Otwrz1->trigger();
         QCOMPARE(DocumentItems(*main), QStringList{"[x] " + sum});
 
         // A changed flowchart saved first keeps its entry; the opened file gets a new one.
-        main->Document.Blocks.SetModified(true);
+        main->Document().Blocks.SetModified(true);
         WhenDialogOpens(
             [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_N, Qt::AltModifier); });
-        main->Commands.OpenDocumentFile(countdown.toStdString());
+        main->Commands().OpenDocumentFile(countdown.toStdString());
         QCOMPARE(DocumentItems(*main), QStringList{"[x] " + countdown});
 
-        main->Commands.New();
-        main->Commands.OpenDocumentFile(sum.toStdString()); // takes over the unchanged placeholder
-        main->Document.Blocks.SetModified(true);
+        main->Commands().New();
+        main->Commands().OpenDocumentFile(
+            sum.toStdString()); // takes over the unchanged placeholder
+        main->Document().Blocks.SetModified(true);
         WhenDialogOpens(
             [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); }); // Tak: save
-        main->Commands.New();
+        main->Commands().New();
         QCOMPARE(DocumentItems(*main), (QStringList{"[ ] " + sum, "[x] Nowy algorytm1"}));
 
-        main->Menu->Okna1->actions()
-            .first()
-            ->trigger(); // unchanged placeholder: switching closes it
+        main->Menu().Okna1->actions().first()->trigger(); // unchanged placeholder: switching closes
+                                                          // it
         QCOMPARE(DocumentItems(*main), QStringList{"[x] " + sum});
-        QCOMPARE(main->Document.Chart().Count(), 9);
+        QCOMPARE(main->Document().Chart().Count(), 9);
 
-        main->Run->show();
-        main->Code->show();
-        main->Menu->Zamknij1->trigger();
+        main->Run()->show();
+        main->Code()->show();
+        main->Menu().Zamknij1->trigger();
         QCOMPARE(main->windowTitle(), QStringLiteral("Trelindo"));
         QVERIFY(DocumentItems(*main).isEmpty());
-        QVERIFY(!main->Run->isVisible());
-        QVERIFY(!main->Code->isVisible());
-        QVERIFY(!main->Menu->Zapisz1->isEnabled());
-        QVERIFY(!main->Menu->Okna1->menuAction()->isEnabled());
+        QVERIFY(!main->Run()->isVisible());
+        QVERIFY(!main->Code()->isVisible());
+        QVERIFY(!main->Menu().Zapisz1->isEnabled());
+        QVERIFY(!main->Menu().Okna1->menuAction()->isEnabled());
     }
 
     void SaveAsTypedWithoutExtension() {
         QTemporaryDir dir;
         const auto main = CreateWindows({});
-        main->Commands.New();
+        main->Commands().New();
         WhenDialogOpens([&dir](QWidget* dialog) {
             auto* sd1 = qobject_cast<QFileDialog*>(dialog);
             QCOMPARE(sd1->objectName(), QStringLiteral("sd1"));
@@ -166,7 +166,7 @@ private slots:
             TypeFileName(sd1, dir.filePath("plan"));
             static_cast<QDialog*>(sd1)->accept();
         });
-        main->Menu->Zapiszjako1->trigger();
+        main->Menu().Zapiszjako1->trigger();
         QCOMPARE(main->windowTitle(), "Trelindo - " + dir.filePath("plan.alg"));
         QVERIFY(QFile::exists(dir.filePath("plan.alg")));
     }
@@ -174,8 +174,8 @@ private slots:
     void ClosingTheWindowAsksAndAnulujKeepsItOpen() {
         const auto main = CreateWindows({});
         main->show();
-        main->Commands.New();
-        main->Document.Blocks.SetModified(true);
+        main->Commands().New();
+        main->Document().Blocks.SetModified(true);
         WhenDialogOpens([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
         QVERIFY(!main->close());
         QVERIFY(main->isVisible());

@@ -18,19 +18,19 @@ class EditTest : public QObject {
 
     // The pixel of the work area where drawing point (x, y) is shown.
     QPoint At(int x, int y) const {
-        const PointF pixel = Main->Document.View.ToPixel(x, y);
+        const PointF pixel = Main->Document().View.ToPixel(x, y);
         return QPoint(static_cast<int>(pixel.X), static_cast<int>(pixel.Y));
     }
     void Click(QPoint at, Qt::KeyboardModifiers keys = {}) {
-        QTest::mouseClick(Main->DrawingArea, Qt::LeftButton, keys, at);
+        QTest::mouseClick(Main->DrawingArea(), Qt::LeftButton, keys, at);
     }
-    const TBlock& Block(int32_t number) const { return Main->Document.Chart()[number]; }
+    const TBlock& Block(int32_t number) const { return Main->Document().Chart()[number]; }
     QPoint Centre(int32_t number) const {
         return At(Block(number).Left + Block(number).Width / 2,
                   Block(number).Top + Block(number).Height / 2);
     }
     template <typename T> T* ToolsChild(const char* name) const {
-        return Main->Tools->findChild<T*>(QLatin1String(name));
+        return Main->Tools()->findChild<T*>(QLatin1String(name));
     }
     // Inserts a block of the tool's kind with its top-left corner at drawing point (x, y).
     void Insert(QAction* tool, int x, int y) {
@@ -48,23 +48,23 @@ private slots:
         Main->resize(1032, 700);
         Main->show();
         QVERIFY(QTest::qWaitForWindowExposed(Main.get()));
-        Main->Commands.New();
+        Main->Commands().New();
     }
     void cleanup() { Main.reset(); }
 
     void InsertTypeAndLink() {
-        Main->Toolbar->ToolButton5->trigger(); // processing block
+        Main->Toolbar().ToolButton5->trigger(); // processing block
         Click({100, 100});
-        QCOMPARE(Main->Document.Chart().Count(), 1);
-        QVERIFY(Main->Document.Blocks.Modified());
-        QVERIFY(Main->Toolbar->ToolButton4->isChecked()); // back to select and move
-        Main->Menu->Blokwarunkowy1->trigger();
+        QCOMPARE(Main->Document().Chart().Count(), 1);
+        QVERIFY(Main->Document().Blocks.Modified());
+        QVERIFY(Main->Toolbar().ToolButton4->isChecked()); // back to select and move
+        Main->Menu().Blokwarunkowy1->trigger();
         Click({100, 300});
         QCOMPARE(Block(2).Kind, int32_t{bkDecision});
 
         Click(At(Block(1).Left + 5, Block(1).Top + 5));
-        QCOMPARE(Main->Document.Editor.SelectedBlock, 1);
-        auto* memo2 = Main->Tools->findChild<QPlainTextEdit*>("memo2");
+        QCOMPARE(Main->Document().Editor.SelectedBlock, 1);
+        auto* memo2 = Main->Tools()->findChild<QPlainTextEdit*>("memo2");
         QVERIFY(memo2);
         memo2->setPlainText("a=1\nb=22222222");
         QCOMPARE(Block(1).TextBytes(), "a=1\rb=22222222");
@@ -73,21 +73,21 @@ private slots:
         Click(At(Block(2).Left + Block(2).Width / 2, Block(2).Top + Block(2).Height / 2),
               Qt::ControlModifier);
         QCOMPARE(Block(1).Next, 2);
-        QCOMPARE(Main->Document.Editor.SelectedBlock, 2);
+        QCOMPARE(Main->Document().Editor.SelectedBlock, 2);
     }
 
     void DeleteKeyRemovesTheSelectedBlock() {
-        Main->Toolbar->ToolButton1->trigger();
+        Main->Toolbar().ToolButton1->trigger();
         Click({100, 100});
         Click(At(Block(1).Left + 5, Block(1).Top + 5));
-        Main->DrawingArea->setFocus();
-        QTest::keyClick(Main->DrawingArea, Qt::Key_Delete);
-        QCOMPARE(Main->Document.Chart().Count(), 0);
+        Main->DrawingArea()->setFocus();
+        QTest::keyClick(Main->DrawingArea(), Qt::Key_Delete);
+        QCOMPARE(Main->Document().Chart().Count(), 0);
     }
 
     void TemplateBuildsACentredFlowchart() {
-        Main->Menu->StartKoniec2->trigger();
-        QCOMPARE(Main->Document.Chart().Count(), 3);
+        Main->Menu().StartKoniec2->trigger();
+        QCOMPARE(Main->Document().Chart().Count(), 3);
         QCOMPARE(Block(1).Next, 3);
         QCOMPARE(Block(3).Next, 2);
         for (int32_t i = 1; i <= 3; ++i) {
@@ -96,18 +96,18 @@ private slots:
     }
 
     void EditingWaitsForTheRunToEnd() {
-        Main->Menu->StartKoniec1->trigger();
-        Main->Menu->Uruchomalgorytmiwstrzymaj1->trigger();
-        QCOMPARE(Main->Document.Editor.ToolMode, int32_t{tmPan});
+        Main->Menu().StartKoniec1->trigger();
+        Main->Menu().Uruchomalgorytmiwstrzymaj1->trigger();
+        QCOMPARE(Main->Document().Editor.ToolMode, int32_t{tmPan});
         const int32_t left = Block(1).Left;
-        QTest::mousePress(Main->DrawingArea, Qt::LeftButton, {},
+        QTest::mousePress(Main->DrawingArea(), Qt::LeftButton, {},
                           At(Block(1).Left + 5, Block(1).Top + 5));
-        QTest::mouseMove(Main->DrawingArea, At(Block(1).Left + 40, Block(1).Top + 5));
-        QTest::mouseRelease(Main->DrawingArea, Qt::LeftButton, {},
+        QTest::mouseMove(Main->DrawingArea(), At(Block(1).Left + 40, Block(1).Top + 5));
+        QTest::mouseRelease(Main->DrawingArea(), Qt::LeftButton, {},
                             At(Block(1).Left + 40, Block(1).Top + 5));
         QCOMPARE(Block(1).Left, left); // the pan tool moved the view, not the block
-        Main->Menu->Zakoczwykonywaniealgorytmu1->trigger();
-        QCOMPARE(Main->Document.Editor.ToolMode, int32_t{tmSelect});
+        Main->Menu().Zakoczwykonywaniealgorytmu1->trigger();
+        QCOMPARE(Main->Document().Editor.ToolMode, int32_t{tmSelect});
     }
     // A message box opened by the press takes the release that would load the clicked block
     // into the properties window; typing must still go into the block the window shows.
@@ -122,10 +122,10 @@ private slots:
     void RefusedLinkShowsTheClickedBlock() {
         QFETCH(Qt::KeyboardModifiers, keys);
         QFETCH(bool, decisionLinksBack);
-        Insert(Main->Toolbar->ToolButton5, 100, 100);
-        Insert(Main->Toolbar->ToolButton6, 100, 300);
+        Insert(Main->Toolbar().ToolButton5, 100, 100);
+        Insert(Main->Toolbar().ToolButton6, 100, 300);
         if (decisionLinksBack) {
-            Main->Document.Blocks.Link(2, BlockExit::Next, 1);
+            Main->Document().Blocks.Link(2, BlockExit::Next, 1);
         }
         Click(Centre(1));
         ToolsChild<QPlainTextEdit>("memo2")->setPlainText("write s");
@@ -140,9 +140,9 @@ private slots:
             }
         });
         // The release never reaches the work area: the message box had it.
-        QTest::mousePress(Main->DrawingArea, Qt::LeftButton, keys, Centre(2));
+        QTest::mousePress(Main->DrawingArea(), Qt::LeftButton, keys, Centre(2));
         QVERIFY(!refusal.isEmpty());
-        QCOMPARE(Main->Document.Editor.SelectedBlock, 2);
+        QCOMPARE(Main->Document().Editor.SelectedBlock, 2);
 
         QVERIFY(ToolsChild<QWidget>("Panel2")->isVisible());
         QVERIFY(!ToolsChild<QWidget>("Panel1")->isVisible());
@@ -155,31 +155,31 @@ private slots:
 
     // Whatever the window shows is what takes the typing, and nothing else.
     void PropertiesFollowTheSelection() {
-        Insert(Main->Toolbar->ToolButton5, 100, 100);
+        Insert(Main->Toolbar().ToolButton5, 100, 100);
         Click(Centre(1));
         QVERIFY(ToolsChild<QWidget>("Panel1")->isVisible());
         // Insertion selects nothing: the processing block's text must not stay open for edits.
-        Insert(Main->Toolbar->ToolButton1, 300, 100);
-        QCOMPARE(Main->Document.Editor.SelectedBlock, 0);
+        Insert(Main->Toolbar().ToolButton1, 300, 100);
+        QCOMPARE(Main->Document().Editor.SelectedBlock, 0);
         QVERIFY(!ToolsChild<QWidget>("Panel1")->isVisible());
         // A node has no text: nothing is offered for it.
-        Insert(Main->Toolbar->ToolButton11, 300, 300);
+        Insert(Main->Toolbar().ToolButton11, 300, 300);
         Click(Centre(1));
         QVERIFY(ToolsChild<QWidget>("Panel1")->isVisible());
         Click(Centre(3));
-        QCOMPARE(Main->Document.Editor.SelectedBlock, 3);
+        QCOMPARE(Main->Document().Editor.SelectedBlock, 3);
         QVERIFY(!ToolsChild<QWidget>("Panel1")->isVisible());
         QVERIFY(!ToolsChild<QWidget>("Panel2")->isVisible());
     }
 
     void AnotherDocumentClearsTheProperties() {
-        Main->Menu->StartKoniec2->trigger();
+        Main->Menu().StartKoniec2->trigger();
         Click(Centre(3));
         QCOMPARE(Block(3).Kind, int32_t{bkProcess});
         QVERIFY(ToolsChild<QWidget>("Panel1")->isVisible());
-        Main->Document.Blocks.SetModified(false); // no save question
-        Main->Commands.OpenDocumentFile(TRELINDO_EXAMPLES "/suma.alg");
-        QCOMPARE(Main->Document.Chart().Count(), 9);
+        Main->Document().Blocks.SetModified(false); // no save question
+        Main->Commands().OpenDocumentFile(TRELINDO_EXAMPLES "/suma.alg");
+        QCOMPARE(Main->Document().Chart().Count(), 9);
         QVERIFY(!ToolsChild<QWidget>("Panel1")->isVisible());
         QVERIFY(!ToolsChild<QWidget>("Panel2")->isVisible());
         QVERIFY(ToolsChild<QLabel>("Label4")->isVisible());
@@ -187,43 +187,43 @@ private slots:
 
     // Snapping places and moves blocks; it must not decide which block is under the pointer.
     void GridDoesNotSwallowClicks() {
-        Insert(Main->Toolbar->ToolButton6, 100, 100);
-        Main->Document.Blocks.MoveTo(1, 133, 87);
+        Insert(Main->Toolbar().ToolButton6, 100, 100);
+        Main->Document().Blocks.MoveTo(1, 133, 87);
         Main->Redraw(rmNormal);
-        Main->Toolbar->RxPopupMenu2->actions().last()->trigger(); // "20"
-        QCOMPARE(Main->Document.View.GridStep, 20);
+        Main->Toolbar().RxPopupMenu2->actions().last()->trigger(); // "20"
+        QCOMPARE(Main->Document().View.GridStep, 20);
         Click(At(136, 90));
-        QCOMPARE(Main->Document.Editor.SelectedBlock, 1);
+        QCOMPARE(Main->Document().Editor.SelectedBlock, 1);
         // A move still keeps the block's offset from the grid.
-        QTest::mousePress(Main->DrawingArea, Qt::LeftButton, {}, At(136, 90));
-        QTest::mouseMove(Main->DrawingArea, At(161, 90));
-        QTest::mouseRelease(Main->DrawingArea, Qt::LeftButton, {}, At(161, 90));
+        QTest::mousePress(Main->DrawingArea(), Qt::LeftButton, {}, At(136, 90));
+        QTest::mouseMove(Main->DrawingArea(), At(161, 90));
+        QTest::mouseRelease(Main->DrawingArea(), Qt::LeftButton, {}, At(161, 90));
         QCOMPARE(Block(1).Left % 20, 133 % 20);
     }
 
     void GridIsSeenOnTheScreenOnly() {
         const QRgb white = qRgb(255, 255, 255);
         // Drawing point (400, 400) is a grid point of every step below, far from any block.
-        QCOMPARE(Main->ScreenBitmap.pixel(At(400, 400)), white);
-        Main->Toolbar->RxPopupMenu2->actions().last()->trigger(); // "20"
-        QVERIFY(Main->ScreenBitmap.pixel(At(400, 400)) != white);
-        QCOMPARE(Main->ScreenBitmap.pixel(At(410, 400)), white);
-        Main->Toolbar->RxPopupMenu2->actions().at(1)->trigger(); // "2": too dense to show
-        QCOMPARE(Main->ScreenBitmap.pixel(At(400, 400)), white);
+        QCOMPARE(Main->ScreenBitmap().pixel(At(400, 400)), white);
+        Main->Toolbar().RxPopupMenu2->actions().last()->trigger(); // "20"
+        QVERIFY(Main->ScreenBitmap().pixel(At(400, 400)) != white);
+        QCOMPARE(Main->ScreenBitmap().pixel(At(410, 400)), white);
+        Main->Toolbar().RxPopupMenu2->actions().at(1)->trigger(); // "2": too dense to show
+        QCOMPARE(Main->ScreenBitmap().pixel(At(400, 400)), white);
     }
 
     // The toolbar's run buttons are the menu's run items in another place.
     void ToolbarRunsTheFlowchart() {
-        MainToolbar& bar = *Main->Toolbar;
-        Main->Menu->StartKoniec1->trigger();
+        MainToolbar& bar = Main->Toolbar();
+        Main->Menu().StartKoniec1->trigger();
         QVERIFY(bar.RunButton->isEnabled());
         QVERIFY(bar.StepByStepButton->isEnabled());
         bar.StepByStepButton->trigger();
         QVERIFY(Main->RunActive());
         QCOMPARE(bar.StepByStepButton->isEnabled(),
-                 Main->Menu->Uruchomalgorytmiwstrzymaj1->isEnabled());
-        QCOMPARE(bar.RunButton->isEnabled(), Main->Menu->Uruchomalgorytm1->isEnabled());
-        Main->Menu->Zakoczwykonywaniealgorytmu1->trigger();
+                 Main->Menu().Uruchomalgorytmiwstrzymaj1->isEnabled());
+        QCOMPARE(bar.RunButton->isEnabled(), Main->Menu().Uruchomalgorytm1->isEnabled());
+        Main->Menu().Zakoczwykonywaniealgorytmu1->trigger();
         bar.RunButton->trigger();
         QVERIFY(!Main->RunActive());
         QCOMPARE(Main->StatusText(), QStringLiteral("Algorytm został wykonany."));

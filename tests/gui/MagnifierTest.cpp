@@ -32,18 +32,18 @@ class MagnifierTest : public QObject {
 
     // Zoomed in so that the rectangle lies well inside the window, unclamped.
     void OpenZoomedIn() {
-        ViewState& view = Main->Document.View;
+        ViewState& view = Main->Document().View;
         view.Scale = 400;
         view.OriginX = -view.ExtentMinX - view.ExtentWidth / 3;
         view.OriginY = -view.ExtentMinY - view.ExtentHeight / 3;
         Main->Redraw(rmNormal);
-        QTest::mousePress(Main->DrawingArea, Qt::RightButton, {}, PressPoint);
-        QVERIFY(Main->Lupa->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(Main->Lupa));
+        QTest::mousePress(Main->DrawingArea(), Qt::RightButton, {}, PressPoint);
+        QVERIFY(Main->Lupa()->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(Main->Lupa()));
     }
 
     QPoint PointerInMagnifier() const {
-        return Main->Lupa->mapFromGlobal(Main->DrawingArea->mapToGlobal(PressPoint));
+        return Main->Lupa()->mapFromGlobal(Main->DrawingArea()->mapToGlobal(PressPoint));
     }
 
 private slots:
@@ -54,34 +54,34 @@ private slots:
     void cleanup() { Main.reset(); }
 
     void OpensWithTheRectangleCentreUnderThePointer() {
-        const ViewState& view = Main->Document.View;
+        const ViewState& view = Main->Document().View;
         OpenZoomedIn();
         const int32_t originX = view.OriginX, originY = view.OriginY;
-        const QRect frame = GreenFrame(Main->Lupa);
+        const QRect frame = GreenFrame(Main->Lupa());
         QVERIFY(!frame.isEmpty());
-        QVERIFY(Main->Lupa->rect().adjusted(4, 4, -4, -4).contains(frame));
+        QVERIFY(Main->Lupa()->rect().adjusted(4, 4, -4, -4).contains(frame));
         const QPoint offset = frame.center() - PointerInMagnifier();
         QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
                  qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
         QCOMPARE(view.OriginX, originX);
         QCOMPARE(view.OriginY, originY);
         // The fitted picture keeps the drawing's proportions: 200 wide or 150 tall.
-        const QSize size = Main->Lupa->size();
+        const QSize size = Main->Lupa()->size();
         QVERIFY(size.width() == 202 || size.height() == 152);
     }
 
     void MovingThePointerDragsTheView() {
-        const ViewState& view = Main->Document.View;
+        const ViewState& view = Main->Document().View;
         OpenZoomedIn();
         const int32_t originX = view.OriginX, originY = view.OriginY;
-        const QRect before = GreenFrame(Main->Lupa);
+        const QRect before = GreenFrame(Main->Lupa());
         const QPoint step(-12, 7);
-        QTest::mouseMove(Main->Lupa, PointerInMagnifier() + step);
+        QTest::mouseMove(Main->Lupa(), PointerInMagnifier() + step);
         // Magnifier pixels are as many drawing units as the drawing is larger than the picture.
-        const double unitsPerPixel = view.ExtentWidth / (Main->Lupa->width() - 2.0);
+        const double unitsPerPixel = view.ExtentWidth / (Main->Lupa()->width() - 2.0);
         QVERIFY(qAbs(view.OriginX - (originX - step.x() * unitsPerPixel)) <= 2 * unitsPerPixel);
         QVERIFY(qAbs(view.OriginY - (originY - step.y() * unitsPerPixel)) <= 2 * unitsPerPixel);
-        const QRect after = GreenFrame(Main->Lupa);
+        const QRect after = GreenFrame(Main->Lupa());
         // Its corners are rounded on their own, so its size may change by a pixel.
         QVERIFY(qAbs(after.width() - before.width()) <= 1);
         QVERIFY(qAbs(after.height() - before.height()) <= 1);
@@ -99,19 +99,19 @@ private slots:
     void AButtonClosesIt() {
         QFETCH(bool, press);
         QFETCH(Qt::MouseButton, button);
-        const ViewState& view = Main->Document.View;
+        const ViewState& view = Main->Document().View;
         OpenZoomedIn();
         const int32_t originX = view.OriginX, originY = view.OriginY;
         if (press) {
-            QTest::mousePress(Main->Lupa, button, {}, PointerInMagnifier());
+            QTest::mousePress(Main->Lupa(), button, {}, PointerInMagnifier());
         } else {
-            QTest::mouseRelease(Main->Lupa, button, {}, PointerInMagnifier());
+            QTest::mouseRelease(Main->Lupa(), button, {}, PointerInMagnifier());
         }
-        QVERIFY(!Main->Lupa->isVisible());
+        QVERIFY(!Main->Lupa()->isVisible());
         QCOMPARE(view.OriginX, originX);
         QCOMPARE(view.OriginY, originY);
         // Closed, it no longer drives the view.
-        QTest::mouseMove(Main->Lupa, PointerInMagnifier() + QPoint(20, 20));
+        QTest::mouseMove(Main->Lupa(), PointerInMagnifier() + QPoint(20, 20));
         QCOMPARE(view.OriginX, originX);
     }
 };

@@ -11,6 +11,8 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QtTest>
+#include <algorithm>
+#include <variant>
 
 namespace {
 
@@ -54,6 +56,14 @@ class OutputTest : public QObject {
     std::unique_ptr<Tmain> Main;
     OutputCommands* Output = nullptr;
 
+    // Nodes are the only figures drawn with a hatched brush.
+    static bool DrawsNodes(const Picture& picture) {
+        return std::any_of(picture.Ops.begin(), picture.Ops.end(), [](const PictureOp& op) {
+            const auto* brush = std::get_if<SetBrushOp>(&op);
+            return brush && brush->Value.Style == BrushStyle::ForwardDiagonalHatch;
+        });
+    }
+
     // A helper node beside the flowchart, so that hiding nodes shows in the picture.
     void AddNode() {
         TBlock node;
@@ -62,7 +72,7 @@ class OutputTest : public QObject {
         node.Top = 40;
         node.Width = 10;
         node.Height = 10;
-        Main->Document.Blocks.Insert(node);
+        Main->Document().Blocks.Insert(node);
     }
 
 private slots:
@@ -81,21 +91,21 @@ private slots:
 
     void ExportToFileWritesAnEmfWithTheExtensionAdded() {
         QTemporaryDir dir;
-        Main->Document.Blocks.SetModified(false);
+        Main->Document().Blocks.SetModified(false);
         ChooseExportFile(dir.filePath("schemat"));
-        Main->Menu->Eksportujdopliku1->trigger();
+        Main->Menu().Eksportujdopliku1->trigger();
         QFile file(dir.filePath("schemat.emf"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         VerifyEmf(file.readAll());
-        QVERIFY(Main->Document.Blocks.Modified());
+        QVERIFY(Main->Document().Blocks.Modified());
         // The picture left behind is the export recording, at the drawing's corner.
-        QCOMPARE(Main->DrawingPicture.Frame.Width, Main->Document.View.ExtentWidth);
+        QCOMPARE(Main->LastPicture().Frame.Width, Main->Document().View.ExtentWidth);
     }
 
     void ExportThatCannotBeWrittenNamesTheFile() {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("plan.emf")); // a folder where the file would go
-        const int32_t blocks = Main->Document.Chart().Count();
+        const int32_t blocks = Main->Document().Chart().Count();
         QString notice;
         WhenDialogOpens([&notice, &dir](QWidget* dialog) {
             CatchNotice(notice);
@@ -103,34 +113,34 @@ private slots:
                 ->setText(dir.filePath("plan"));
             static_cast<QDialog*>(dialog)->accept();
         });
-        Main->Menu->Eksportujdopliku1->trigger();
+        Main->Menu().Eksportujdopliku1->trigger();
         QTRY_VERIFY(!notice.isEmpty());
         QCOMPARE(notice, "Błąd: Próba eksportowania do pliku: " + dir.filePath("plan.emf") +
                              " nie powiodła się.");
         QVERIFY(Main->isVisible());
-        QCOMPARE(Main->Document.Chart().Count(), blocks);
+        QCOMPARE(Main->Document().Chart().Count(), blocks);
     }
 
     void ClipboardGetsTheMetafileAndAnImageWithoutNodes() {
         AddNode();
-        QVERIFY(Main->Toolbar->ToolButton12->isChecked());
-        Main->Menu->Eksportuj1->trigger();
+        QVERIFY(Main->Toolbar().ToolButton12->isChecked());
+        Main->Menu().Eksportuj1->trigger();
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data);
         const QByteArray withNodesShown = data->data(QStringLiteral("image/x-emf"));
         VerifyEmf(withNodesShown);
         const QImage image = qvariant_cast<QImage>(data->imageData());
-        QCOMPARE(image.width(), Main->Document.View.ExtentWidth);
-        QCOMPARE(image.height(), Main->Document.View.ExtentHeight);
+        QCOMPARE(image.width(), Main->Document().View.ExtentWidth);
+        QCOMPARE(image.height(), Main->Document().View.ExtentHeight);
         // The button and the screen show the nodes again.
-        QVERIFY(Main->Toolbar->ToolButton12->isChecked());
-        QVERIFY(Main->Settings.ShowNodes);
-        QCOMPARE(Main->DrawingPicture.Frame.Width,
-                 qRound(Main->Document.View.ExtentWidth * Main->Document.View.Scale / 100));
+        QVERIFY(Main->Toolbar().ToolButton12->isChecked());
+        QVERIFY(Main->Choices().Current().ShowNodes);
+        QCOMPARE(Main->LastPicture().Frame.Width,
+                 qRound(Main->Document().View.ExtentWidth * Main->Document().View.Scale / 100));
 
-        Main->Toolbar->ToolButton12->trigger();
-        QVERIFY(!Main->Settings.ShowNodes);
-        Main->Menu->Eksportuj1->trigger();
+        Main->Toolbar().ToolButton12->trigger();
+        QVERIFY(!Main->Choices().Current().ShowNodes);
+        Main->Menu().Eksportuj1->trigger();
         QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/x-emf")),
                  withNodesShown);
     }
@@ -149,17 +159,21 @@ private slots:
         Output->Printer.setPageSize(QPageSize(paper));
         Output->Printer.setOutputFormat(QPrinter::PdfFormat);
         Output->Printer.setOutputFileName(dir.filePath("schemat.pdf"));
-        Main->Document.Editor.SelectedBlock = 2;
+        AddNode();
+        Main->Document().Editor.SelectedBlock = 2;
         bool nodesHiddenMeanwhile = false;
-        WhenDialogOpens([this, &nodesHiddenMeanwhile](QWidget* dialog) {
+        bool buttonKeptMeanwhile = false;
+        WhenDialogOpens([this, &nodesHiddenMeanwhile, &buttonKeptMeanwhile](QWidget* dialog) {
             QCOMPARE(dialog->objectName(), QStringLiteral("pd"));
-            nodesHiddenMeanwhile = !Main->Toolbar->ToolButton12->isChecked();
+            nodesHiddenMeanwhile = !DrawsNodes(Main->LastPicture());
+            buttonKeptMeanwhile = Main->Toolbar().ToolButton12->isChecked();
             static_cast<QDialog*>(dialog)->accept();
         });
-        Main->Menu->Drukuj1->trigger();
+        Main->Menu().Drukuj1->trigger();
         QVERIFY(nodesHiddenMeanwhile);
-        QVERIFY(Main->Toolbar->ToolButton12->isChecked());
-        QCOMPARE(Main->Document.Editor.SelectedBlock, 0);
+        QVERIFY(buttonKeptMeanwhile);
+        QVERIFY(Main->Toolbar().ToolButton12->isChecked());
+        QCOMPARE(Main->Document().Editor.SelectedBlock, 0);
         QCOMPARE(Main->StatusText(), status);
         QFile pdf(dir.filePath("schemat.pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -167,28 +181,28 @@ private slots:
     }
 
     void CancellingThePrintDialogPrintsNothing() {
-        Main->Document.Blocks.SetModified(false);
-        Main->Document.Editor.SelectedBlock = 2;
+        Main->Document().Blocks.SetModified(false);
+        Main->Document().Editor.SelectedBlock = 2;
         Main->SetStatusText(QString());
         WhenDialogOpens([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
-        Main->Menu->Drukuj1->trigger();
-        QVERIFY(Main->Toolbar->ToolButton12->isChecked());
-        QVERIFY(Main->Settings.ShowNodes);
-        QCOMPARE(Main->Document.Editor.SelectedBlock, 0);
-        QVERIFY(Main->Document.Blocks.Modified());
+        Main->Menu().Drukuj1->trigger();
+        QVERIFY(Main->Toolbar().ToolButton12->isChecked());
+        QVERIFY(Main->Choices().Current().ShowNodes);
+        QCOMPARE(Main->Document().Editor.SelectedBlock, 0);
+        QVERIFY(Main->Document().Blocks.Modified());
         QCOMPARE(Main->StatusText(), QString());
     }
 
     void PrinterSetupOnlyShowsItsDialog() {
-        Main->Document.Blocks.SetModified(false);
+        Main->Document().Blocks.SetModified(false);
         QString shown;
         WhenDialogOpens([&shown](QWidget* dialog) {
             shown = dialog->objectName();
             static_cast<QDialog*>(dialog)->reject();
         });
-        Main->Menu->Ustawieniadrukarki1->trigger();
+        Main->Menu().Ustawieniadrukarki1->trigger();
         QCOMPARE(shown, QStringLiteral("ps"));
-        QVERIFY(!Main->Document.Blocks.Modified());
+        QVERIFY(!Main->Document().Blocks.Modified());
     }
 
     void PrinterThatFailsShowsTheNotice() {

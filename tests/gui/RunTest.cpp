@@ -26,7 +26,7 @@ struct Spec {
 // instruction, next block, stop.
 QString Commands(const Tmain& main) {
     QString state;
-    for (const QAction* item : main.Menu->Uruchom1->actions()) {
+    for (const QAction* item : main.Menu().Uruchom1->actions()) {
         state += item->isEnabled() ? '1' : '0';
     }
     return state;
@@ -63,7 +63,7 @@ class RunTest : public QObject {
     }
 
     int32_t Value(const char* name) {
-        VariableStore& store = Main->Running->Controller().Store();
+        const VariableStore& store = Main->Running()->Controller().Store();
         return store.Element(store.FindVariable(name), 1, 1, 1);
     }
 
@@ -78,10 +78,10 @@ private slots:
         QCOMPARE(Commands(*Main), Idle);
         QTest::keyClick(Main.get(), Qt::Key_F4);
         QCOMPARE(Commands(*Main), Paused);
-        QVERIFY(!Main->Menu->Edycja1->menuAction()->isEnabled());
-        QVERIFY(!Main->Panel1->isEnabled());
-        QVERIFY(!Main->Tools->isVisible());
-        QCOMPARE(Main->Document.Editor.ToolMode, int32_t{tmPan});
+        QVERIFY(!Main->Menu().Edycja1->menuAction()->isEnabled());
+        QVERIFY(!Main->Panel1()->isEnabled());
+        QVERIFY(!Main->Tools()->isVisible());
+        QCOMPARE(Main->Document().Editor.ToolMode, int32_t{tmPan});
 
         for (int step = 0; step < 4; ++step) { // the move, a=1, b=2, the move to Koniec
             QCOMPARE(Commands(*Main), Paused);
@@ -89,9 +89,9 @@ private slots:
         }
         QCOMPARE(Value("b"), 2);
         QCOMPARE(Commands(*Main), Idle);
-        QVERIFY(Main->Menu->Edycja1->menuAction()->isEnabled());
-        QVERIFY(Main->Tools->isVisible());
-        QCOMPARE(Main->Document.Editor.ToolMode, int32_t{tmSelect});
+        QVERIFY(Main->Menu().Edycja1->menuAction()->isEnabled());
+        QVERIFY(Main->Tools()->isVisible());
+        QCOMPARE(Main->Document().Editor.ToolMode, int32_t{tmSelect});
         QCOMPARE(Main->StatusText(), QString()); // a single step to Koniec ends quietly
     }
 
@@ -108,11 +108,11 @@ private slots:
               {bkProcess, "a=1|b=2|c=3", 3},
               {bkProcess, "d=4|e=5", 4},
               {bkEnd, " "}});
-        Main->Menu->Uruchomalgorytmiwstrzymaj1->trigger();
-        Main->Menu->Nastpnyblok1->trigger();
+        Main->Menu().Uruchomalgorytmiwstrzymaj1->trigger();
+        Main->Menu().Nastpnyblok1->trigger();
         QCOMPARE(Value("a"), 1);
         QCOMPARE(Value("b"), 0);
-        Main->Menu->Nastpnyblok1->trigger();
+        Main->Menu().Nastpnyblok1->trigger();
         QCOMPARE(Value("c"), 3);
         QCOMPARE(Value("d"), 4);
         QCOMPARE(Value("e"), 0);
@@ -121,11 +121,11 @@ private slots:
 
     void StopWhilePausedIsQuiet() {
         Open({{bkStart, " ", 2}, {bkProcess, "a=1", 3}, {bkEnd, " "}});
-        Main->Run->RxSpeedButton1->click();
-        Main->Run->RxSpeedButton7->click();
+        Main->Run()->RxSpeedButton1->click();
+        Main->Run()->RxSpeedButton7->click();
         QCOMPARE(Commands(*Main), Idle);
         QCOMPARE(Main->StatusText(), QString());
-        QVERIFY(Main->Menu->Edycja1->menuAction()->isEnabled());
+        QVERIFY(Main->Menu().Edycja1->menuAction()->isEnabled());
     }
 
     void StopDuringAFreeRunShowsTheMessage() {
@@ -134,9 +134,9 @@ private slots:
               {bkDecision, "0=0", 4, 5},
               {bkEnd, " "},
               {bkProcess, "i=i+1", 3}});
-        Main->Menu->Wy1->trigger(); // full speed
+        Main->Menu().Wy1->trigger(); // full speed
         QTimer::singleShot(100, Main.get(), [this] { QTest::keyClick(Main.get(), Qt::Key_F2); });
-        Main->Menu->Uruchomalgorytm1->trigger(); // returns when the run has ended
+        Main->Menu().Uruchomalgorytm1->trigger(); // returns when the run has ended
         QVERIFY(Value("i") > 0);
         QCOMPARE(Commands(*Main), Idle);
         QCOMPARE(Main->StatusText(), QStringLiteral("Algorytm został wykonany."));
@@ -151,15 +151,15 @@ private slots:
                     box->buttons().first()->text() + "|" + box->text();
             box->buttons().first()->click();
         });
-        Main->Run->RxSpeedButton5->click();
+        Main->Run()->RxSpeedButton5->click();
         QCOMPARE(shown, QStringLiteral("dlg|Wystąpił błąd|&Zakończ|Dzielenie przez zero."));
         QCOMPARE(Commands(*Main), Idle);
-        QVERIFY(Main->Menu->Edycja1->menuAction()->isEnabled());
+        QVERIFY(Main->Menu().Edycja1->menuAction()->isEnabled());
     }
 
     void FileMenuAndClosingAreRefusedDuringARun() {
         Open({{bkStart, " ", 2}, {bkProcess, "a=1", 3}, {bkEnd, " "}});
-        Main->Menu->Uruchomalgorytmiwstrzymaj1->trigger();
+        Main->Menu().Uruchomalgorytmiwstrzymaj1->trigger();
 
         QStringList notices;
         const auto record = [&notices](QWidget* dialog) {
@@ -167,12 +167,12 @@ private slots:
             QTest::keyClick(dialog, Qt::Key_Return);
         };
         WhenDialogOpens(record);
-        Main->Menu->Plik1->popup(QPoint(0, 0));
+        Main->Menu().Plik1->popup(QPoint(0, 0));
         QTRY_COMPARE(notices.size(), 1);
         QVERIFY(notices.last().startsWith(
             "Algorytm jest w trakcie wykonywania lub analizowania. Zakończ "
             "wykonywanie algorytmu (Klawisz F2), jeśli chcesz mieć dostęp"));
-        QTRY_VERIFY(!Main->Menu->Plik1->isVisible());
+        QTRY_VERIFY(!Main->Menu().Plik1->isVisible());
 
         WhenDialogOpens(record);
         QVERIFY(!Main->close());
@@ -183,18 +183,18 @@ private slots:
                      QStringLiteral("Jeśli chcesz przejść do trybu edycji musisz zakończyć "
                                     "wykonywanie lub analizowanie algorytmu (klawisz F2)"));
         QTest::keyClick(Main.get(), Qt::Key_N, Qt::ControlModifier); // New is refused as well
-        QCOMPARE(Main->Documents.DocumentCount(), 1);
-        Main->Menu->Zakoczwykonywaniealgorytmu1->trigger();
+        QCOMPARE(Main->Documents().DocumentCount(), 1);
+        Main->Menu().Zakoczwykonywaniealgorytmu1->trigger();
     }
 
     void HighlightOptionFollowsBothSwitches() {
         Open({{bkStart, " ", 2}, {bkEnd, " "}});
-        Main->Menu->Wy1->trigger();
-        QVERIFY(!Main->Settings.HighlightBlocks);
-        QVERIFY(!Main->Run->HighlightOn());
-        Main->Run->findChild<QAbstractButton*>("RxSpeedButton9")->click();
-        QVERIFY(Main->Settings.HighlightBlocks);
-        QVERIFY(Main->Menu->Wy1->isChecked());
+        Main->Menu().Wy1->trigger();
+        QVERIFY(!Main->Choices().Current().HighlightBlocks);
+        QVERIFY(!Main->Run()->HighlightOn());
+        Main->Run()->findChild<QAbstractButton*>("RxSpeedButton9")->click();
+        QVERIFY(Main->Choices().Current().HighlightBlocks);
+        QVERIFY(Main->Menu().Wy1->isChecked());
     }
 
     void InitialValueIsAskedUntilItIsANumber() {
@@ -210,10 +210,10 @@ private slots:
             }
         };
         WhenDialogOpens(answer);
-        Main->Menu->Wartopocztkowa1->trigger();
+        Main->Menu().Wartopocztkowa1->trigger();
         QCOMPARE(asked, 2);
-        QCOMPARE(Main->Settings.InitialValue, -5);
-        QCOMPARE(Main->Menu->Wartopocztkowa1->text(), QStringLiteral("Wartość początkowa: -5"));
+        QCOMPARE(Main->Choices().Current().InitialValue, -5);
+        QCOMPARE(Main->Menu().Wartopocztkowa1->text(), QStringLiteral("Wartość początkowa: -5"));
     }
 };
 

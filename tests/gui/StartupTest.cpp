@@ -32,12 +32,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(main.get()));
 
         QCOMPARE(main->windowTitle(), QStringLiteral("Trelindo"));
-        QVERIFY(!main->Panel1->isVisible());
-        QVERIFY(main->Panel2->isVisible());
-        QVERIFY(!main->Toolbar->ToolBar1->isEnabled());
-        QVERIFY(!main->Tools->isVisible());
-        QCOMPARE(main->Toolbar->ComboBox971->currentText(), QStringLiteral("100%"));
-        QVERIFY(main->CommandLineFile.isEmpty());
+        QVERIFY(!main->Panel1()->isVisible());
+        QVERIFY(main->Panel2()->isVisible());
+        QVERIFY(!main->Toolbar().ToolBar1->isEnabled());
+        QVERIFY(!main->Tools()->isVisible());
+        QCOMPARE(main->Toolbar().ComboBox971->currentText(), QStringLiteral("100%"));
+        QVERIFY(main->CommandLineFile().isEmpty());
 
         for (const char* name :
              {"Zapisz1", "Zapiszjako1", "Zamknij1", "Uruchom1", "Okna1", "Edycja1", "Okna2",
@@ -52,9 +52,9 @@ private slots:
             QVERIFY2(item, name);
             QVERIFY2(item->isEnabled(), name);
         }
-        QVERIFY(main->Menu->Dopasowujdynamicznietablice1->isChecked());
-        QVERIFY(main->Menu->Wy1->isChecked());
-        QCOMPARE(main->Menu->Wartopocztkowa1->text(), QStringLiteral("Wartość początkowa: 0"));
+        QVERIFY(main->Menu().Dopasowujdynamicznietablice1->isChecked());
+        QVERIFY(main->Menu().Wy1->isChecked());
+        QCOMPARE(main->Menu().Wartopocztkowa1->text(), QStringLiteral("Wartość początkowa: 0"));
     }
 
     void SideWindowsHaveTheirCaptionsAndSizes() {
@@ -64,19 +64,19 @@ private slots:
             const char* caption;
             QSize size;
         } windows[] = {
-            {main->Tools, "Narzędzia", {241, 193}},
-            {main->Code, "Kod źródłowy", {348, 240}},
-            {main->Run, "Analiza programu", {200, 406}},
-            {main->Lupa, "lupa", {200, 152}},
-            {main->InputEdit, "Wejście/Wyjście", {304, 193}},
+            {main->Tools(), "Narzędzia", {241, 193}},
+            {main->Code(), "Kod źródłowy", {348, 240}},
+            {main->Run(), "Analiza programu", {200, 406}},
+            {main->Lupa(), "lupa", {200, 152}},
+            {main->InputEdit(), "Wejście/Wyjście", {304, 193}},
         };
         for (const auto& w : windows) {
             QCOMPARE(w.window->windowTitle(), QString::fromUtf8(w.caption));
             QCOMPARE(w.window->size(), w.size);
             QVERIFY(!w.window->isVisible());
         }
-        QVERIFY(main->Lupa->windowFlags() & Qt::WindowStaysOnTopHint);
-        QVERIFY(main->Lupa->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(main->Lupa()->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(main->Lupa()->windowFlags() & Qt::FramelessWindowHint);
     }
 
     // Placed as the main window shows: the tools bottom left above the status bar, the analysis
@@ -85,22 +85,22 @@ private slots:
         const auto main = CreateWindows({});
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         main->setGeometry(area);
-        main->Commands.New();
+        main->Commands().New();
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-        main->Run->show();
-        main->Code->show();
+        main->Run()->show();
+        main->Code()->show();
         QTest::qWait(20); // the tools window is placed once the main window is laid out
         for (const QWidget* window :
-             {static_cast<QWidget*>(main->Tools), static_cast<QWidget*>(main->Run),
-              static_cast<QWidget*>(main->Code)}) {
+             {static_cast<QWidget*>(main->Tools()), static_cast<QWidget*>(main->Run()),
+              static_cast<QWidget*>(main->Code())}) {
             QVERIFY2(area.contains(window->frameGeometry()), qPrintable(window->windowTitle()));
         }
-        const int statusTop = main->StatusBar1->mapToGlobal(QPoint(0, 0)).y();
-        QVERIFY(main->Tools->frameGeometry().bottom() < statusTop);
-        QCOMPARE(main->Tools->frameGeometry().left(), area.left() + 3);
-        QCOMPARE(main->Run->frameGeometry().right(), area.right() - 3);
-        QVERIFY(!main->Code->frameGeometry().intersects(main->Run->frameGeometry()));
+        const int statusTop = main->StatusBar1()->mapToGlobal(QPoint(0, 0)).y();
+        QVERIFY(main->Tools()->frameGeometry().bottom() < statusTop);
+        QCOMPARE(main->Tools()->frameGeometry().left(), area.left() + 3);
+        QCOMPARE(main->Run()->frameGeometry().right(), area.right() - 3);
+        QVERIFY(!main->Code()->frameGeometry().intersects(main->Run()->frameGeometry()));
     }
 
     void KeepOnScreenMovesAsLittleAsNeeded_data() {
@@ -123,70 +123,70 @@ private slots:
         const auto main = CreateWindows({});
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-        QSignalSpy pan(main->Menu->Przesuobszarroboczy1, &QAction::triggered);
+        QSignalSpy pan(main->Menu().Przesuobszarroboczy1, &QAction::triggered);
         QTest::keyClick(main.get(), Qt::Key_1, Qt::ControlModifier);
         QCOMPARE(pan.count(), 0);
 
-        main->Menu->Edycja->SetEnabled(true);
+        main->Menu().Edycja->SetEnabled(true);
         QTest::keyClick(main.get(), Qt::Key_1, Qt::ControlModifier);
         QCOMPARE(pan.count(), 1);
-        main->Menu->Uruchom->SetEnabled(true);
-        QVERIFY2(!main->Menu->Wstrzymaj1->isEnabled(),
+        main->Menu().Uruchom->SetEnabled(true);
+        QVERIFY2(!main->Menu().Wstrzymaj1->isEnabled(),
                  "an item keeps its own state when its menu returns");
     }
 
     void WindowTogglesFollowVisibility() {
         const auto main = CreateWindows({});
-        main->Menu->Okna->SetEnabled(true);
-        main->Menu->Analizujprogram1->trigger();
-        QVERIFY(main->Run->isVisible());
-        QVERIFY(main->Toolbar->SpeedButton1->isChecked());
-        QVERIFY(main->Menu->Analizujprogram1->isChecked());
+        main->Menu().Okna->SetEnabled(true);
+        main->Menu().Analizujprogram1->trigger();
+        QVERIFY(main->Run()->isVisible());
+        QVERIFY(main->Toolbar().SpeedButton1->isChecked());
+        QVERIFY(main->Menu().Analizujprogram1->isChecked());
 
-        main->Run->close(); // the close box
-        QVERIFY(!main->Toolbar->SpeedButton1->isChecked());
-        QVERIFY(!main->Menu->Analizujprogram1->isChecked());
+        main->Run()->close(); // the close box
+        QVERIFY(!main->Toolbar().SpeedButton1->isChecked());
+        QVERIFY(!main->Menu().Analizujprogram1->isChecked());
 
-        main->Toolbar->SpeedButton3->trigger();
-        QVERIFY(main->Code->isVisible());
-        QVERIFY(main->Menu->Kodrdowy1->isChecked());
+        main->Toolbar().SpeedButton3->trigger();
+        QVERIFY(main->Code()->isVisible());
+        QVERIFY(main->Menu().Kodrdowy1->isChecked());
     }
 
     void NodesButtonShowsAndHidesHelperNodes() {
         const auto main = CreateWindows({QStringLiteral(TRELINDO_EXAMPLES "/suma.alg")});
-        QVERIFY(main->Settings.ShowNodes);
-        main->Toolbar->ToolButton12->trigger();
-        QVERIFY(!main->Settings.ShowNodes);
-        main->Toolbar->ToolButton12->trigger();
-        QVERIFY(main->Settings.ShowNodes);
+        QVERIFY(main->Choices().Current().ShowNodes);
+        main->Toolbar().ToolButton12->trigger();
+        QVERIFY(!main->Choices().Current().ShowNodes);
+        main->Toolbar().ToolButton12->trigger();
+        QVERIFY(main->Choices().Current().ShowNodes);
     }
 
     void HelpTakesTheWindowAndGivesItBack() {
         const auto main = CreateWindows({QStringLiteral(TRELINDO_EXAMPLES "/suma.alg")});
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-        main->Run->show();
-        main->Tools->hide();
+        main->Run()->show();
+        main->Tools()->hide();
         const QString caption = main->windowTitle();
 
-        main->Menu->Pomoc2->trigger();
+        main->Menu().Pomoc2->trigger();
         QVERIFY(main->HelpShown());
         QCOMPARE(main->windowTitle(), QStringLiteral("Pomoc dla programu Trelindo"));
-        QVERIFY(!main->Run->isVisible());
-        QVERIFY(!main->Panel1->isVisible());
-        QVERIFY(!main->StatusBar1->isVisible());
-        QVERIFY(main->Help->Document()->toPlainText().contains("Definiowanie zmiennych"));
+        QVERIFY(!main->Run()->isVisible());
+        QVERIFY(!main->Panel1()->isVisible());
+        QVERIFY(!main->StatusBar1()->isVisible());
+        QVERIFY(main->Help()->Document()->toPlainText().contains("Definiowanie zmiennych"));
         QTest::keyClick(main.get(), Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(main->Documents.DocumentCount(), 1); // the menu's shortcuts rest meanwhile
+        QCOMPARE(main->Documents().DocumentCount(), 1); // the menu's shortcuts rest meanwhile
 
-        QTest::keyClick(main->Help->Document(), Qt::Key_Return);
+        QTest::keyClick(main->Help()->Document(), Qt::Key_Return);
         QVERIFY(!main->HelpShown());
         QCOMPARE(main->windowTitle(), caption);
-        QVERIFY(main->Run->isVisible());
-        QVERIFY(!main->Tools->isVisible());
-        QVERIFY(main->Panel1->isVisible());
+        QVERIFY(main->Run()->isVisible());
+        QVERIFY(!main->Tools()->isVisible());
+        QVERIFY(main->Panel1()->isVisible());
 
-        main->Menu->Pomoc2->trigger();
+        main->Menu().Pomoc2->trigger();
         QVERIFY(!main->close()); // closing the window closes the help first
         QVERIFY(!main->HelpShown());
     }
@@ -194,11 +194,11 @@ private slots:
     void HelpWithoutADocumentReturnsToTheBackdrop() {
         const auto main = CreateWindows({});
         main->show();
-        main->Menu->Pomoc2->trigger();
-        QVERIFY(main->Panel2->isVisible());
+        main->Menu().Pomoc2->trigger();
+        QVERIFY(main->Panel2()->isVisible());
         main->CloseHelp();
-        QVERIFY(!main->Panel1->isVisible());
-        QVERIFY(main->Panel2->isVisible());
+        QVERIFY(!main->Panel1()->isVisible());
+        QVERIFY(main->Panel2()->isVisible());
         QCOMPARE(main->windowTitle(), QStringLiteral("Trelindo"));
     }
 
@@ -217,8 +217,9 @@ private slots:
             QFile file(name);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        QCOMPARE(CreateWindows({first, second})->CommandLineFile, first);
-        QCOMPARE(CreateWindows({dir.filePath("missing.alg"), second})->CommandLineFile, QString());
+        QCOMPARE(CreateWindows({first, second})->CommandLineFile(), first);
+        QCOMPARE(CreateWindows({dir.filePath("missing.alg"), second})->CommandLineFile(),
+                 QString());
     }
 };
 

@@ -20,35 +20,35 @@ private slots:
     void cleanup() { Main.reset(); }
 
     void ChoosingAScaleCentresTheDrawing() {
-        QComboBox* list = Main->Toolbar->ComboBox971;
-        const ViewState& view = Main->Document.View;
+        QComboBox* list = Main->Toolbar().ComboBox971;
+        const ViewState& view = Main->Document().View;
         list->setCurrentIndex(2);
         emit list->activated(2); // "50%"
         QCOMPARE(view.Scale, 50.0);
-        const int areaWidth = Main->DrawingArea->width();
+        const int areaWidth = Main->DrawingArea()->width();
         const double left = view.ToPixel(view.ExtentMinX, 0).X;
         const double right = view.ToPixel(view.ExtentMinX + view.ExtentWidth, 0).X;
         QVERIFY(qAbs((left + right) / 2 - areaWidth / 2) <= 1);
     }
 
     void FitShowsTheWholeDrawing() {
-        QComboBox* list = Main->Toolbar->ComboBox971;
-        const ViewState& view = Main->Document.View;
+        QComboBox* list = Main->Toolbar().ComboBox971;
+        const ViewState& view = Main->Document().View;
         list->setCurrentIndex(0);
         emit list->activated(0); // "Dopasuj"
         QCOMPARE(list->currentText(), QStringLiteral("Dopasuj"));
         QVERIFY(view.Scale < 100.0);
         const PointF bottomRight =
             view.ToPixel(view.ExtentMinX + view.ExtentWidth, view.ExtentMinY + view.ExtentHeight);
-        QVERIFY(bottomRight.X <= Main->DrawingArea->width());
-        QVERIFY(bottomRight.Y <= Main->DrawingArea->height());
+        QVERIFY(bottomRight.X <= Main->DrawingArea()->width());
+        QVERIFY(bottomRight.Y <= Main->DrawingArea()->height());
         // Ten units from the corner, give or take the rounding of the origin.
         QVERIFY(qAbs(view.ToPixel(view.ExtentMinX, view.ExtentMinY).X - 10 * view.Scale / 100) <=
                 0.5);
     }
 
     void GridStepsComeFromTheMenu() {
-        QMenu* grid = Main->Toolbar->RxPopupMenu2;
+        QMenu* grid = Main->Toolbar().RxPopupMenu2;
         const auto choose = [grid](const QString& caption) {
             for (QAction* item : grid->actions()) {
                 if (item->text() == caption) {
@@ -57,20 +57,20 @@ private slots:
             }
         };
         choose("20");
-        QCOMPARE(Main->Document.View.GridStep, 20);
+        QCOMPARE(Main->Document().View.GridStep, 20);
         choose("Brak");
-        QCOMPARE(Main->Document.View.GridStep, 1);
+        QCOMPARE(Main->Document().View.GridStep, 1);
         QVERIFY(grid->actions().first()->isChecked());
         QVERIFY(!grid->actions().last()->isChecked());
     }
 
     void ResizingKeepsZoomAndOrigin() {
-        Main->Document.View.Scale = 75;
-        Main->Document.View.OriginX = -33;
+        Main->Document().View.Scale = 75;
+        Main->Document().View.OriginX = -33;
         Main->resize(900, 650);
         QTest::qWait(20);
-        QCOMPARE(Main->Document.View.Scale, 75.0);
-        QCOMPARE(Main->Document.View.OriginX, -33);
+        QCOMPARE(Main->Document().View.Scale, 75.0);
+        QCOMPARE(Main->Document().View.OriginX, -33);
     }
 };
 

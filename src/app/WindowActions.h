@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/Options.h"
+#include "core/RedrawMode.h"
+#include "render/Picture.h"
+
+class QString;
+class QWidget;
+class Tcode;
+class TinputEdit;
+class Tlupa;
+class Trun;
+class Ttools;
+
+// What the bridges ask of the main window itself.
+class WindowActions {
+public:
+    virtual ~WindowActions() = default;
+
+    // The window, as the parent of dialogs and for its size.
+    virtual QWidget& Widget() = 0;
+    virtual void Redraw(RedrawMode mode) = 0;
+    // Records the whole drawing shifted to (0, 0) with these options; the screen keeps its
+    // picture, and the recording stays until the next redraw.
+    virtual const Picture& RecordExport(const Options& options) = 0;
+    // The drawing as the last redraw or export recorded it.
+    virtual const Picture& LastPicture() const = 0;
+    virtual void SetStatusText(const QString& text) = 0;
+    // A run is active while it can be ended.
+    virtual bool RunActive() const = 0;
+    // Reminds in the status bar, blinking twice, that editing waits for the run to end.
+    virtual void RunNoticeBlink() = 0;
+    // Captions, panels and menus follow whether a document is open.
+    virtual void UpdateDocumentUi() = 0;
+    // The caption and the document list's items follow the list.
+    virtual void UpdateDocumentNames() = 0;
+};
+
+// The windows beside the main one, once start-up has made them.
+struct AttachedWindows {
+    Ttools* Tools = nullptr;
+    Tcode* Code = nullptr;
+    Trun* Run = nullptr;
+    Tlupa* Lupa = nullptr;
+    TinputEdit* InputEdit = nullptr;
+};
