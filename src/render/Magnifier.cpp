@@ -45,8 +45,8 @@ MagnifierPlacement PlaceInMagnifier(const ViewState& view, const MagnifierFit& f
     return placement;
 }
 
-PixelRect MagnifierViewRect(const ViewState& view, const MagnifierFit& fit,
-                            const WorkAreaMeasures& area) {
+Rect MagnifierViewRect(const ViewState& view, const MagnifierFit& fit,
+                       const WorkAreaMeasures& area) {
     const double k = fit.Factor;
     const double vx = -(view.OriginX * view.Scale / 100.0) / k - fit.ExtentX;
     const double vy = -(view.OriginY * view.Scale / 100.0) / k - fit.ExtentY;
@@ -54,17 +54,17 @@ PixelRect MagnifierViewRect(const ViewState& view, const MagnifierFit& fit,
             RoundHalfEven((area.StatusTop + 10 - area.ToolbarHeight) / k + vy)};
 }
 
-PointF MagnifierRectSize(const PixelRect& rect) {
+PointF MagnifierRectSize(const Rect& rect) {
     return {static_cast<double>(std::abs(rect.Right - rect.Left)),
             static_cast<double>(std::abs(rect.Bottom - rect.Top))};
 }
 
-Point MagnifierGrabPoint(const PixelRect& rect) {
+Point MagnifierGrabPoint(const Rect& rect) {
     const PointF size = MagnifierRectSize(rect);
     return {RoundHalfEven(rect.Left + size.X / 2), RoundHalfEven(rect.Top + size.Y / 2)};
 }
 
-PixelRect ClampToMagnifier(PixelRect rect, Size window) {
+Rect ClampToMagnifier(Rect rect, Size window) {
     rect.Left = std::max(rect.Left, 3);
     rect.Top = std::max(rect.Top, 3);
     rect.Right = std::min(rect.Right, window.Width - 3);

@@ -36,25 +36,17 @@ struct MagnifierPlacement {
 
 MagnifierPlacement PlaceInMagnifier(const ViewState& view, const MagnifierFit& fit);
 
-struct PixelRect {
-    int32_t Left = 0;
-    int32_t Top = 0;
-    int32_t Right = 0;
-    int32_t Bottom = 0;
-    friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
-
 // The part of the drawing the work area shows, in the magnifier's bitmap pixels, not clamped.
-PixelRect MagnifierViewRect(const ViewState& view, const MagnifierFit& fit,
-                            const WorkAreaMeasures& area);
+Rect MagnifierViewRect(const ViewState& view, const MagnifierFit& fit,
+                       const WorkAreaMeasures& area);
 
 // The rectangle's width and height, whichever way round its corners are.
-PointF MagnifierRectSize(const PixelRect& rect);
+PointF MagnifierRectSize(const Rect& rect);
 // The centre of the rectangle: the point that opening puts under the pointer.
-Point MagnifierGrabPoint(const PixelRect& rect);
+Point MagnifierGrabPoint(const Rect& rect);
 
 // Keeps the rectangle 3 pixels inside the window's edges.
-PixelRect ClampToMagnifier(PixelRect rect, Size window);
+Rect ClampToMagnifier(Rect rect, Size window);
 
 // The view origin that brings the centre of a view rectangle of size rectSize under window pixel
 // (x, y) of the magnifier; factor is the fit's.

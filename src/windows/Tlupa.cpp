@@ -68,7 +68,7 @@ void Tlupa::PaintMagnifier() {
     Frame(painter, 0, 0, window.Width - 1, window.Height - 1, Qt::gray);
     resize(window.Width, window.Height);
 
-    const PixelRect rect = MagnifierViewRect(view, fit, Host->WorkArea());
+    const Rect rect = MagnifierViewRect(view, fit, Host->WorkArea());
     if (!ViewRectSize) {
         ViewRectSize = MagnifierRectSize(rect);
     }

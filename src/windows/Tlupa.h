@@ -35,7 +35,7 @@ private:
     QImage MagnifierBitmap;
     PictureReplayer Replayer;
     double MagnifierFactor = 1;
-    PixelRect ViewRect;
+    Rect ViewRect;
     // Taken at the first paint after opening, so that panning keeps one rectangle size.
     std::optional<PointF> ViewRectSize;
     // Bitmap pixels; taken at the first paint after opening.

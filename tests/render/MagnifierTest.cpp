@@ -76,7 +76,7 @@ TEST(Magnifier, ViewRectFramesWhatTheWorkAreaShows) {
         const char* name;
         int32_t minX, minY, originX, originY;
         double scale;
-        PixelRect rect;
+        Rect rect;
     } cases[] = {
         // 800 / 5 wide; (600 + 10 - 30) / 5 tall.
         {"whole drawing from its corner", 0, 0, 0, 0, 100, {1, 1, 160, 116}},
@@ -95,7 +95,7 @@ TEST(Magnifier, ViewRectFramesWhatTheWorkAreaShows) {
 
 TEST(Magnifier, ClampKeepsTheRectangleThreePixelsInside) {
     const struct {
-        PixelRect rect, clamped;
+        Rect rect, clamped;
     } cases[] = {
         // The view shows more than the whole drawing.
         {{1, 1, 1600, 1160}, {3, 3, 199, 119}},
@@ -149,7 +149,7 @@ TEST(Magnifier, PointerAtTheGrabPointKeepsTheView) {
         view.OriginX = c.originX;
         view.OriginY = c.originY;
         const MagnifierFit fit = FitMagnifier(view);
-        const PixelRect rect = MagnifierViewRect(view, fit, Area);
+        const Rect rect = MagnifierViewRect(view, fit, Area);
         const Point grab = MagnifierGrabPoint(rect);
         const Point origin =
             MagnifierPanOrigin(view, fit.Factor, MagnifierRectSize(rect), grab.X + 1, grab.Y + 1);
