@@ -234,7 +234,8 @@ void EditorBridge::StoreBlockText(std::string win1250) {
     if (block == 0) {
         return;
     }
-    Ui.Document.Blocks.SetText(block, win1250);
+    EditorContext context = Context();
+    ::StoreText(context, block, win1250);
     Ui.Document.Editor.Dragging = false;
     Ui.Window.Redraw(rmNormal);
     Ui.Document.UpdateExtent();
@@ -245,7 +246,8 @@ void EditorBridge::StoreAltIsYes(uint8_t altIsYes) {
     if (block == 0) {
         return;
     }
-    Ui.Document.Blocks.SetAltIsYes(block, altIsYes != 0);
+    EditorContext context = Context();
+    ::StoreAltIsYes(context, block, altIsYes != 0);
     Ui.Document.Editor.Dragging = false;
     Ui.Window.Redraw(rmNormal);
 }

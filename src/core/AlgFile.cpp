@@ -2,6 +2,7 @@
 
 #include "core/BlockRecord.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -81,6 +82,30 @@ bool IsAlgFile(const std::filesystem::path& path) {
     return CheckAlgFile(path) == AlgFileStatus::Ok;
 }
 
+namespace {
+
+// The records after the header; the magic is the caller's to check.
+AlgFileStatus DecodeRecords(const std::vector<uint8_t>& bytes, Flowchart& chart) {
+    const int32_t count = ReadCount(bytes);
+    if (count < 0) {
+        return AlgFileStatus::Damaged;
+    }
+    const size_t available = bytes.size() > HeaderSize ? bytes.size() - HeaderSize : 0;
+    if (static_cast<size_t>(count) > available / BlockRecord::Size) {
+        return AlgFileStatus::Damaged;
+    }
+    chart.Clear();
+    chart.Reserve(count);
+    for (int32_t i = 1; i <= count; ++i) {
+        const size_t at = HeaderSize + BlockRecord::Size * static_cast<size_t>(i - 1);
+        chart.Append() =
+            BlockRecord::Decode(BlockRecord::ConstBytes(bytes.data() + at, BlockRecord::Size));
+    }
+    return AlgFileStatus::Ok;
+}
+
+} // namespace
+
 AlgFileStatus ReadAlgFile(const std::filesystem::path& path, Flowchart& chart) {
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
@@ -90,25 +115,18 @@ AlgFileStatus ReadAlgFile(const std::filesystem::path& path, Flowchart& chart) {
     if (!bytes) {
         return AlgFileStatus::CannotOpen;
     }
-    const int32_t count = ReadCount(*bytes);
-    if (count < 0) {
-        return AlgFileStatus::Damaged;
-    }
-    const size_t available = bytes->size() > HeaderSize ? bytes->size() - HeaderSize : 0;
-    if (static_cast<size_t>(count) > available / BlockRecord::Size) {
-        return AlgFileStatus::Damaged;
-    }
-    chart.Clear();
-    chart.Reserve(count);
-    for (int32_t i = 1; i <= count; ++i) {
-        const size_t at = HeaderSize + BlockRecord::Size * static_cast<size_t>(i - 1);
-        chart.Append() =
-            BlockRecord::Decode(BlockRecord::ConstBytes(bytes->data() + at, BlockRecord::Size));
-    }
-    return AlgFileStatus::Ok;
+    return DecodeRecords(*bytes, chart);
 }
 
-AlgFileStatus WriteAlgFile(const std::filesystem::path& path, const Flowchart& chart) {
+AlgFileStatus DecodeAlgBytes(const std::vector<uint8_t>& bytes, Flowchart& chart) {
+    const auto magic = LittleEndian(AlgFileMagic);
+    if (bytes.size() < HeaderSize || !std::equal(magic.begin(), magic.end(), bytes.begin())) {
+        return AlgFileStatus::NotAlgorithm;
+    }
+    return DecodeRecords(bytes, chart);
+}
+
+std::vector<uint8_t> EncodeAlgBytes(const Flowchart& chart) {
     const auto count = static_cast<size_t>(std::max(chart.Count(), 0));
     std::vector<uint8_t> bytes(HeaderSize + BlockRecord::Size * count);
     const auto magic = LittleEndian(AlgFileMagic);
@@ -120,7 +138,11 @@ AlgFileStatus WriteAlgFile(const std::filesystem::path& path, const Flowchart& c
         BlockRecord::Encode(chart[static_cast<int32_t>(i)],
                             BlockRecord::Bytes(bytes.data() + at, BlockRecord::Size));
     }
+    return bytes;
+}
 
+AlgFileStatus WriteAlgFile(const std::filesystem::path& path, const Flowchart& chart) {
+    const std::vector<uint8_t> bytes = EncodeAlgBytes(chart);
     const std::filesystem::path temporary = TemporaryNameBeside(path);
     std::error_code error;
     if (!WriteBytes(temporary, bytes)) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 // An algorithm file: the magic, a block count and the records of blocks 1..count.
 constexpr uint32_t AlgFileMagic = 0x39B06F3E;
@@ -28,3 +29,7 @@ AlgFileStatus ReadAlgFile(const std::filesystem::path& path, Flowchart& chart);
 // Writes the blocks 1..Count() through a temporary file in the same folder that replaces the
 // target only when it was written whole, so a failed save keeps the previous file.
 AlgFileStatus WriteAlgFile(const std::filesystem::path& path, const Flowchart& chart);
+
+// The file's bytes for chart, and chart from such bytes (the clipboard carries blocks so).
+std::vector<uint8_t> EncodeAlgBytes(const Flowchart& chart);
+AlgFileStatus DecodeAlgBytes(const std::vector<uint8_t>& bytes, Flowchart& chart);

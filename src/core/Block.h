@@ -48,4 +48,6 @@ struct TBlock {
     // For a decision block: the exit taken when the condition holds, and when it fails.
     int32_t YesExit() const { return AltIsYes ? NextAlt : Next; }
     int32_t NoExit() const { return AltIsYes ? Next : NextAlt; }
+
+    friend bool operator==(const TBlock&, const TBlock&) = default;
 };

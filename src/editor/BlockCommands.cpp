@@ -1,18 +1,49 @@
 #include "editor/BlockCommands.h"
 
+#include "editor/UndoableStep.h"
+
 #include <cstdlib>
 #include <vector>
+
+namespace {
+
+// Every marked block, from the last so that the numbers still to go stay put.
+void DeleteGroup(EditorContext& context) {
+    FlowchartDocument& document = context.Document;
+    EditorState& state = context.State;
+    const UndoableStep step(context, "usunięcie grupy");
+    for (int32_t i = document.Chart().Count(); i >= 1; --i) {
+        if (document.Chart()[i].Marked != 0) {
+            document.Delete(i);
+        }
+    }
+    state.GroupActive = false;
+    state.GroupCount = 0;
+    state.SelectedBlock = 0;
+    context.Host.SetCentringEnabled(false);
+    context.Host.SetDeleteEnabled(false);
+}
+
+} // namespace
 
 void DeleteSelectedBlock(EditorContext& context) {
     FlowchartDocument& document = context.Document;
     EditorState& state = context.State;
     const int32_t d = state.SelectedBlock;
-    if (!document.Chart().IsBlock(d) || context.Host.RunActive()) {
+    if (context.Host.RunActive()) {
         return;
     }
-    context.Host.ShowBlockProperties(bkNone, "", false);
-    document.Delete(d);
-    state.SelectedBlock = document.Chart().Count();
+    if (state.GroupActive) {
+        context.Host.ShowBlockProperties(bkNone, "", false);
+        DeleteGroup(context);
+    } else if (document.Chart().IsBlock(d)) {
+        context.Host.ShowBlockProperties(bkNone, "", false);
+        const UndoableStep step(context, "usunięcie bloku");
+        document.Delete(d);
+        state.SelectedBlock = document.Chart().Count();
+    } else {
+        return;
+    }
     context.Host.UpdateExtent();
     context.Host.Redraw(rmNormal);
 }
@@ -59,7 +90,18 @@ std::vector<TemplateBlock> TemplateBlocks(StarterTemplate kind, int32_t h) {
 
 } // namespace
 
+void StoreText(EditorContext& context, int32_t block, std::string_view bytes) {
+    const UndoableStep step(context, "edycja tekstu", block);
+    context.Document.SetText(block, bytes);
+}
+
+void StoreAltIsYes(EditorContext& context, int32_t block, bool altIsYes) {
+    const UndoableStep step(context, "zamiana Tak i Nie");
+    context.Document.SetAltIsYes(block, altIsYes);
+}
+
 void CentreVertically(EditorContext& context) {
+    const UndoableStep step(context, "wyśrodkowanie w pionie");
     const Rect& group = context.State.GroupRect;
     const int32_t middle = group.Left + std::abs(group.Right - group.Left) / 2;
     MoveMarked(context, [middle](const TBlock& block) {
@@ -68,6 +110,7 @@ void CentreVertically(EditorContext& context) {
 }
 
 void CentreHorizontally(EditorContext& context) {
+    const UndoableStep step(context, "wyśrodkowanie w poziomie");
     const Rect& group = context.State.GroupRect;
     const int32_t middle = group.Top + std::abs(group.Bottom - group.Top) / 2;
     MoveMarked(context, [middle](const TBlock& block) {
@@ -91,6 +134,7 @@ void InsertTemplate(EditorContext& context, StarterTemplate kind, int32_t width,
         }
         block.Marked = 1;
     }
+    const UndoableStep step(context, "szablon");
     context.Document.ReplaceAll(chart);
     context.State.GroupRect.Left = 1;
     context.State.GroupRect.Right = width;

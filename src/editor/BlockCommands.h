@@ -3,6 +3,7 @@
 #include "editor/EditorHost.h"
 
 #include <cstdint>
+#include <string_view>
 
 // "Usuń blok" and the Delete key: removes the selected block, keeps the numbers dense and the
 // links consistent, and selects the last block so that repeating it deletes backwards.
@@ -12,6 +13,11 @@ void DeleteSelectedBlock(EditorContext& context);
 void CentreVertically(EditorContext& context);
 // "Wyśrodkuj w poziomie": the marked blocks' centres onto the horizontal middle of GroupRect.
 void CentreHorizontally(EditorContext& context);
+
+// The block properties window's edits of a block: its text (typing on into the same block is
+// one step of the history) and which exit of a decision means "Tak".
+void StoreText(EditorContext& context, int32_t block, std::string_view bytes);
+void StoreAltIsYes(EditorContext& context, int32_t block, bool altIsYes);
 
 enum class StarterTemplate {
     StartEnd,            // "Start - Koniec"

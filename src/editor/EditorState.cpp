@@ -9,3 +9,14 @@ EditOverlay OverlayOf(const EditorState& state) {
             .GroupActive = state.GroupActive,
             .GroupRect = state.GroupRect};
 }
+
+SelectionSnapshot SelectionOf(const EditorState& state) {
+    return {state.SelectedBlock, state.GroupActive, state.GroupRect, state.GroupCount};
+}
+
+void RestoreSelection(EditorState& state, const SelectionSnapshot& selection) {
+    state.SelectedBlock = selection.SelectedBlock;
+    state.GroupActive = selection.GroupActive;
+    state.GroupRect = selection.GroupRect;
+    state.GroupCount = selection.GroupCount;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/EditHistory.h"
 #include "render/EditOverlay.h"
 #include "render/Geometry.h"
 
@@ -33,3 +34,6 @@ struct EditorState {
 
 // What the renderer shows of the editing state.
 EditOverlay OverlayOf(const EditorState& state);
+
+SelectionSnapshot SelectionOf(const EditorState& state);
+void RestoreSelection(EditorState& state, const SelectionSnapshot& selection);

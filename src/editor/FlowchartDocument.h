@@ -1,35 +1,38 @@
 #pragma once
 
 #include "core/Flowchart.h"
+#include "editor/EditHistory.h"
 #include "render/BlockLayout.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
-
-enum class BlockExit { Next, NextAlt };
+#include <unordered_map>
 
 // The open flowchart and the one way to change it. Every change to the block table goes
-// through here, so that the blocks always have the size the sizer gives and Modified follows
-// the changes. Marks and the exit swap are not changes of the document.
+// through here, so that the blocks always have the size the sizer gives, every change is a
+// step of the edit history, and Modified follows the history.
 class FlowchartDocument {
 public:
     explicit FlowchartDocument(const BlockSizer& sizer) : Sizer(sizer) {}
 
     const Flowchart& Chart() const { return Blocks; }
-    bool Modified() const { return IsModified; }
-    void SetModified(bool modified) { IsModified = modified; }
+    // The table differs from the one last saved or loaded.
+    bool Modified() const { return ChangedOutsideHistory || !History.AtSavedState(); }
+    void SetModified(bool modified);
 
     // A freshly read flowchart: the blocks take the sizes their texts need, lose their marks,
-    // and the document counts as unchanged.
-    void Load(const Flowchart& chart);
+    // the history starts anew and the document counts as unchanged.
+    void Load(Flowchart chart);
     // Another flowchart in place of this one, as a change (the starter templates).
-    void ReplaceAll(const Flowchart& chart);
-    // No blocks; the storage stays.
+    void ReplaceAll(Flowchart chart);
+    // No blocks and no history; the storage stays.
     void Clear();
 
     // Appends the block at the size its text needs and returns its number.
     int32_t Insert(const TBlock& block);
-    // Every call is a change, even one that puts the block where it was.
     void SetGeometry(int32_t block, int32_t left, int32_t top, int32_t width, int32_t height);
     void MoveTo(int32_t block, int32_t left, int32_t top);
     // Stores the first 255 bytes (Windows-1250) and fits the block to them.
@@ -42,21 +45,69 @@ public:
     // Removes the block; the links into it go, the later blocks move down one number.
     void Delete(int32_t block);
 
+    // The changes between BeginStep and EndStep are one step of the history, named for the
+    // undo item; nested steps belong to the outer one. A change made outside any step is a
+    // step of its own. A step that changes nothing is not kept.
+    void BeginStep(std::string name, const SelectionSnapshot& selection, int32_t mergeKey = 0);
+    void EndStep(const SelectionSnapshot& selection);
+    bool CanUndo() const { return History.CanUndo(); }
+    bool CanRedo() const { return History.CanRedo(); }
+    std::string UndoName() const;
+    std::string RedoName() const;
+    // Takes the last step back (or does it again) and gives the selection to restore.
+    std::optional<SelectionSnapshot> Undo();
+    std::optional<SelectionSnapshot> Redo();
+    // What the user does next does not continue the typing just done.
+    void BreakMerge() { History.BreakMerge(); }
+    const EditHistory& Steps() const { return History; }
+    // Called whenever what can be undone or redone changes.
+    void OnHistoryChanged(std::function<void()> listener) { HistoryListener = std::move(listener); }
+
     // A click on a block, a dragged outline and an export count as changes although the
-    // table stays as it was.
-    void MarkModified() { IsModified = true; }
+    // table stays as it was, until a save, a load or an undo back to the saved table.
+    void MarkModified() { ChangedOutsideHistory = true; }
 
     // Text typed into this block keeps the anchor's centre.
     void SetTextAnchor(const BlockAnchor& anchor) { Anchor = anchor; }
     void ClearTextAnchor() { Anchor = {}; }
 
 private:
-    TBlock& At(int32_t block) { return Blocks[block]; }
+    // The record, writable, with its state before the step kept.
+    TBlock& Touch(int32_t block);
+    // Stores the touched records' state after the changes so far.
+    void CloseRecordChanges();
+    bool ContinueTyping();
     void FitToText(int32_t block);
     void FitAllToText();
+    void Apply(const TableChange& change);
+    void Revert(const TableChange& change);
+    void RemoveBlock(int32_t block, BlockRemoved* removed);
+    void InsertBlockAt(const BlockRemoved& removed);
+    void CopyIn(const Flowchart& chart);
+    void AfterUndoOrRedo();
+    void TellHistoryChanged() const;
+
+    // A mutator's change is a step of its own unless one is open.
+    class ImplicitStep {
+    public:
+        explicit ImplicitStep(FlowchartDocument& document);
+        ~ImplicitStep();
+        ImplicitStep(const ImplicitStep&) = delete;
+        ImplicitStep& operator=(const ImplicitStep&) = delete;
+
+    private:
+        FlowchartDocument& Document;
+        bool Opened;
+    };
 
     const BlockSizer& Sizer;
     Flowchart Blocks;
-    bool IsModified = false;
     BlockAnchor Anchor;
+    EditHistory History;
+    bool ChangedOutsideHistory = false;
+    std::function<void()> HistoryListener;
+
+    int StepDepth = 0;
+    EditStep Open;
+    std::unordered_map<int32_t, size_t> OpenRecordChanges; // block -> index in Open.Changes
 };

@@ -8,9 +8,12 @@ inline constexpr const char* TwoWayLinkMessage = "Nie można połączyć bloku o
 inline constexpr const char* NotDecisionMessage = "Wybrany blok nie jest blokiem warunkowym!";
 
 // previous is the block selected before the press (0 = none), pressed the block under the
-// pointer. A refusal shows its message and ends the press so that no drag follows.
+// pointer, before the selection as the press found it. A refusal shows its message and ends the
+// press so that no drag follows.
 
 // CTRL: previous.Next := pressed; on previous itself it removes the link instead.
-void ApplyCtrlRule(EditorContext& context, int32_t previous, int32_t pressed);
+void ApplyCtrlRule(EditorContext& context, int32_t previous, int32_t pressed,
+                   const SelectionSnapshot& before);
 // SHIFT: previous.NextAlt := pressed, for a decision block only.
-void ApplyShiftRule(EditorContext& context, int32_t previous, int32_t pressed);
+void ApplyShiftRule(EditorContext& context, int32_t previous, int32_t pressed,
+                    const SelectionSnapshot& before);

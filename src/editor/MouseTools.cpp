@@ -1,10 +1,13 @@
 #include "editor/MouseTools.h"
 
 #include "core/Rounding.h"
+#include "editor/GroupSelection.h"
 #include "editor/LinkRules.h"
+#include "editor/UndoableStep.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -59,6 +62,8 @@ void MouseTools::PressAt(const MouseInput& input, Point point) {
     if (host.MagnifierVisible() || input.Button == MouseButton::Right) {
         return;
     }
+    Context.Document.BreakMerge();
+    PressSelection = SelectionOf(state);
     state.RawPressX = input.X;
     state.RawPressY = input.Y;
     state.MouseState = MouseHold::Button;
@@ -89,11 +94,11 @@ void MouseTools::PressAt(const MouseInput& input, Point point) {
         host.SetStatusText(Chart()[pressed].Kind == bkDecision ? DecisionLinkHint : LinkHint);
         host.SetDeleteEnabled(true);
         if (input.Ctrl) {
-            ApplyCtrlRule(Context, previous, pressed);
+            ApplyCtrlRule(Context, previous, pressed, PressSelection);
             host.Redraw(rmNormal);
         }
         if (input.Shift) {
-            ApplyShiftRule(Context, previous, pressed);
+            ApplyShiftRule(Context, previous, pressed, PressSelection);
             host.Redraw(rmNormal);
         }
         state.DragRect = BlockRect(Chart()[pressed]);
@@ -183,6 +188,7 @@ void MouseTools::ReleaseAt(const MouseInput& input, Point point) {
     host.ForgetDragOutline();
     const Point p = Context.View.Snap(point);
     if (state.MouseState == MouseHold::MovingGroup && state.GroupActive) {
+        const UndoableStep step(Context, "przesunięcie grupy", PressSelection);
         MoveGroup();
         state.MouseState = MouseHold::None;
         host.UpdateExtent();
@@ -225,6 +231,9 @@ void MouseTools::MoveGroup() {
 
 void MouseTools::ConfirmSelected(int32_t s) {
     const Rect& drag = Context.State.DragRect;
+    const UndoableStep step(Context, "przesunięcie bloku", PressSelection);
+    // Even a release that changes nothing counts as a change until the next save.
+    Context.Document.MarkModified();
     Context.Document.ClearMarks();
     Context.Document.SetGeometry(s, drag.Left, drag.Top,
                                  std::max(std::abs(drag.Right - drag.Left), MinConfirmedSize),
@@ -236,6 +245,7 @@ void MouseTools::ConfirmSelected(int32_t s) {
 
 void MouseTools::InsertBlock() {
     const Rect& drag = Context.State.DragRect;
+    const UndoableStep step(Context, "wstawienie bloku", PressSelection);
     TBlock block;
     // The press is the top-left corner whichever way the pointer went.
     block.Left = drag.Left;
@@ -251,41 +261,21 @@ void MouseTools::InsertBlock() {
 }
 
 void MouseTools::CatchByRubberBand() {
-    EditorState& state = Context.State;
     const Flowchart& chart = Chart();
-    const Rect& drag = state.DragRect;
+    const Rect& drag = Context.State.DragRect;
     const int32_t x1 = std::min(drag.Left, drag.Right), x2 = std::max(drag.Left, drag.Right);
     const int32_t y1 = std::min(drag.Top, drag.Bottom), y2 = std::max(drag.Top, drag.Bottom);
     const Rect band{x1, y1, x2, y2};
-    state.GroupCount = 0;
-    int32_t caught = 0;
+    std::vector<int32_t> caught;
     for (int32_t i = 1; i <= chart.Count(); ++i) {
         const Rect r = BlockRect(chart[i]);
         // A corner inside, not any overlap: a band across a large block does not catch it.
-        const bool isCaught =
-            StrictlyInside(band, r.Left, r.Top) || StrictlyInside(band, r.Right, r.Bottom) ||
-            StrictlyInside(band, r.Right, r.Top) || StrictlyInside(band, r.Left, r.Bottom);
-        Context.Document.SetMarked(i, isCaught);
-        if (!isCaught) {
-            continue;
+        if (StrictlyInside(band, r.Left, r.Top) || StrictlyInside(band, r.Right, r.Bottom) ||
+            StrictlyInside(band, r.Right, r.Top) || StrictlyInside(band, r.Left, r.Bottom)) {
+            caught.push_back(i);
         }
-        Rect& group = state.GroupRect;
-        group = ++state.GroupCount == 1
-                    ? r
-                    : Rect{std::min(group.Left, r.Left), std::min(group.Top, r.Top),
-                           std::max(group.Right, r.Right), std::max(group.Bottom, r.Bottom)};
-        caught = i;
     }
-    state.GroupActive = false;
-    if (state.GroupCount == 1) {
-        state.SelectedBlock = caught;
-        ShowBlock(caught);
-    }
-    if (state.GroupCount > 1) {
-        state.GroupActive = true;
-        ClearBlockProperties();
-    }
-    Context.Host.SetCentringEnabled(state.GroupCount > 1);
+    MarkGroup(Context, caught);
 }
 
 void MouseTools::DoubleClick(const MouseInput& input) {

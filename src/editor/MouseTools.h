@@ -40,4 +40,6 @@ private:
 
     EditorContext Context;
     int32_t ToolbarHeight;
+    // The selection before the last press changed it: what undoing that press's step restores.
+    SelectionSnapshot PressSelection;
 };

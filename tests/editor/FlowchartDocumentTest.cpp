@@ -67,20 +67,21 @@ TEST_F(FlowchartDocumentTest, TypedTextKeepsTheAnchoredBlocksCentre) {
     EXPECT_EQ(b.Left, 93);
 }
 
-TEST_F(FlowchartDocumentTest, ModifiedFollowsTheChangesButNotMarksOrTheExitSwap) {
+TEST_F(FlowchartDocumentTest, ModifiedFollowsTheChangesButNotTheMarks) {
     const struct {
         const char* Name;
         std::function<void(FlowchartDocument&)> Edit;
         bool Modified;
     } cases[] = {
         {"insert", [](FlowchartDocument& d) { d.Insert(TBlock{}); }, true},
-        {"move", [](FlowchartDocument& d) { d.MoveTo(1, 0, 0); }, true},
-        {"geometry", [](FlowchartDocument& d) { d.SetGeometry(1, 0, 0, 10, 10); }, true},
+        {"move", [](FlowchartDocument& d) { d.MoveTo(1, 5, 0); }, true},
+        {"move to where it is", [](FlowchartDocument& d) { d.MoveTo(1, 0, 0); }, false},
+        {"geometry", [](FlowchartDocument& d) { d.SetGeometry(1, 0, 9, 10, 10); }, true},
         {"text", [](FlowchartDocument& d) { d.SetText(1, "x"); }, true},
         {"link", [](FlowchartDocument& d) { d.Link(1, BlockExit::Next, 2); }, true},
         {"delete", [](FlowchartDocument& d) { d.Delete(2); }, true},
         {"replace all", [](FlowchartDocument& d) { d.ReplaceAll(Flowchart{}); }, true},
-        {"exit swap", [](FlowchartDocument& d) { d.SetAltIsYes(1, false); }, false},
+        {"exit swap", [](FlowchartDocument& d) { d.SetAltIsYes(1, true); }, true},
         {"mark", [](FlowchartDocument& d) { d.SetMarked(1, true); }, false},
         {"clear marks", [](FlowchartDocument& d) { d.ClearMarks(); }, false},
         {"load", [](FlowchartDocument& d) { d.Load(Flowchart{}); }, false},

@@ -1,0 +1,115 @@
+#include "editor/BlockClipboard.h"
+
+#include "editor/BlockCommands.h"
+#include "editor/GroupSelection.h"
+#include "editor/UndoableStep.h"
+
+#include <algorithm>
+#include <limits>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+// Far enough that the copies do not hide the originals, close enough to see they belong.
+constexpr int32_t PasteOffset = 20;
+
+std::vector<int32_t> ChosenBlocks(const Flowchart& chart, const EditorState& state) {
+    std::vector<int32_t> chosen;
+    if (state.GroupActive) {
+        for (int32_t i = 1; i <= chart.Count(); ++i) {
+            if (chart[i].Marked != 0) {
+                chosen.push_back(i);
+            }
+        }
+    } else if (chart.IsBlock(state.SelectedBlock)) {
+        chosen.push_back(state.SelectedBlock);
+    }
+    return chosen;
+}
+
+bool CoversABlock(const Flowchart& chart, const Flowchart& copies, Point shift) {
+    for (int32_t c = 1; c <= copies.Count(); ++c) {
+        for (int32_t i = 1; i <= chart.Count(); ++i) {
+            if (chart[i].Left == copies[c].Left + shift.X &&
+                chart[i].Top == copies[c].Top + shift.Y) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+Point PasteShift(const Flowchart& chart, const Flowchart& copies, std::optional<Point> at) {
+    if (at) {
+        int32_t left = std::numeric_limits<int32_t>::max();
+        int32_t top = std::numeric_limits<int32_t>::max();
+        for (int32_t c = 1; c <= copies.Count(); ++c) {
+            left = std::min(left, copies[c].Left);
+            top = std::min(top, copies[c].Top);
+        }
+        return {at->X - left, at->Y - top};
+    }
+    Point shift{PasteOffset, PasteOffset};
+    while (CoversABlock(chart, copies, shift)) {
+        shift = {shift.X + PasteOffset, shift.Y + PasteOffset};
+    }
+    return shift;
+}
+
+} // namespace
+
+Flowchart CopyOfSelection(const Flowchart& chart, const EditorState& state) {
+    const std::vector<int32_t> chosen = ChosenBlocks(chart, state);
+    std::unordered_map<int32_t, int32_t> newNumber;
+    for (size_t k = 0; k < chosen.size(); ++k) {
+        newNumber.emplace(chosen[k], static_cast<int32_t>(k) + 1);
+    }
+    const auto renumber = [&newNumber](int32_t link) {
+        const auto found = newNumber.find(link);
+        return found == newNumber.end() ? 0 : found->second;
+    };
+    Flowchart copies;
+    for (const int32_t old : chosen) {
+        TBlock& copy = copies.Append();
+        copy = chart[old];
+        copy.Next = renumber(copy.Next);
+        copy.NextAlt = renumber(copy.NextAlt);
+        copy.Marked = 0;
+    }
+    return copies;
+}
+
+void PasteBlocks(EditorContext& context, const Flowchart& copies, std::optional<Point> at,
+                 const char* name) {
+    if (copies.Count() == 0 || context.Host.RunActive()) {
+        return;
+    }
+    FlowchartDocument& document = context.Document;
+    const UndoableStep step(context, name);
+    const Point shift = PasteShift(document.Chart(), copies, at);
+    const int32_t base = document.Chart().Count();
+    std::vector<int32_t> pasted;
+    for (int32_t c = 1; c <= copies.Count(); ++c) {
+        TBlock block = copies[c];
+        block.Left += shift.X;
+        block.Top += shift.Y;
+        // Links are among the copies only; anything else came from a damaged clipboard.
+        block.Next = copies.IsBlock(block.Next) ? block.Next + base : 0;
+        block.NextAlt = copies.IsBlock(block.NextAlt) ? block.NextAlt + base : 0;
+        pasted.push_back(document.Insert(block));
+    }
+    MarkGroup(context, pasted);
+    context.Host.SetDeleteEnabled(true);
+    context.Host.UpdateExtent();
+    context.Host.Redraw(rmNormal);
+}
+
+Flowchart CutSelection(EditorContext& context) {
+    Flowchart copies = CopyOfSelection(context.Document.Chart(), context.State);
+    if (copies.Count() > 0 && !context.Host.RunActive()) {
+        const UndoableStep step(context, "wycięcie");
+        DeleteSelectedBlock(context);
+    }
+    return copies;
+}

@@ -1,0 +1,48 @@
+#include "editor/GroupSelection.h"
+
+#include <algorithm>
+
+void MarkGroup(EditorContext& context, const std::vector<int32_t>& blocks) {
+    EditorState& state = context.State;
+    FlowchartDocument& document = context.Document;
+    const Flowchart& chart = document.Chart();
+    std::vector<bool> marked(static_cast<size_t>(chart.Count()) + 1, false);
+    for (const int32_t block : blocks) {
+        marked[static_cast<size_t>(block)] = true;
+    }
+    for (int32_t i = 1; i <= chart.Count(); ++i) {
+        document.SetMarked(i, marked[static_cast<size_t>(i)]);
+    }
+    state.GroupCount = static_cast<int32_t>(blocks.size());
+    for (size_t k = 0; k < blocks.size(); ++k) {
+        const TBlock& b = chart[blocks[k]];
+        const Rect r{b.Left, b.Top, b.Left + b.Width, b.Top + b.Height};
+        Rect& group = state.GroupRect;
+        group = k == 0 ? r
+                       : Rect{std::min(group.Left, r.Left), std::min(group.Top, r.Top),
+                              std::max(group.Right, r.Right), std::max(group.Bottom, r.Bottom)};
+    }
+    state.GroupActive = blocks.size() > 1;
+    if (blocks.size() == 1) {
+        state.SelectedBlock = blocks.front();
+        const TBlock& b = chart[blocks.front()];
+        context.Host.ShowBlockProperties(b.Kind, b.TextBytes(), b.AltIsYes != 0);
+    } else if (blocks.size() > 1) {
+        state.SelectedBlock = 0;
+        context.Host.ShowBlockProperties(bkNone, "", false);
+    }
+    context.Host.SetCentringEnabled(blocks.size() > 1);
+}
+
+void SelectAll(EditorContext& context) {
+    if (context.Host.RunActive()) {
+        return;
+    }
+    std::vector<int32_t> all;
+    for (int32_t i = 1; i <= context.Document.Chart().Count(); ++i) {
+        all.push_back(i);
+    }
+    MarkGroup(context, all);
+    context.Host.SetDeleteEnabled(!all.empty());
+    context.Host.Redraw(rmNormal);
+}
