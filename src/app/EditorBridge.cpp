@@ -73,10 +73,6 @@ void EditorBridge::ConnectTools() {
 
 void EditorBridge::ConnectBlockCommands() {
     MainMenu& menu = Ui.Menu;
-    connect(menu.Wytnij1, &QAction::triggered, this, [this] {
-        EditorContext context = Context();
-        DeleteSelectedBlock(context);
-    });
     connect(Ui.Toolbar.SpeedButton5, &QAction::triggered, this, [this] {
         EditorContext context = Context();
         CentreVertically(context);

@@ -45,6 +45,8 @@ public:
     void AttachMagnifier(Tlupa& lupa, const MagnifierBridge::Parts& parts);
 
     MouseTools& Tools() { return Mouse; }
+    // The editor's view of the document, for the commands that act on the selection.
+    EditorContext Context();
 
     // EditorHost
     void Redraw(RedrawMode mode) override;
@@ -83,7 +85,6 @@ private:
     void ConnectTools();
     void ConnectBlockCommands();
     void BuildInsertPopup();
-    EditorContext Context();
     // The selected block, 0 for none.
     int32_t SelectedBlock() const;
     // The selected block, when it is the one the properties window shows.

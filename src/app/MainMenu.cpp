@@ -66,6 +66,12 @@ MainMenu::MainMenu(QMainWindow& window) {
         AddItem(Plik1, "Koniec1", QStringLiteral("Koniec"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     Edycja1 = AddMenu(bar, "Edycja1", QStringLiteral("&Edycja"));
+    Cofnij1 =
+        AddItem(Edycja1, "Cofnij1", QStringLiteral("Cofnij"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Ponow1 = AddItem(Edycja1, "Ponow1", QStringLiteral("Ponów"));
+    Ponow1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    Edycja1->addSeparator();
     Przesuobszarroboczy1 =
         AddItem(Edycja1, "Przesuobszarroboczy1", QStringLiteral("Przesuń obszar roboczy"),
                 QKeySequence(Qt::CTRL | Qt::Key_1));
@@ -91,6 +97,14 @@ MainMenu::MainMenu(QMainWindow& window) {
     Edycja1->addSeparator();
     Wytnij1 = AddItem(Edycja1, "Wytnij1", QStringLiteral("Usuń blok"),
                       QKeySequence(Qt::CTRL | Qt::Key_X));
+    Kopiuj1 =
+        AddItem(Edycja1, "Kopiuj1", QStringLiteral("Kopiuj"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    Wklej1 =
+        AddItem(Edycja1, "Wklej1", QStringLiteral("Wklej"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    Duplikuj1 = AddItem(Edycja1, "Duplikuj1", QStringLiteral("Duplikuj"),
+                        QKeySequence(Qt::CTRL | Qt::Key_D));
+    Zaznaczwszystko1 = AddItem(Edycja1, "Zaznaczwszystko1", QStringLiteral("Zaznacz wszystko"),
+                               QKeySequence(Qt::CTRL | Qt::Key_A));
 
     Uruchom1 = AddMenu(bar, "Uruchom1", QStringLiteral("&Uruchom"));
     Uruchomalgorytm1 = AddItem(Uruchom1, "Uruchomalgorytm1", QStringLiteral("Uruchom algorytm"),

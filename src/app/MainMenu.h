@@ -32,6 +32,8 @@ struct MainMenu {
     QAction* Koniec1;
 
     QMenu* Edycja1;
+    QAction* Cofnij1; // "Cofnij: " and the step it takes back
+    QAction* Ponow1;
     QAction* Przesuobszarroboczy1;
     QAction* Wybieranieiprzesuwanieblokw1;
     QAction* Blokrozpoczynajcyprogram1;
@@ -40,7 +42,11 @@ struct MainMenu {
     QAction* Blokwarunkowy1;
     QAction* BlokWejciaWyjcia1;
     QAction* Wzepomocniczy2;
-    QAction* Wytnij1; // "Usuń blok", not a cut
+    QAction* Wytnij1; // "Usuń blok"; it also copies what it removes, so it works as cut
+    QAction* Kopiuj1;
+    QAction* Wklej1;
+    QAction* Duplikuj1;
+    QAction* Zaznaczwszystko1;
 
     QMenu* Uruchom1;
     QAction* Uruchomalgorytm1;

@@ -35,6 +35,9 @@ MainToolbar::MainToolbar(QWidget* panel) : ToolBar1(new QToolBar(panel)) {
     ToolButton17 = AddButton(ToolBar1, "ToolButton17", ToolbarIcon::Open, QStringLiteral("Otwórz"));
     ToolButton18 = AddButton(ToolBar1, "ToolButton18", ToolbarIcon::Save, QStringLiteral("Zapisz"));
     ToolBar1->addSeparator();
+    UndoButton = AddButton(ToolBar1, "UndoButton", ToolbarIcon::Undo, QStringLiteral("Cofnij"));
+    RedoButton = AddButton(ToolBar1, "RedoButton", ToolbarIcon::Redo, QStringLiteral("Ponów"));
+    ToolBar1->addSeparator();
 
     Tools = new QActionGroup(ToolBar1);
     Tools->setExclusive(true);
@@ -116,4 +119,10 @@ MainToolbar::MainToolbar(QWidget* panel) : ToolBar1(new QToolBar(panel)) {
         AddButton(ToolBar1, "RunButton", ToolbarIcon::Run, QStringLiteral("Uruchom algorytm (F9)"));
     StepByStepButton = AddButton(ToolBar1, "StepByStepButton", ToolbarIcon::RunStepByStep,
                                  QStringLiteral("Uruchom algorytm krok po kroku (F4)"));
+}
+
+void MirrorMenuItem(QAction* button, QAction* item) {
+    button->setEnabled(item->isEnabled());
+    QObject::connect(item, &QAction::enabledChanged, button, &QAction::setEnabled);
+    QObject::connect(button, &QAction::triggered, item, &QAction::trigger);
 }

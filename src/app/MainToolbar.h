@@ -17,6 +17,8 @@ struct MainToolbar {
     QAction* ToolButton16; // Nowy
     QAction* ToolButton17; // Otwórz
     QAction* ToolButton18; // Zapisz
+    QAction* UndoButton;   // the "Cofnij" item in another place
+    QAction* RedoButton;   // the "Ponów" item in another place
 
     QActionGroup* Tools;
     QAction* ToolButton8;  // pan
@@ -45,3 +47,6 @@ struct MainToolbar {
     QAction* RunButton;        // Uruchom algorytm
     QAction* StepByStepButton; // Uruchom algorytm krok po kroku
 };
+
+// A toolbar button that is its menu item in another place: one state, one command.
+void MirrorMenuItem(QAction* button, QAction* item);

@@ -2,6 +2,7 @@
 
 #include "app/FileDialogs.h"
 #include "app/MainMenu.h"
+#include "app/PictureClipboard.h"
 #include "app/WindowActions.h"
 #include "app/Workspace.h"
 #include "core/UserOptions.h"
@@ -14,13 +15,10 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QImage>
-#include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QSaveFile>
-#include <QScreen>
 
 namespace {
 
@@ -91,24 +89,7 @@ bool OutputCommands::PrintPicture(QPrinter& printer) {
 }
 
 void OutputCommands::Eksportuj1Click() {
-    {
-        const Picture& picture = RecordExport(false);
-        auto* data = new QMimeData;
-        const std::vector<uint8_t> emf = PictureAsEmf();
-        const QByteArray bytes(reinterpret_cast<const char*>(emf.data()),
-                               static_cast<qsizetype>(emf.size()));
-        data->setData(QStringLiteral("image/x-emf"), bytes);
-        data->setData(QStringLiteral("image/emf"), bytes);
-        // Most programs on Linux paste a bitmap, not a metafile.
-        QImage image(std::max(picture.Frame.Width, 1), std::max(picture.Frame.Height, 1),
-                     QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        PictureReplayer(ScreenPixelsPerInch()).Replay(picture, painter, {});
-        painter.end();
-        data->setImageData(image);
-        QGuiApplication::clipboard()->setMimeData(data);
-    }
+    QGuiApplication::clipboard()->setMimeData(PictureMimeData(RecordExport(false)));
     Window.Redraw(rmNormal);
 }
 
@@ -125,7 +106,7 @@ void OutputCommands::Eksportujdopliku1Click() {
     const QString name =
         QString::fromStdString(WithEmfExtension(sd2.selectedFiles().first().toStdString()));
     RecordExport(Chosen.Current().ShowNodes);
-    const std::vector<uint8_t> emf = PictureAsEmf();
+    const std::vector<uint8_t> emf = PictureAsEmf(Window.LastPicture());
     QSaveFile file(name);
     const auto size = static_cast<qint64>(emf.size());
     if (!file.open(QIODevice::WriteOnly) ||
@@ -142,11 +123,4 @@ const Picture& OutputCommands::RecordExport(bool showNodes) {
     Options options = Chosen.Current();
     options.ShowNodes = showNodes;
     return Window.RecordExport(options);
-}
-
-std::vector<uint8_t> OutputCommands::PictureAsEmf() const {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize pixels = screen ? screen->size() : QSize(1920, 1080);
-    return WriteEmf(Window.LastPicture(),
-                    {ScreenPixelsPerInch(), {pixels.width(), pixels.height()}});
 }

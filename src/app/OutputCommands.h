@@ -36,7 +36,6 @@ public:
 private:
     // Records the whole drawing shifted to (0, 0), helper nodes shown or not.
     const Picture& RecordExport(bool showNodes);
-    std::vector<uint8_t> PictureAsEmf() const;
 
     Workspace& Document;
     const DocumentList& Documents;

@@ -49,13 +49,6 @@ RunBridge::RunBridge(const Parts& parts)
     ApplyRunCommands(Runner.Commands());
 }
 
-// A toolbar button that is its menu item in another place: one state, one command.
-void RunBridge::MirrorMenuItem(QAction* button, QAction* item) {
-    button->setEnabled(item->isEnabled());
-    connect(item, &QAction::enabledChanged, button, &QAction::setEnabled);
-    connect(button, &QAction::triggered, item, &QAction::trigger);
-}
-
 void RunBridge::ConnectCommand(QAction* item, QAbstractButton* button,
                                void (RunController::*command)()) {
     const auto act = [this, command] {

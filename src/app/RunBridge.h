@@ -55,7 +55,6 @@ public:
 
 private:
     void ConnectCommand(QAction* item, QAbstractButton* button, void (RunController::*command)());
-    static void MirrorMenuItem(QAction* button, QAction* item);
     void ConnectOptions();
     void AskInitialValue();
     // Pausing or stopping should not wait for the rest of a long step delay.

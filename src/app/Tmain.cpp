@@ -1,5 +1,6 @@
 #include "app/Tmain.h"
 
+#include "app/EditCommands.h"
 #include "app/EditorBridge.h"
 #include "app/OutputCommands.h"
 #include "app/RunBridge.h"
@@ -21,6 +22,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -112,6 +114,7 @@ void Tmain::AttachSideWindows(Ttools* tools, Tcode* code, Trun* run) {
     PlaceCodeWindow();
     Editing = new EditorBridge({TheDocument, *Menus, *Buttons, *Area, Side, Rendering, FileCommands,
                                 OpenDocuments, Chosen, *this});
+    new EditCommands({*Editing, TheDocument, *Menus, *Buttons, *Area, *this});
 }
 
 void Tmain::AttachRunDialogs(Tlupa* lupa, TinputEdit* inputEdit) {
@@ -338,6 +341,15 @@ void Tmain::closeEvent(QCloseEvent* event) {
     }
 }
 
+// With no widget focused the window itself has the keys: Delete acts as on the work area.
+void Tmain::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete && !event->isAutoRepeat()) {
+        emit Area->DeleteReleased();
+        return;
+    }
+    QMainWindow::keyReleaseEvent(event);
+}
+
 void Tmain::SetStatusText(const QString& text) {
     StatusLabel->setText(text);
 }
@@ -359,6 +371,17 @@ const Picture& Tmain::RecordExport(const Options& options) {
     TheDocument.UpdateExtent();
     Record(rmExport, options);
     return DrawingPicture;
+}
+
+Picture Tmain::PictureOf(const Flowchart& chart) const {
+    ViewState view;
+    UpdateExtent(chart, view);
+    const EditOverlay nothingSelected;
+    const RedrawInputs inputs{view, nothingSelected, {}, Chosen.Current(), Metrics};
+    RendererState state;
+    Picture picture;
+    ::Redraw(rmExport, chart, inputs, state, picture);
+    return picture;
 }
 
 ScreenUpdate Tmain::Record(RedrawMode mode, const Options& options) {

@@ -50,6 +50,7 @@ public:
     QWidget& Widget() override { return *this; }
     void Redraw(RedrawMode mode) override;
     const Picture& RecordExport(const Options& options) override;
+    Picture PictureOf(const Flowchart& chart) const override;
     const Picture& LastPicture() const override { return DrawingPicture; }
     void SetStatusText(const QString& text) override;
     bool RunActive() const override;
@@ -88,6 +89,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void ConnectFileCommands();

@@ -18,6 +18,27 @@ void DrawArrow(QPainter& p, QPointF from, QPointF to) {
     p.drawPolygon(head);
 }
 
+// A half turn ending in an arrowhead, to the left for undo and mirrored for redo.
+void DrawTurnBack(QPainter& p, bool mirrored) {
+    QPainterPath turn;
+    turn.moveTo(8, 9);
+    turn.lineTo(14, 9);
+    turn.cubicTo(22, 9, 22, 19, 14, 19);
+    turn.lineTo(9, 19);
+    p.save();
+    if (mirrored) {
+        p.translate(Size, 0);
+        p.scale(-1, 1);
+    }
+    p.setPen(QPen(QColor(30, 100, 200), 2.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(turn);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 100, 200));
+    p.drawPolygon(QPolygonF{{3, 9}, {9, 4}, {9, 14}});
+    p.restore();
+}
+
 void DrawPicture(QPainter& p, ToolbarIcon icon) {
     const QColor ink(40, 40, 40);
     const QColor paper(255, 255, 255);
@@ -42,6 +63,10 @@ void DrawPicture(QPainter& p, ToolbarIcon icon) {
         p.setBrush(paper);
         p.drawRect(QRectF(7, 4, 10, 6));
         p.drawRect(QRectF(7, 13, 10, 7));
+        break;
+    case ToolbarIcon::Undo:
+    case ToolbarIcon::Redo:
+        DrawTurnBack(p, icon == ToolbarIcon::Redo);
         break;
     case ToolbarIcon::Pan:
         for (const QPointF to :

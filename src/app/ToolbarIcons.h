@@ -7,6 +7,8 @@ enum class ToolbarIcon {
     New,
     Open,
     Save,
+    Undo,
+    Redo,
     Pan,
     Select,
     Start,

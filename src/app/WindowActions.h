@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Flowchart.h"
 #include "core/Options.h"
 #include "core/RedrawMode.h"
 #include "render/Picture.h"
@@ -23,6 +24,8 @@ public:
     // Records the whole drawing shifted to (0, 0) with these options; the screen keeps its
     // picture, and the recording stays until the next redraw.
     virtual const Picture& RecordExport(const Options& options) = 0;
+    // These blocks alone, recorded as an export records the flowchart, the screen untouched.
+    virtual Picture PictureOf(const Flowchart& chart) const = 0;
     // The drawing as the last redraw or export recorded it.
     virtual const Picture& LastPicture() const = 0;
     virtual void SetStatusText(const QString& text) = 0;

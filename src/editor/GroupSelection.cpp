@@ -32,6 +32,9 @@ void MarkGroup(EditorContext& context, const std::vector<int32_t>& blocks) {
         context.Host.ShowBlockProperties(bkNone, "", false);
     }
     context.Host.SetCentringEnabled(blocks.size() > 1);
+    if (blocks.size() > 1) {
+        context.Host.SetDeleteEnabled(true); // a group is deleted whole
+    }
 }
 
 void SelectAll(EditorContext& context) {

@@ -187,7 +187,8 @@ TEST(RubberBandTest, CatchesBlocksByTheirCorners) {
         EXPECT_EQ(bench.State.GroupActive, c.GroupActive) << c.Name;
         EXPECT_EQ(bench.State.SelectedBlock, c.Selected) << c.Name;
         EXPECT_EQ(bench.Host.CentringEnabled, c.CentringEnabled) << c.Name;
-        EXPECT_EQ(bench.Host.DeleteEnabled, false) << c.Name;
+        // A group is deleted whole; one caught block leaves the item as a band left it.
+        EXPECT_EQ(bench.Host.DeleteEnabled, c.GroupActive) << c.Name;
         ASSERT_FALSE(bench.Host.ShownProperties.empty());
         EXPECT_EQ(bench.Host.ShownProperties.back().Kind, c.Selected ? bkProcess : bkNone);
     }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/Flowchart.h"
+#include "render/Geometry.h"
+
+#include <QObject>
+#include <optional>
+
+class EditorBridge;
+class MainMenu;
+class MainToolbar;
+class WindowActions;
+class WorkArea;
+class Workspace;
+
+// Undo, redo and the clipboard in the main window: the "Edycja" items and toolbar buttons, the
+// undo items named after the step they take back, and blocks carried on the clipboard between
+// documents and between copies of the program.
+class EditCommands : public QObject {
+    Q_OBJECT
+public:
+    // The blocks as the clipboard carries them: the records as an algorithm file stores them.
+    static constexpr const char* BlocksMimeType = "application/x-trelindo-blocks";
+
+    struct Parts {
+        EditorBridge& Editing;
+        Workspace& Document;
+        MainMenu& Menu;
+        MainToolbar& Toolbar;
+        WorkArea& Area;
+        WindowActions& Window;
+    };
+    explicit EditCommands(const Parts& parts);
+
+private:
+    void ShowHistory();
+    void Copy();
+    void Cut();
+    void Paste();
+    void Duplicate();
+    void PutOnClipboard(const Flowchart& blocks);
+    std::optional<Flowchart> BlocksOnClipboard() const;
+    // Where the pointer is over the work area, in drawing units on the grid.
+    std::optional<Point> PointerInDrawing() const;
+
+    Parts Ui;
+};

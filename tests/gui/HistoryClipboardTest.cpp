@@ -1,0 +1,150 @@
+#include "DialogDriver.h"
+#include "app/EditCommands.h"
+#include "app/Startup.h"
+#include "app/Tmain.h"
+#include "app/WorkArea.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QtTest>
+
+// Undo and redo items, and blocks on the clipboard, in the main window.
+class HistoryClipboardTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Tmain> Main;
+
+    QPoint At(int x, int y) const {
+        const PointF pixel = Main->Document().View.ToPixel(x, y);
+        return QPoint(static_cast<int>(pixel.X), static_cast<int>(pixel.Y));
+    }
+    void Insert(QAction* tool, int x, int y) {
+        tool->trigger();
+        QTest::mouseClick(Main->DrawingArea(), Qt::LeftButton, {}, At(x, y));
+    }
+    void Drag(QPoint from, QPoint to) {
+        QTest::mousePress(Main->DrawingArea(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(Main->DrawingArea(), to);
+        QTest::mouseRelease(Main->DrawingArea(), Qt::LeftButton, {}, to);
+    }
+    const Flowchart& Chart() const { return Main->Document().Chart(); }
+
+private slots:
+    void initTestCase() {
+        ConfigureApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    }
+    void init() {
+        Main = CreateWindows({});
+        Main->resize(1032, 700);
+        Main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Main.get()));
+        Main->Commands().New();
+    }
+    void cleanup() { Main.reset(); }
+
+    void UndoItemsNameTheStepAndFollowTheHistory() {
+        MainMenu& menu = Main->Menu();
+        QCOMPARE(menu.Cofnij1->text(), QStringLiteral("Cofnij"));
+        QVERIFY(!menu.Cofnij1->isEnabled());
+        QVERIFY(!menu.Ponow1->isEnabled());
+        QVERIFY(!Main->Toolbar().UndoButton->isEnabled());
+
+        Insert(Main->Toolbar().ToolButton5, 100, 100);
+        QCOMPARE(menu.Cofnij1->text(), QStringLiteral("Cofnij: wstawienie bloku"));
+        QVERIFY(menu.Cofnij1->isEnabled());
+        QVERIFY(Main->Toolbar().UndoButton->isEnabled());
+        const TBlock& block = Chart()[1];
+        Drag(At(block.Left + 5, block.Top + 5), At(block.Left + 105, block.Top + 45));
+        QCOMPARE(menu.Cofnij1->text(), QStringLiteral("Cofnij: przesunięcie bloku"));
+
+        Main->Toolbar().UndoButton->trigger();
+        QCOMPARE(Chart()[1].Left, 100);
+        QCOMPARE(menu.Ponow1->text(), QStringLiteral("Ponów: przesunięcie bloku"));
+        QVERIFY(menu.Ponow1->isEnabled());
+        menu.Cofnij1->trigger();
+        QCOMPARE(Chart().Count(), 0);
+        QVERIFY(!menu.Cofnij1->isEnabled());
+        QVERIFY(!Main->Document().Blocks.Modified());
+        menu.Ponow1->trigger();
+        menu.Ponow1->trigger();
+        QCOMPARE(Chart()[1].Left, 200);
+        QVERIFY(!menu.Ponow1->isEnabled());
+
+        Main->Document().Blocks.SetModified(false); // no question on the way out
+        Main->Commands().New();                     // another document has a history of its own
+        QVERIFY(!menu.Cofnij1->isEnabled());
+    }
+
+    void ShortcutsReachTheItems() {
+        MainMenu& menu = Main->Menu();
+        QCOMPARE(menu.Cofnij1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(menu.Ponow1->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+        QCOMPARE(menu.Zaznaczwszystko1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+        QCOMPARE(menu.Duplikuj1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+        Insert(Main->Toolbar().ToolButton5, 100, 100);
+        Insert(Main->Toolbar().ToolButton6, 100, 300);
+        QTest::keyClick(Main.get(), Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(Main->Document().Editor.GroupActive);
+        QTest::keyClick(Main.get(), Qt::Key_Delete);
+        QCOMPARE(Chart().Count(), 0);
+        QTest::keyClick(Main.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Chart().Count(), 2);
+    }
+
+    void BlocksArePastedIntoAnotherDocument() {
+        QTemporaryDir dir;
+        const QString copy = dir.filePath(QStringLiteral("suma.alg"));
+        QVERIFY(QFile::copy(QStringLiteral(TRELINDO_EXAMPLES "/suma.alg"), copy));
+        Main = CreateWindows({copy});
+        Main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Main.get()));
+        const Flowchart original = Chart();
+        QCOMPARE(original.Count(), 9);
+        QCOMPARE(Main->Documents().DocumentCount(), 1);
+        Main->Menu().Zaznaczwszystko1->trigger();
+        Main->Menu().Kopiuj1->trigger();
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data);
+        QVERIFY(data->hasFormat(QLatin1String(EditCommands::BlocksMimeType)));
+        QVERIFY(data->hasImage());
+        QVERIFY(data->hasFormat(QStringLiteral("image/x-emf")));
+        QVERIFY(data->text().contains(QStringLiteral("read n")));
+
+        // A changed document is kept (saved) when New makes a second one.
+        Main->Document().Blocks.SetModified(true);
+        WhenDialogOpens([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+        Main->Commands().New();
+        QCOMPARE(Main->Documents().DocumentCount(), 2);
+        QCOMPARE(Chart().Count(), 0);
+        QCursor::setPos(Main->DrawingArea()->mapToGlobal(QPoint(-50, -50))); // off the drawing
+        Main->Menu().Wklej1->trigger();
+        QCOMPARE(Chart().Count(), original.Count());
+        for (int32_t i = 1; i <= original.Count(); ++i) {
+            QCOMPARE(Chart()[i].Kind, original[i].Kind);
+            QCOMPARE(Chart()[i].TextBytes(), original[i].TextBytes());
+            QCOMPARE(Chart()[i].Next, original[i].Next);
+            QCOMPARE(Chart()[i].NextAlt, original[i].NextAlt);
+            QCOMPARE(Chart()[i].Left, original[i].Left + 20);
+        }
+        QVERIFY(Main->Document().Editor.GroupActive);
+        QCOMPARE(Main->Menu().Cofnij1->text(), QStringLiteral("Cofnij: wklejenie"));
+    }
+
+    void CutKeepsWhatItRemoves() {
+        Insert(Main->Toolbar().ToolButton5, 100, 100);
+        QTest::mouseClick(Main->DrawingArea(), Qt::LeftButton, {}, At(110, 110));
+        Main->Menu().Wytnij1->trigger();
+        QCOMPARE(Chart().Count(), 0);
+        Main->Menu().Wklej1->trigger();
+        QCOMPARE(Chart().Count(), 1);
+        Main->Menu().Duplikuj1->trigger();
+        QCOMPARE(Chart().Count(), 2);
+        QCOMPARE(Main->Menu().Cofnij1->text(), QStringLiteral("Cofnij: powielenie"));
+    }
+};
+
+QTEST_MAIN(HistoryClipboardTest)
+#include "HistoryClipboardTest.moc"
