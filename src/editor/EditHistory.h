@@ -51,9 +51,13 @@ struct EditStep {
     int32_t MergeKey = 0; // typing into one block merges into one step; 0: never merges
 };
 
-// The steps done and undone, and where the document was saved among them.
+// The steps done and undone, and where the document was saved among them. The steps are kept
+// within a memory budget: past it the oldest steps are dropped.
 class EditHistory {
 public:
+    static constexpr size_t DefaultBudget = size_t{64} << 20;
+    explicit EditHistory(size_t memoryBudget = DefaultBudget) : MemoryBudget(memoryBudget) {}
+
     bool CanUndo() const { return Position > 0; }
     bool CanRedo() const { return Position < Steps.size(); }
     const EditStep& NextUndo() const { return Steps[Position - 1]; }
@@ -76,11 +80,15 @@ public:
     void ForgetSaved() { SavedPosition.reset(); }
     void Clear();
 
-    // Bytes the steps hold, for measuring.
-    size_t MemoryUse() const;
+    // Bytes the steps hold.
+    size_t MemoryUse() const { return StepBytes + Steps.capacity() * sizeof(EditStep); }
 
 private:
+    void DropOldestBeyondBudget();
+
+    size_t MemoryBudget;
     std::vector<EditStep> Steps;
+    size_t StepBytes = 0; // what the kept steps hold besides their own slots
     size_t Position = 0;
     std::optional<size_t> SavedPosition = 0;
     bool MergeOpen = false;

@@ -228,6 +228,39 @@ TEST(EditHistoryTest, UndoingEverythingAfterRandomEditsGivesTheStart) {
     }
 }
 
+// Past the budget the oldest steps go, and with them the state before them; the newest always
+// stays.
+TEST(EditHistoryTest, TheOldestStepsGoPastTheMemoryBudget) {
+    const auto stepOf = [](int32_t blocks) {
+        Flowchart after;
+        for (int32_t i = 0; i < blocks; ++i) {
+            after.Append();
+        }
+        EditStep step{"krok", {}, {}, {}, 0};
+        step.Changes.emplace_back(TableReplaced{Flowchart{}, after});
+        return step;
+    };
+    EditHistory probe;
+    probe.Add(stepOf(8));
+    const size_t budget = 3 * probe.MemoryUse(); // two such steps, not three
+    EditHistory history(budget);
+    history.Add(stepOf(8));
+    history.Add(stepOf(8));
+    EXPECT_TRUE(history.CanUndo());
+    history.Add(stepOf(8)); // the first goes
+    EXPECT_LE(history.MemoryUse(), budget);
+    history.StepBack();
+    history.StepBack();
+    EXPECT_FALSE(history.CanUndo());
+    EXPECT_FALSE(history.AtSavedState()) << "the loaded state went with the first step";
+    history.StepForward();
+    history.StepForward();
+    history.Add(stepOf(100)); // larger than the budget alone
+    EXPECT_TRUE(history.CanUndo());
+    history.StepBack();
+    EXPECT_FALSE(history.CanUndo());
+}
+
 TEST(BlockClipboardTest, CopiesKeepTheirLinksAmongThemselves) {
     EditorBench bench;
     AddSample(bench);
