@@ -81,9 +81,16 @@ void DocumentBridge::ResetDocument() {
 }
 
 AlgFileStatus DocumentBridge::LoadAlgFile(const std::string& name) {
-    return Document.LoadAlgFile(PathFromUtf8(name));
+    return Used(name, Document.LoadAlgFile(PathFromUtf8(name)));
 }
 
 AlgFileStatus DocumentBridge::SaveAlgFile(const std::string& name) {
-    return Document.SaveAlgFile(PathFromUtf8(name));
+    return Used(name, Document.SaveAlgFile(PathFromUtf8(name)));
+}
+
+AlgFileStatus DocumentBridge::Used(const std::string& name, AlgFileStatus status) const {
+    if (status == AlgFileStatus::Ok && FileUsed) {
+        FileUsed(name);
+    }
+    return status;
 }

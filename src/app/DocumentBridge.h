@@ -2,6 +2,8 @@
 
 #include "core/DocumentUi.h"
 
+#include <functional>
+
 struct DocumentList;
 class QFileDialog;
 class Workspace;
@@ -30,11 +32,18 @@ public:
     AlgFileStatus LoadAlgFile(const std::string& name) override;
     AlgFileStatus SaveAlgFile(const std::string& name) override;
 
+    // Told the name of every flowchart opened or saved whole.
+    void OnFileUsed(std::function<void(const std::string&)> listener) {
+        FileUsed = std::move(listener);
+    }
+
 private:
     std::optional<std::string> RunFileDialog(QFileDialog& dialog);
+    AlgFileStatus Used(const std::string& name, AlgFileStatus status) const;
 
     WindowActions& Window;
     Workspace& Document;
     const DocumentList& Documents;
     const AttachedWindows& Windows;
+    std::function<void(const std::string&)> FileUsed;
 };

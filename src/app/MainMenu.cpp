@@ -48,6 +48,7 @@ MainMenu::MainMenu(QMainWindow& window) {
     StartWeWyKoniec1 = AddItem(Nowy2, "StartWeWyKoniec1", QStringLiteral("Start - We/Wy - Koniec"));
     Otwrz1 = AddItem(Plik1, "Otwrz1", QStringLiteral("Otwórz"), QKeySequence(Qt::CTRL | Qt::Key_O));
     Okna1 = AddSubmenu(Plik1, "Okna1", QStringLiteral("Otwórz z listy"));
+    Ostatnio1 = AddSubmenu(Plik1, "Ostatnio1", QStringLiteral("Ostatnio otwierane"));
     Zapisz1 =
         AddItem(Plik1, "Zapisz1", QStringLiteral("Zapisz"), QKeySequence(Qt::CTRL | Qt::Key_S));
     Zapiszjako1 = AddItem(Plik1, "Zapiszjako1", QStringLiteral("Zapisz jako ..."));
@@ -134,6 +135,8 @@ MainMenu::MainMenu(QMainWindow& window) {
                                                 QStringLiteral("Dopasowuj dynamicznie tablice"));
     Zmienne1->addSeparator()->setObjectName(QStringLiteral("N10"));
     Wy1 = AddCheckItem(Zmienne1, "Wy1", QStringLiteral("Podświetlaj bloki podczas uruchamiania"));
+    Zmienne1->addSeparator();
+    Domyslne1 = AddItem(Zmienne1, "Domyslne1", QStringLiteral("Przywróć ustawienia domyślne"));
 
     Okna2 = AddMenu(bar, "Okna2", QStringLiteral("O&kna"));
     Narzdzia1 = AddItem(Okna2, "Narzdzia1", QStringLiteral("Narzędzia"),

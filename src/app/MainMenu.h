@@ -21,7 +21,8 @@ struct MainMenu {
     QAction* StartKoniec2;
     QAction* StartWeWyKoniec1;
     QAction* Otwrz1;
-    QMenu* Okna1; // the document list
+    QMenu* Okna1;     // the document list
+    QMenu* Ostatnio1; // "Ostatnio otwierane"
     QAction* Zapisz1;
     QAction* Zapiszjako1;
     QAction* Zamknij1;
@@ -60,7 +61,8 @@ struct MainMenu {
     QMenu* Zmienne1; // "Opcje"
     QAction* Wartopocztkowa1;
     QAction* Dopasowujdynamicznietablice1;
-    QAction* Wy1; // block highlighting during a run
+    QAction* Wy1;       // block highlighting during a run
+    QAction* Domyslne1; // "Przywróć ustawienia domyślne"
 
     QMenu* Okna2; // "Okna", the side windows; Okna1 is the document list
     QAction* Narzdzia1;

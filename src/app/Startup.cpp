@@ -42,5 +42,6 @@ std::unique_ptr<Tmain> CreateWindows(const QStringList& parameters) {
     auto* inputEdit = new TinputEdit(main.get());
     main->AttachRunDialogs(lupa, inputEdit);
     main->UpdateDocumentUi();
+    main->RestoreSettings();
     return main;
 }

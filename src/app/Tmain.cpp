@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -93,6 +94,8 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     connect(Timer1, &QTimer::timeout, this, &Tmain::BlinkTick);
 
     ResizeScreenBitmap();
+    Recent = new RecentFilesMenu(*Menus->Ostatnio1, FileCommands, Store);
+    DocumentPort.OnFileUsed([this](const std::string& name) { Recent->Used(name); });
     ConnectFileCommands();
     ConnectOptions();
     new ViewCommands(*Buttons, TheDocument.View, *Area, *ToolbarPanel, *this);
@@ -125,6 +128,73 @@ void Tmain::AttachRunDialogs(Tlupa* lupa, TinputEdit* inputEdit) {
     Runs = std::make_unique<RunBridge>(RunBridge::Parts{TheDocument.Chart(), Chosen, Side, *Menus,
                                                         *Buttons, *ToolbarPanel, Editing->Tools(),
                                                         Backup, *this});
+}
+
+namespace {
+
+std::optional<WindowPlace> PlaceOf(const QWidget* window) {
+    return WindowPlace{window->frameGeometry().topLeft(), window->isVisible()};
+}
+
+void Place(SideWindow* window, const std::optional<WindowPlace>& place, bool showIt) {
+    if (place) {
+        window->PlaceAt(place->TopLeft);
+    } else {
+        window->PlaceByDefault();
+    }
+    if (showIt) {
+        window->setVisible(place && place->Visible);
+    }
+}
+
+} // namespace
+
+SavedSettings Tmain::CurrentSettings() const {
+    SavedSettings settings;
+    settings.Opts = Chosen.Current();
+    settings.StepDelay = Side.Run->StepDelay();
+    settings.GridStep = TheDocument.View.GridStep;
+    const QString zoom = Buttons->ComboBox971->currentText();
+    settings.ZoomPercent = zoom.endsWith(QLatin1Char('%')) ? zoom.chopped(1).toInt() : 100;
+    settings.Tools = PlaceOf(Side.Tools);
+    settings.Run = PlaceOf(Side.Run);
+    settings.Code = PlaceOf(Side.Code);
+    return settings;
+}
+
+// Through the controls the user would use, so that everything that follows a choice follows.
+void Tmain::ApplySettings(const SavedSettings& settings) {
+    Chosen.Change([&settings](Options& o) { o = settings.Opts; });
+    Side.Run->SetStepDelay(settings.StepDelay);
+    if (settings.GridStep != TheDocument.View.GridStep) {
+        const QString step =
+            settings.GridStep == 1 ? QStringLiteral("Brak") : QString::number(settings.GridStep);
+        for (QAction* item : Buttons->RxPopupMenu2->actions()) {
+            if (item->text() == step) {
+                item->setChecked(true);
+                item->trigger();
+            }
+        }
+    }
+    QComboBox* zoom = Buttons->ComboBox971;
+    const int item = zoom->findText(QString::number(settings.ZoomPercent) + QLatin1Char('%'));
+    if (item >= 0 && item != zoom->currentIndex()) {
+        zoom->setCurrentIndex(item);
+        emit zoom->activated(item);
+    }
+    SavedToolsPlace = settings.Tools ? std::optional(settings.Tools->TopLeft) : std::nullopt;
+    Place(Side.Tools, settings.Tools, false); // shown with a document, as ever
+    Place(Side.Run, settings.Run, true);
+    Place(Side.Code, settings.Code, true);
+}
+
+void Tmain::RestoreSettings() {
+    ApplySettings(Store.Load());
+}
+
+void Tmain::RestoreDefaults() {
+    ApplySettings(SavedSettings{});
+    Store.Save(CurrentSettings());
 }
 
 void Tmain::OpenCommandLineFile() {
@@ -177,6 +247,7 @@ void Tmain::ConnectFileCommands() {
 }
 
 void Tmain::ConnectOptions() {
+    connect(Menus->Domyslne1, &QAction::triggered, this, &Tmain::RestoreDefaults);
     connect(Buttons->ToolButton12, &QAction::toggled, this,
             [this](bool down) { Chosen.Change([down](Options& o) { o.ShowNodes = down; }); });
     connect(Buttons->lamana, &QAction::toggled, this, [this](bool down) {
@@ -335,6 +406,7 @@ void Tmain::closeEvent(QCloseEvent* event) {
         return;
     }
     if (FileCommands.CanCloseProgram()) {
+        Store.Save(CurrentSettings());
         event->accept();
     } else {
         event->ignore();
@@ -451,10 +523,14 @@ void Tmain::RestackSideWindows() {
     }
 }
 
-// Bottom left of the screen, its frame just above the status bar.
+// Bottom left of the screen, its frame just above the status bar, unless the user put it
+// elsewhere last time.
 void Tmain::PlaceToolsWindow() {
     if (!Side.Tools) {
         return;
+    }
+    if (SavedToolsPlace) {
+        Side.Tools->PlaceAt(*SavedToolsPlace);
     }
     Side.Tools->SetPlacement([this](QSize frame) {
         constexpr int GapAboveStatusBar = 12;

@@ -3,6 +3,8 @@
 #include "app/DocumentBridge.h"
 #include "app/MainMenu.h"
 #include "app/MainToolbar.h"
+#include "app/PersistedSettings.h"
+#include "app/RecentFilesMenu.h"
 #include "app/WindowActions.h"
 #include "app/Workspace.h"
 #include "core/DocumentCommands.h"
@@ -17,6 +19,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class EditorBridge;
@@ -39,6 +42,8 @@ public:
     void AttachRunDialogs(Tlupa* lupa, TinputEdit* inputEdit);
     // Opens the file named on the command line, if it exists.
     void OpenCommandLineFile();
+    // The settings of the last session, as start-up ends.
+    void RestoreSettings();
 
     // The help document in place of the drawing, with no menu, toolbar or side windows.
     void OpenHelp();
@@ -82,6 +87,7 @@ public:
     RunBridge* Running() const { return Runs.get(); }
     const QImage& ScreenBitmap() const { return Bitmap; }
     const QString& CommandLineFile() const { return CommandLineName; }
+    const RecentFilesMenu& RecentMenu() const { return *Recent; }
     // The backup copy written at the last run start; empty when none was.
     const QString& BackupPath() const { return Backup; }
 
@@ -104,6 +110,11 @@ private:
     void RestackSideWindows();
     void PlaceCodeWindow();
     void PrintHelp();
+    SavedSettings CurrentSettings() const;
+    // Every remembered setting takes this value; a side window without a place goes where it
+    // goes by default, hidden.
+    void ApplySettings(const SavedSettings& settings);
+    void RestoreDefaults();
     // Records the drawing into DrawingPicture with these options.
     ScreenUpdate Record(RedrawMode mode, const Options& options);
 
@@ -118,6 +129,9 @@ private:
     DocumentBridge DocumentPort{*this, TheDocument, OpenDocuments, Side};
     DocumentCommands FileCommands{OpenDocuments, DocumentPort};
     UserOptions Chosen;
+    PersistedSettings Store;
+    RecentFilesMenu* Recent = nullptr;
+    std::optional<QPoint> SavedToolsPlace;
     QString CommandLineName; // the file named on the command line, if it exists
     QString Backup;
     QImage Bitmap;

@@ -19,8 +19,20 @@ SideWindow::SideWindow(QWidget* mainWindow, const QString& objectName, const QSt
 }
 
 void SideWindow::SetPlacement(Placement rule) {
-    Rule = std::move(rule);
+    DefaultRule = std::move(rule);
+    PlaceByDefault();
+}
+
+void SideWindow::PlaceAt(QPoint frameTopLeft) {
+    Rule = [frameTopLeft](QSize) { return frameTopLeft; };
     ApplyPlacement();
+}
+
+void SideWindow::PlaceByDefault() {
+    Rule = DefaultRule;
+    if (Rule) {
+        ApplyPlacement();
+    }
 }
 
 void SideWindow::ApplyPlacement() {

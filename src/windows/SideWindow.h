@@ -17,6 +17,9 @@ public:
     // user has moved the window meanwhile. The frame is always kept wholly on the screen.
     using Placement = std::function<QPoint(QSize frameSize)>;
     void SetPlacement(Placement rule);
+    // Where the user left the window last time, in place of the rule until PlaceByDefault.
+    void PlaceAt(QPoint frameTopLeft);
+    void PlaceByDefault();
 
 signals:
     void VisibilityChanged(bool visible);
@@ -33,6 +36,7 @@ private:
     void FrameKnown();
 
     Placement Rule;
+    Placement DefaultRule;
     QPoint PlacedAt;
     bool FrameCheckPending = false;
 };

@@ -182,6 +182,10 @@ int Trun::StepDelay() const {
     return SpinEdit1->value();
 }
 
+void Trun::SetStepDelay(int delay) {
+    SpinEdit1->setValue(delay);
+}
+
 bool Trun::ShowArrayLayer(int32_t v, int32_t z) {
     return Panel1->ShowArrayLayer(v, z);
 }

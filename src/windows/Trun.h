@@ -29,6 +29,7 @@ public:
     void SetHighlight(bool on);
     // The step delay field (SpinEdit1), in tens of milliseconds.
     int StepDelay() const;
+    void SetStepDelay(int delay);
 
     bool ShowArrayLayer(int32_t v, int32_t z);
 
