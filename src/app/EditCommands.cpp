@@ -81,9 +81,11 @@ void EditCommands::ShowHistory() {
         const QString text = WithStep(i.command, i.step);
         i.item->setText(text);
         i.item->setEnabled(i.enabled);
-        i.button->setToolTip(text + QStringLiteral(" (") +
-                             i.item->shortcut().toString(QKeySequence::NativeText) +
-                             QStringLiteral(")"));
+        const QString tip = text + QStringLiteral(" (") +
+                            i.item->shortcut().toString(QKeySequence::NativeText) +
+                            QLatin1Char(')');
+        i.button->setToolTip(tip);
+        i.button->setStatusTip(tip);
     }
 }
 

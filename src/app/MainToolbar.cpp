@@ -116,9 +116,9 @@ MainToolbar::MainToolbar(QWidget* panel) : ToolBar1(new QToolBar(panel)) {
     ToolBar1->addSeparator();
 
     RunButton =
-        AddButton(ToolBar1, "RunButton", ToolbarIcon::Run, QStringLiteral("Uruchom algorytm (F9)"));
+        AddButton(ToolBar1, "RunButton", ToolbarIcon::Run, QStringLiteral("Uruchom algorytm"));
     StepByStepButton = AddButton(ToolBar1, "StepByStepButton", ToolbarIcon::RunStepByStep,
-                                 QStringLiteral("Uruchom algorytm krok po kroku (F4)"));
+                                 QStringLiteral("Uruchom algorytm krok po kroku"));
 }
 
 void MirrorMenuItem(QAction* button, QAction* item) {

@@ -98,6 +98,7 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     DocumentPort.OnFileUsed([this](const std::string& name) { Recent->Used(name); });
     ConnectFileCommands();
     ConnectOptions();
+    ShowButtonShortcuts();
     new ViewCommands(*Buttons, TheDocument.View, *Area, *ToolbarPanel, *this);
     new OutputCommands(*Menus, TheDocument, OpenDocuments, Chosen, *this); // owned by the window
     if (!parameters.isEmpty() && QFileInfo(parameters.first()).isFile()) {
@@ -244,6 +245,36 @@ void Tmain::ConnectFileCommands() {
     });
     connect(HelpView, &HelpPanel::CloseRequested, this, &Tmain::CloseHelp);
     connect(HelpView, &HelpPanel::PrintRequested, this, &Tmain::PrintHelp);
+}
+
+// Every toolbar button says, on hover and in the status bar, the key of its menu item.
+void Tmain::ShowButtonShortcuts() {
+    MainToolbar& b = *Buttons;
+    MainMenu& m = *Menus;
+    const std::pair<QAction*, QAction*> pairs[] = {
+        {b.ToolButton16, m.Nowy1},
+        {b.ToolButton17, m.Otwrz1},
+        {b.ToolButton18, m.Zapisz1},
+        {b.ToolButton8, m.Przesuobszarroboczy1},
+        {b.ToolButton4, m.Wybieranieiprzesuwanieblokw1},
+        {b.ToolButton1, m.Blokrozpoczynajcyprogram1},
+        {b.ToolButton3, m.Blokkoczcyprogram1},
+        {b.ToolButton5, m.Blokprzetwarzaniadanych1},
+        {b.ToolButton6, m.Blokwarunkowy1},
+        {b.ToolButton15, m.BlokWejciaWyjcia1},
+        {b.ToolButton11, m.Wzepomocniczy2},
+        {b.SpeedButton2, m.Narzdzia1},
+        {b.SpeedButton1, m.Analizujprogram1},
+        {b.SpeedButton3, m.Kodrdowy1},
+        {b.RunButton, m.Uruchomalgorytm1},
+        {b.StepByStepButton, m.Uruchomalgorytmiwstrzymaj1},
+    };
+    for (const auto& [button, item] : pairs) {
+        const QString tip = button->toolTip() + QStringLiteral(" (") +
+                            item->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')');
+        button->setToolTip(tip);
+        button->setStatusTip(tip);
+    }
 }
 
 void Tmain::ConnectOptions() {

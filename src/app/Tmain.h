@@ -102,6 +102,7 @@ private:
     // Helper nodes shown or hidden, straight or square connectors, and the run's options.
     void ConnectOptions();
     void ShowOptions(const Options& now, const Options& before);
+    void ShowButtonShortcuts();
     void RebuildDocumentMenu();
     void BlinkTick();
     void BindWindowToggle(SideWindow* window, QAction* button, QAction* menuItem);

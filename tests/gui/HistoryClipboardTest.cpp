@@ -84,6 +84,10 @@ private slots:
                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
         QCOMPARE(menu.Zaznaczwszystko1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
         QCOMPARE(menu.Duplikuj1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+        // Every toolbar button says its key, on hover and in the status bar.
+        QCOMPARE(Main->Toolbar().ToolButton18->toolTip(), QStringLiteral("Zapisz (Ctrl+S)"));
+        QCOMPARE(Main->Toolbar().RunButton->statusTip(), QStringLiteral("Uruchom algorytm (F9)"));
+        QCOMPARE(Main->Toolbar().UndoButton->toolTip(), QStringLiteral("Cofnij (Ctrl+Z)"));
         Insert(Main->Toolbar().ToolButton5, 100, 100);
         Insert(Main->Toolbar().ToolButton6, 100, 300);
         QTest::keyClick(Main.get(), Qt::Key_A, Qt::ControlModifier);
