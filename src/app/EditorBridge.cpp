@@ -8,6 +8,7 @@
 #include "core/DocumentList.h"
 #include "core/UserOptions.h"
 #include "editor/BlockCommands.h"
+#include "editor/KeyboardCommands.h"
 #include "render/Renderer.h"
 #include "windows/Tlupa.h"
 #include "windows/Ttools.h"
@@ -35,6 +36,12 @@ EditorBridge::EditorBridge(const Parts& parts)
     connect(area, &WorkArea::DeleteReleased, this, [this] {
         EditorContext context = Context();
         DeleteSelectedBlock(context);
+    });
+    connect(area, &WorkArea::KeyPressed, this, [this](const KeyInput& key) {
+        EditorContext context = Context();
+        if (PressKey(context, key)) {
+            Ui.Area.DropRelease();
+        }
     });
 }
 

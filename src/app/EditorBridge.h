@@ -21,8 +21,9 @@ class WorkArea;
 class Workspace;
 struct RendererState;
 
-// Editing in the main window: the work area's mouse events go to the mouse tools, the toolbar
-// and the "Edycja" menu choose tools, and the block properties window writes into the block.
+// Editing in the main window: the work area's mouse events go to the mouse tools and its keys
+// to the keyboard commands, the toolbar and the "Edycja" menu choose tools, and the block
+// properties window writes into the block.
 class EditorBridge : public QObject, public EditorHost, public BlockPropertiesHost {
     Q_OBJECT
 public:

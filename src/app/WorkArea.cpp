@@ -4,8 +4,15 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
+
+constexpr int Notch = 120;      // the angle of one step of a mouse wheel
+constexpr int NotchPixels = 40; // how far one step scrolls
 
 MouseInput ToInput(const QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
@@ -16,6 +23,35 @@ MouseInput ToInput(const QMouseEvent* event) {
             (event->modifiers() & Qt::ShiftModifier) != 0};
 }
 
+std::optional<KeyInput> ToKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers keys = event.modifiers() & ~Qt::KeypadModifier;
+    if (keys & ~Qt::ShiftModifier) {
+        return std::nullopt; // with Ctrl or Alt it is a shortcut
+    }
+    const bool shift = keys != Qt::NoModifier;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        return KeyInput{EditorKey::Left, shift};
+    case Qt::Key_Right:
+        return KeyInput{EditorKey::Right, shift};
+    case Qt::Key_Up:
+        return KeyInput{EditorKey::Up, shift};
+    case Qt::Key_Down:
+        return KeyInput{EditorKey::Down, shift};
+    case Qt::Key_Tab:
+        return KeyInput{EditorKey::Tab, shift};
+    case Qt::Key_Backtab:
+        return KeyInput{EditorKey::Tab, true};
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return KeyInput{EditorKey::Enter, shift};
+    case Qt::Key_Escape:
+        return KeyInput{EditorKey::Escape, shift};
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 WorkArea::WorkArea(QWidget* parent, const QImage& bitmap) : QWidget(parent), Bitmap(bitmap) {
@@ -23,6 +59,40 @@ WorkArea::WorkArea(QWidget* parent, const QImage& bitmap) : QWidget(parent), Bit
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    if (QWidget* top = window(); top != this) {
+        top->installEventFilter(this);
+    }
+}
+
+bool WorkArea::DrawingShown() const {
+    const QList<QWidget*> panels = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    return std::none_of(panels.begin(), panels.end(),
+                        [](const QWidget* panel) { return panel->isVisible(); });
+}
+
+bool WorkArea::PassKey(const QKeyEvent& event) {
+    const std::optional<KeyInput> key = ToKey(event);
+    if (!key || !DrawingShown()) {
+        return false;
+    }
+    emit KeyPressed(*key);
+    return true;
+}
+
+bool WorkArea::event(QEvent* event) {
+    // Ahead of QWidget, which would hand Tab to the focus chain.
+    if (event->type() == QEvent::KeyPress && PassKey(*static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+bool WorkArea::eventFilter(QObject* watched, QEvent* event) {
+    // With no widget focused the window gets the keys itself; they are meant for the drawing.
+    if (watched == window() && event->type() == QEvent::KeyPress && !window()->focusWidget()) {
+        return PassKey(*static_cast<QKeyEvent*>(event));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void WorkArea::paintEvent(QPaintEvent* event) {
@@ -32,6 +102,7 @@ void WorkArea::paintEvent(QPaintEvent* event) {
 }
 
 void WorkArea::mousePressEvent(QMouseEvent* event) {
+    ReleaseDropped = false;
     emit Pressed(ToInput(event));
 }
 
@@ -40,13 +111,41 @@ void WorkArea::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void WorkArea::mouseReleaseEvent(QMouseEvent* event) {
-    emit Released(ToInput(event));
+    if (!std::exchange(ReleaseDropped, false)) {
+        emit Released(ToInput(event));
+    }
 }
 
 // The second press of a double click is a press as well, then the double click itself.
 void WorkArea::mouseDoubleClickEvent(QMouseEvent* event) {
+    ReleaseDropped = false;
     emit Pressed(ToInput(event));
     emit DoubleClicked(ToInput(event));
+}
+
+void WorkArea::wheelEvent(QWheelEvent* event) {
+    if (!DrawingShown()) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    const QPoint angle = event->angleDelta();
+    if (event->modifiers() & Qt::ControlModifier) {
+        const QPoint at = event->position().toPoint();
+        if (angle.y() != 0) {
+            emit ZoomTurned(at.x(), at.y(), angle.y());
+        }
+        return;
+    }
+    // A touchpad tells pixels, on both axes at once; a wheel tells its notches.
+    QPoint pixels =
+        event->pixelDelta().isNull() ? angle * NotchPixels / Notch : event->pixelDelta();
+    // Shift turns a plain wheel sideways, unless the system did so already.
+    if ((event->modifiers() & Qt::ShiftModifier) && pixels.x() == 0) {
+        pixels = {pixels.y(), 0};
+    }
+    if (!pixels.isNull()) {
+        emit Scrolled(pixels.x(), pixels.y());
+    }
 }
 
 void WorkArea::keyReleaseEvent(QKeyEvent* event) {

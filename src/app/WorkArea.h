@@ -1,17 +1,21 @@
 #pragma once
 
+#include "editor/KeyInput.h"
 #include "editor/MouseInput.h"
 
 #include <QImage>
 #include <QWidget>
 
 // The drawing area below the toolbar: shows the screen bitmap the renderer drew into and hands
-// the mouse and the Delete key on as plain data. Painting only copies the bitmap; drawing
+// the mouse, the wheel and the keys on as plain data. Painting only copies the bitmap; drawing
 // happens on redraws.
 class WorkArea : public QWidget {
     Q_OBJECT
 public:
     WorkArea(QWidget* parent, const QImage& bitmap);
+
+    // The press in progress was called off: its release is not passed on.
+    void DropRelease() { ReleaseDropped = true; }
 
 signals:
     void Pressed(const MouseInput& input);
@@ -19,15 +23,30 @@ signals:
     void Released(const MouseInput& input);
     void DoubleClicked(const MouseInput& input);
     void DeleteReleased();
+    void KeyPressed(const KeyInput& key);
+    // The view should move by these pixels of the screen: positive shows what lies left or up.
+    void Scrolled(int32_t dx, int32_t dy);
+    // Ctrl and the wheel at pixel (x, y): angle in eighths of a degree, positive away from the
+    // user.
+    void ZoomTurned(int32_t x, int32_t y, int32_t angle);
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    // False while a panel of the window covers the drawing.
+    bool DrawingShown() const;
+    // True when the key was one of the editor's and went on.
+    bool PassKey(const QKeyEvent& event);
+
     const QImage& Bitmap;
+    bool ReleaseDropped = false;
 };

@@ -3,6 +3,7 @@
 #include "core/Rounding.h"
 
 #include <algorithm>
+#include <cmath>
 
 void FitToWorkArea(ViewState& view, const WorkAreaMeasures& area) {
     view.OriginX = 10 - view.ExtentMinX;
@@ -32,4 +33,26 @@ void ZoomTo(ViewState& view, double scale, const WorkAreaMeasures& area) {
         RoundHalfEven((area.StatusTop / 2 - RoundHalfEven(view.ExtentHeight * scale / 100) / 2) *
                       100 / scale) -
         view.ExtentMinY;
+}
+
+double WheelZoomScale(double scale, int32_t angle) {
+    constexpr double MinScale = 10.0, MaxScale = 400.0, NotchFactor = 1.1;
+    if (angle == 0) {
+        return scale;
+    }
+    double next = RoundHalfEven(scale * std::pow(NotchFactor, angle / 120.0));
+    // A touchpad's small turns each move a percent at least, or rounding would swallow them all.
+    next = angle > 0 ? std::max(next, std::floor(scale) + 1) : std::min(next, std::ceil(scale) - 1);
+    return std::clamp(next, std::min(MinScale, scale), std::max(MaxScale, scale));
+}
+
+void ZoomAbout(ViewState& view, double scale, int32_t x, int32_t y) {
+    const double before = view.Scale / 100.0;
+    const double after = scale / 100.0;
+    // Unrounded: ToDrawing's rounding would add up over many turns.
+    const double pointX = (x - RoundHalfEven(view.OriginX * before)) / before;
+    const double pointY = (y - RoundHalfEven(view.OriginY * before)) / before;
+    view.Scale = scale;
+    view.OriginX = RoundHalfEven(x / after - pointX);
+    view.OriginY = RoundHalfEven(y / after - pointY);
 }

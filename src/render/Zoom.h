@@ -15,3 +15,12 @@ void FitToWorkArea(ViewState& view, const WorkAreaMeasures& area);
 
 // Sets the scale and moves the origin so that the drawing's centre is shown in the middle.
 void ZoomTo(ViewState& view, double scale, const WorkAreaMeasures& area);
+
+// The scale a turn of the zoom wheel leads to: 10 % larger or smaller for each notch (angle 120,
+// in eighths of a degree), in whole percents from 10 % to 400 %. A scale already beyond a limit
+// is not pulled back to it.
+double WheelZoomScale(double scale, int32_t angle);
+
+// Sets the scale and moves the origin so that the drawing point under pixel (x, y) of the work
+// area stays there, give or take the rounding of the origin to whole units.
+void ZoomAbout(ViewState& view, double scale, int32_t x, int32_t y);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 
 namespace {
@@ -71,6 +72,10 @@ TinputEdit::TinputEdit(QWidget* mainWindow)
     Button1->setGeometry(81, 1, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter starts a new line of the value; Ctrl with it goes on.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        new QShortcut(QKeySequence(Qt::CTRL | key), this, Button1, &QPushButton::click);
+    }
 
     setMinimumSize(170, 100);
     resize(304, 193); // 312 by 220 with its frame

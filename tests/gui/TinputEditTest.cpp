@@ -215,6 +215,36 @@ private slots:
         QCOMPARE(run.host.Status, Done);
     }
 
+    void CtrlEnterContinuesWhereEnterStartsALine_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("keys");
+        QTest::newRow("Ctrl+Return")
+            << int{Qt::Key_Return} << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Enter of the keypad")
+            << int{Qt::Key_Enter} << (Qt::ControlModifier | Qt::KeypadModifier);
+    }
+    void CtrlEnterContinuesWhereEnterStartsALine() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, keys);
+        Run run("read x");
+        QString typed;
+        WhenDialogOpens([&](QWidget* dialog) {
+            auto* memo = dialog->findChild<QPlainTextEdit*>("memo1");
+            QTest::keyClicks(memo, "4");
+            QTest::keyClick(memo, Qt::Key_Return);
+            QTest::keyClicks(memo, "2");
+            typed = memo->toPlainText();
+            QTest::keyClick(memo, static_cast<Qt::Key>(key), keys);
+            if (dialog->isVisible()) { // the keys did not go on: end rather than wait
+                dialog->findChild<QPushButton*>("Button2")->click();
+            }
+        });
+        run.controller.StartRun();
+        QCOMPARE(typed, QStringLiteral("4\n2"));
+        QCOMPARE(run.Row("x"), QStringLiteral("42"));
+        QCOMPARE(run.host.Status, Done);
+    }
+
     void ResizeKeepsTheButtonsCentredAndTheSizeStays() {
         TinputEdit dialog(nullptr);
         const auto* panel2 = dialog.findChild<QWidget*>("Panel2");

@@ -1,5 +1,7 @@
 #include "render/Zoom.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +40,47 @@ TEST(Zoom, FitTakesTheSmallerScaleAndLeavesTenPixels) {
         EXPECT_DOUBLE_EQ(view.Scale, c.scale) << c.width << "x" << c.height;
         EXPECT_EQ(view.OriginX, 60);
         EXPECT_EQ(view.OriginY, -15);
+    }
+}
+
+TEST(Zoom, WheelStepsByATenthInWholePercentsWithinTheLimits) {
+    const struct {
+        double scale;
+        int32_t angle;
+        double expected;
+    } cases[] = {
+        {100, 120, 110}, {110, 120, 121}, {121, -120, 110}, {110, -120, 100}, {100, 240, 121},
+        {100, 15, 101},  {10, 15, 11},    {100, -15, 99},   {87.6, 120, 96},  {390, 120, 400},
+        {400, 120, 400}, {11, -120, 10},  {10, -120, 10},   {900, 120, 900},  {900, -120, 818},
+        {5, -120, 5},    {100, 0, 100},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(WheelZoomScale(c.scale, c.angle), c.expected)
+            << c.scale << " turned " << c.angle;
+    }
+}
+
+TEST(Zoom, AboutAPointKeepsItUnderThePointer) {
+    const struct {
+        double from, to;
+        int32_t originX, originY, x, y;
+    } cases[] = {
+        {100, 110, 0, 0, 300, 200},   {110, 100, -27, -18, 300, 200}, {100, 400, 15, -40, 7, 513},
+        {400, 10, 15, -40, 640, 480}, {87.6, 96, 33, 12, 0, 0},
+    };
+    for (const auto& c : cases) {
+        ViewState view;
+        view.Scale = c.from;
+        view.OriginX = c.originX;
+        view.OriginY = c.originY;
+        const Point before = view.ToDrawing(c.x, c.y, 0);
+        ZoomAbout(view, c.to, c.x, c.y);
+        EXPECT_EQ(view.Scale, c.to);
+        // Within a pixel at the smaller scale and a unit of the origin's rounding.
+        const double slack = 1 + 100 / std::min(c.from, c.to);
+        const Point after = view.ToDrawing(c.x, c.y, 0);
+        EXPECT_LE(std::abs(after.X - before.X), slack) << c.from << " to " << c.to;
+        EXPECT_LE(std::abs(after.Y - before.Y), slack) << c.from << " to " << c.to;
     }
 }
 
