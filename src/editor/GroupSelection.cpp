@@ -49,3 +49,15 @@ void SelectAll(EditorContext& context) {
     context.Host.SetDeleteEnabled(!all.empty());
     context.Host.Redraw(rmNormal);
 }
+
+void MoveGroupBy(EditorContext& context, int32_t dx, int32_t dy) {
+    const Flowchart& chart = context.Document.Chart();
+    for (int32_t i = 1; i <= chart.Count(); ++i) {
+        const TBlock& block = chart[i];
+        if (block.Marked != 0) {
+            context.Document.MoveTo(i, block.Left + dx, block.Top + dy);
+        }
+    }
+    Rect& group = context.State.GroupRect;
+    group = {group.Left + dx, group.Top + dy, group.Right + dx, group.Bottom + dy};
+}

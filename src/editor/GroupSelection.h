@@ -11,3 +11,6 @@ void MarkGroup(EditorContext& context, const std::vector<int32_t>& blocks);
 
 // "Zaznacz wszystko": every block marked, as a rubber band around all would.
 void SelectAll(EditorContext& context);
+
+// The marked blocks and the group's rectangle, moved by (dx, dy).
+void MoveGroupBy(EditorContext& context, int32_t dx, int32_t dy);

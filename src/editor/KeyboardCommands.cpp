@@ -1,5 +1,6 @@
 #include "editor/KeyboardCommands.h"
 
+#include "editor/GroupSelection.h"
 #include "editor/UndoableStep.h"
 
 namespace {
@@ -21,15 +22,7 @@ void MoveSelection(EditorContext& context, Point offset) {
     const Flowchart& chart = document.Chart();
     if (state.GroupActive) {
         const UndoableStep step(context, "przesunięcie grupy");
-        for (int32_t i = 1; i <= chart.Count(); ++i) {
-            const TBlock& block = chart[i];
-            if (block.Marked != 0) {
-                document.MoveTo(i, block.Left + offset.X, block.Top + offset.Y);
-            }
-        }
-        Rect& group = state.GroupRect;
-        group = {group.Left + offset.X, group.Top + offset.Y, group.Right + offset.X,
-                 group.Bottom + offset.Y};
+        MoveGroupBy(context, offset.X, offset.Y);
     } else if (chart.IsBlock(state.SelectedBlock)) {
         const UndoableStep step(context, "przesunięcie bloku");
         const TBlock& block = chart[state.SelectedBlock];

@@ -216,17 +216,9 @@ void MouseTools::ReleaseAt(const MouseInput& input, Point point) {
 }
 
 void MouseTools::MoveGroup() {
-    EditorState& state = Context.State;
-    const int32_t dx = state.DragRect.Left - state.GroupRect.Left;
-    const int32_t dy = state.DragRect.Top - state.GroupRect.Top;
-    for (int32_t i = 1; i <= Chart().Count(); ++i) {
-        const TBlock& block = Chart()[i];
-        if (block.Marked == 1) {
-            Context.Document.MoveTo(i, block.Left + dx, block.Top + dy);
-        }
-    }
-    Rect& group = state.GroupRect;
-    group = {group.Left + dx, group.Top + dy, group.Right + dx, group.Bottom + dy};
+    const EditorState& state = Context.State;
+    MoveGroupBy(Context, state.DragRect.Left - state.GroupRect.Left,
+                state.DragRect.Top - state.GroupRect.Top);
 }
 
 void MouseTools::ConfirmSelected(int32_t s) {

@@ -1,6 +1,6 @@
 #include "DialogDriver.h"
+#include "MainWindowDriver.h"
 #include "app/EditCommands.h"
-#include "app/Startup.h"
 #include "app/Tmain.h"
 #include "app/WorkArea.h"
 
@@ -31,14 +31,9 @@ class HistoryClipboardTest : public QObject {
     const Flowchart& Chart() const { return Main->Document().Chart(); }
 
 private slots:
-    void initTestCase() {
-        ConfigureApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-    }
     void init() {
-        Main = CreateWindows({});
-        Main->resize(1032, 700);
-        Main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Main.get()));
+        Main = ShowMainWindow({}, QSize(1032, 700));
+        QVERIFY(Main);
         Main->Commands().New();
     }
     void cleanup() { Main.reset(); }
@@ -102,9 +97,8 @@ private slots:
         QTemporaryDir dir;
         const QString copy = dir.filePath(QStringLiteral("suma.alg"));
         QVERIFY(QFile::copy(QStringLiteral(TRELINDO_EXAMPLES "/suma.alg"), copy));
-        Main = CreateWindows({copy});
-        Main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Main.get()));
+        Main = ShowMainWindow({copy}, QSize(1032, 700));
+        QVERIFY(Main);
         const Flowchart original = Chart();
         QCOMPARE(original.Count(), 9);
         QCOMPARE(Main->Documents().DocumentCount(), 1);
