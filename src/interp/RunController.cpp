@@ -125,13 +125,14 @@ bool RunController::ExecuteStep() {
     return false;
 }
 
+// Up to and through the move out of the block, then the first line after it. The move is seen
+// by the line going back to 0, so a block that leads to itself ends the step too.
 bool RunController::ExecuteBlockStep() {
-    const int32_t block = Position.CurrentBlock;
-    while (Position.CurrentBlock == block) {
+    do {
         if (!ExecuteStep()) {
             return false;
         }
-    }
+    } while (Position.CurrentLine != 0);
     return ExecuteStep();
 }
 

@@ -47,6 +47,20 @@ TEST(RunController, NextBlockAlsoRunsTheFirstLineOfTheNextBlock) {
     EXPECT_EQ(run.Value("c"), 3);
 }
 
+// A damaged file can link a block to itself; the editor refuses such links.
+TEST(RunController, NextBlockEndsWhenTheBlockLeadsBackToItself) {
+    Harness run("1 start  -> 2\n2 process a=a+1|b=b+1 -> 2\n3 end");
+    run.controller.StartStepByStep();
+    run.controller.NextInstruction(); // into the looping block
+    run.controller.NextBlock();
+    EXPECT_EQ(run.controller.State().CurrentBlock, 2);
+    EXPECT_EQ(run.controller.State().CurrentLine, 1);
+    EXPECT_EQ(run.Value("a"), 2);
+    EXPECT_EQ(run.Value("b"), 1);
+    run.controller.NextBlock();
+    EXPECT_EQ(run.Value("a"), 3);
+}
+
 TEST(RunController, AStepThatReachesKoniecEndsTheRunQuietly) {
     Harness run("1 start  -> 2\n2 end");
     run.controller.StartStepByStep();
