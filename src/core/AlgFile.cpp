@@ -23,17 +23,35 @@ std::array<uint8_t, 4> LittleEndian(uint32_t value) {
             static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
 }
 
-std::optional<std::vector<uint8_t>> ReadAllBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+// What is left to read, when the file can tell (a pipe cannot).
+std::optional<size_t> BytesLeft(std::ifstream& in) {
+    const std::streampos here = in.tellg();
+    if (here < 0 || !in.seekg(0, std::ios::end)) {
+        in.clear();
         return std::nullopt;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return std::nullopt;
+    const std::streampos end = in.tellg();
+    in.seekg(here);
+    return end >= here ? std::optional(static_cast<size_t>(end - here)) : std::nullopt;
+}
+
+// Appends up to size bytes, in pieces, so that memory follows what really comes; false when the
+// stream ended first.
+bool ReadAtMost(std::ifstream& in, size_t size, std::vector<uint8_t>& bytes) {
+    constexpr size_t Piece = size_t{1} << 20;
+    while (size > 0) {
+        const size_t piece = std::min(size, Piece);
+        const size_t at = bytes.size();
+        bytes.resize(at + piece);
+        in.read(reinterpret_cast<char*>(bytes.data() + at), static_cast<std::streamsize>(piece));
+        const auto got = static_cast<size_t>(in.gcount());
+        if (got < piece) {
+            bytes.resize(at + got);
+            return false;
+        }
+        size -= piece;
     }
-    return bytes;
+    return true;
 }
 
 // Reads the count as the original reader does: missing bytes stay as they were in a
@@ -106,16 +124,39 @@ AlgFileStatus DecodeRecords(const std::vector<uint8_t>& bytes, Flowchart& chart)
 
 } // namespace
 
+// Opened once, so that a pipe can be read: the header, the magic checked, then exactly the
+// records the count asks for and nothing after them.
 AlgFileStatus ReadAlgFile(const std::filesystem::path& path, Flowchart& chart) {
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
         return AlgFileStatus::CannotOpen;
     }
-    const auto bytes = ReadAllBytes(path);
-    if (!bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
         return AlgFileStatus::CannotOpen;
     }
-    return DecodeRecords(*bytes, chart);
+    std::vector<uint8_t> bytes(HeaderSize);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(HeaderSize));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    const auto magic = LittleEndian(AlgFileMagic);
+    if (!std::equal(bytes.begin(),
+                    bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), MagicSize)),
+                    magic.begin())) {
+        return AlgFileStatus::NotAlgorithm;
+    }
+    const int32_t count = ReadCount(bytes);
+    if (count < 0) {
+        return AlgFileStatus::Damaged;
+    }
+    const size_t wanted = BlockRecord::Size * static_cast<size_t>(count);
+    // A file that cannot hold the records is refused before anything is allocated for them.
+    if (const std::optional<size_t> left = BytesLeft(in); left && *left < wanted) {
+        return AlgFileStatus::Damaged;
+    }
+    if (!ReadAtMost(in, wanted, bytes) || in.bad()) {
+        return in.bad() ? AlgFileStatus::CannotOpen : AlgFileStatus::Damaged;
+    }
+    return DecodeRecords(bytes, chart);
 }
 
 AlgFileStatus DecodeAlgBytes(const std::vector<uint8_t>& bytes, Flowchart& chart) {

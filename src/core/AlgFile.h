@@ -22,8 +22,9 @@ enum class AlgFileStatus {
 AlgFileStatus CheckAlgFile(const std::filesystem::path& path);
 bool IsAlgFile(const std::filesystem::path& path);
 
-// Replaces chart's blocks by the file's records. The magic is not compared again and bytes after
-// the last record are ignored. Anything but Ok leaves chart as it was.
+// Replaces chart's blocks by the file's records, reading the file once (a pipe will do): the
+// magic as CheckAlgFile checks it, the count, and exactly the records it asks for; what follows
+// them is never read. Anything but Ok leaves chart as it was.
 AlgFileStatus ReadAlgFile(const std::filesystem::path& path, Flowchart& chart);
 
 // Writes the blocks 1..Count() through a temporary file in the same folder that replaces the

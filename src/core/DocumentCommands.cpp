@@ -112,10 +112,7 @@ void DocumentCommands::Open() {
 
 void DocumentCommands::OpenDocumentFile(const std::string& name) {
     Flowchart probe;
-    AlgFileStatus status = CheckAlgFile(PathFromUtf8(name));
-    if (status == AlgFileStatus::Ok) {
-        status = ReadAlgFile(PathFromUtf8(name), probe);
-    }
+    const AlgFileStatus status = ReadAlgFile(PathFromUtf8(name), probe);
     if (status == AlgFileStatus::CannotOpen) {
         Ui.ShowNotice(FileErrorCaption, "Nie można otworzyć pliku: " + name);
         return;
@@ -215,11 +212,7 @@ void DocumentCommands::SelectDocument(int32_t entry) {
     // An entry whose file has gone or changed meanwhile leaves the list; the next one is tried.
     while (List.IsOpen()) {
         const std::string name = List.CurrentName();
-        AlgFileStatus status = CheckAlgFile(PathFromUtf8(name));
-        if (status == AlgFileStatus::Ok) {
-            status = Ui.LoadAlgFile(name);
-        }
-        if (status == AlgFileStatus::Ok) {
+        if (Ui.LoadAlgFile(name) == AlgFileStatus::Ok) {
             break;
         }
         Ui.ShowNotice(FileErrorCaption,

@@ -2,12 +2,15 @@
 
 #include "core/BlockRecord.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -104,6 +107,30 @@ TEST_F(AlgFileTest, TrailingBytesAreIgnored) {
     ASSERT_EQ(ReadAlgFile(Write("extra.alg", FileWith(2, 2, 100)), chart), AlgFileStatus::Ok);
     ASSERT_EQ(chart.Count(), 2);
     EXPECT_EQ(chart[2].Left, 10);
+    EXPECT_EQ(chart[2].TextBytes(), "x:=1");
+}
+
+// A pipe can be read only once: the file is checked and read through one opening, and what
+// follows the records is never waited for.
+TEST_F(AlgFileTest, APipeIsReadOnceAndOnlyAsFarAsTheRecords) {
+    const fs::path fifo = dir / "pipe.alg";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::signal(SIGPIPE, SIG_IGN); // the writer's tail meets a closed pipe
+    std::thread writer([&fifo] {
+        std::ofstream out(fifo, std::ios::binary);
+        const Bytes chart = FileWith(2, 2);
+        out.write(reinterpret_cast<const char*>(chart.data()),
+                  static_cast<std::streamsize>(chart.size()));
+        out.flush();
+        const std::string tail(1 << 16, 'x');
+        for (int i = 0; i < 64 && out; ++i) {
+            out << tail << std::flush;
+        }
+    });
+    Flowchart chart;
+    EXPECT_EQ(ReadAlgFile(fifo, chart), AlgFileStatus::Ok);
+    writer.join();
+    ASSERT_EQ(chart.Count(), 2);
     EXPECT_EQ(chart[2].TextBytes(), "x:=1");
 }
 

@@ -160,11 +160,7 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, std::ostream& err
 
 // Loads the file as the Open command does; false after saying why not.
 bool LoadFlowchart(const std::filesystem::path& file, Flowchart& chart, std::ostream& err) {
-    AlgFileStatus status = CheckAlgFile(file);
-    if (status == AlgFileStatus::Ok) {
-        status = ReadAlgFile(file, chart);
-    }
-    switch (status) {
+    switch (ReadAlgFile(file, chart)) {
     case AlgFileStatus::Ok:
         return true;
     case AlgFileStatus::NotAlgorithm:
