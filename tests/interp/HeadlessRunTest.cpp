@@ -162,6 +162,22 @@ TEST_F(Headless, BadArguments) {
     }
 }
 
+// A result nobody received is not a success: a full disk or a closed output is said and exits 5.
+TEST_F(Headless, LostOutputIsNotASuccess) {
+    const fs::path chart = WriteChart(SumOfInputs);
+    std::ofstream(folder / "in.txt", std::ios::binary) << "1\n5\n";
+    for (const std::string redirect : {"> /dev/full", ">&-"}) {
+        const std::string command = std::string("'") + TRELINDO_PROGRAM + "' --run '" +
+                                    chart.string() + "' --vars < '" + (folder / "in.txt").string() +
+                                    "' " + redirect + " 2> '" + (folder / "err.txt").string() + "'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << redirect;
+        EXPECT_EQ(WEXITSTATUS(status), 5) << redirect;
+        EXPECT_EQ(Read(folder / "err.txt"), "Nie można zapisać wyniku na standardowe wyjście.\n")
+            << redirect;
+    }
+}
+
 TEST_F(Headless, HelpDescribesTheOptions) {
     const Outcome run = Run("--help");
     EXPECT_EQ(run.Exit, 0);

@@ -14,7 +14,13 @@
 
 namespace {
 
-enum ExitCode { exReachedEnd = 0, exRunError = 1, exBadInput = 2, exInputEnded = 3 };
+enum ExitCode {
+    exReachedEnd = 0,
+    exRunError = 1,
+    exBadInput = 2,
+    exInputEnded = 3,
+    exOutputLost = 5,
+};
 
 constexpr std::string_view HelpText =
     "Trelindo – schematy blokowe algorytmów\n"
@@ -36,7 +42,8 @@ constexpr std::string_view HelpText =
     "\n"
     "Kod wyjścia: 0 – osiągnięto blok Koniec, 1 – wykonanie przerwał błąd,\n"
     "2 – błędny plik lub błędne wywołanie, 3 – wejście skończyło się, zanim\n"
-    "instrukcja read otrzymała wartość.\n";
+    "instrukcja read otrzymała wartość, 5 – nie udało się zapisać wyniku na\n"
+    "standardowe wyjście.\n";
 
 constexpr std::string_view NotAlgorithmText =
     "Wybrany plik nie zawiera algorytmu.\rPlik nie został utworzony za pomocą tego programu. ";
@@ -185,8 +192,7 @@ bool IsHeadlessInvocation(int argc, char** argv) {
 
 int RunHeadless(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
     if (std::string_view(argv[1]) == "--help") {
-        out << HelpText;
-        return exReachedEnd;
+        return (out << HelpText).flush() ? exReachedEnd : exOutputLost;
     }
     const auto arguments = ParseArguments(argc, argv, err);
     Flowchart chart;
@@ -202,7 +208,11 @@ int RunHeadless(int argc, char** argv, std::istream& in, std::ostream& out, std:
             out << store.VarName(i) << '\t' << store.VariableRowText(i) << '\n';
         }
     }
-    out.flush();
+    // A result nobody received is not a success, whatever the run did.
+    if (!out.flush()) {
+        err << "Nie można zapisać wyniku na standardowe wyjście.\n";
+        return exOutputLost;
+    }
     if (host.InputEnded) {
         return exInputEnded;
     }
