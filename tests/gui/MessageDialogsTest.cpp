@@ -10,6 +10,19 @@ class MessageDialogsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A key sent before a dialog takes the keyboard is lost; the driver tries again.
+    void TheDialogDriverTriesALostKeyAgain() {
+        int tries = 0;
+        WhenDialogOpens([&tries](QWidget* dialog) {
+            if (++tries > 1) {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            }
+        });
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Próba"), QStringLiteral("?"));
+        box.exec();
+        QCOMPARE(tries, 2);
+    }
+
     void UnchangedDocumentIsNotAsked() {
         // A dialog would wait for an answer that never comes; the call must return at once.
         QCOMPARE(MessageDialogs::AskToSave(false, "Informacja", "Czy zapisać?"), SaveAnswer::Nie);
