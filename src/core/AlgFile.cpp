@@ -1,6 +1,7 @@
 #include "core/AlgFile.h"
 
 #include "core/BlockRecord.h"
+#include "core/DurableFile.h"
 
 #include <algorithm>
 #include <array>
@@ -64,23 +65,25 @@ int32_t ReadCount(const std::vector<uint8_t>& bytes) {
     return static_cast<int32_t>(bits);
 }
 
+// Short, whatever the target's name, so that a name near the length limit can still be saved.
 std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target) {
     static std::atomic<unsigned> counter{0};
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    std::filesystem::path temporary = target;
-    temporary += ".zapis" + std::to_string(stamp) + "-" + std::to_string(counter++) + ".tmp";
-    return temporary;
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count() & 0xFFFFFF;
+    return target.parent_path() /
+           (".~trelindo" + std::to_string(stamp) + "-" + std::to_string(counter++) + ".tmp");
 }
 
-bool WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        return false;
+// The file a link leads to: saving replaces that file and keeps the link.
+std::filesystem::path FollowLinks(std::filesystem::path path) {
+    std::error_code error;
+    for (int hops = 0; hops < 40 && std::filesystem::is_symlink(path, error); ++hops) {
+        const std::filesystem::path link = std::filesystem::read_symlink(path, error);
+        if (error) {
+            break;
+        }
+        path = link.is_absolute() ? link : path.parent_path() / link;
     }
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
+    return path;
 }
 
 } // namespace
@@ -182,26 +185,28 @@ std::vector<uint8_t> EncodeAlgBytes(const Flowchart& chart) {
     return bytes;
 }
 
-AlgFileStatus WriteAlgFile(const std::filesystem::path& path, const Flowchart& chart) {
-    const std::vector<uint8_t> bytes = EncodeAlgBytes(chart);
-    const std::filesystem::path temporary = TemporaryNameBeside(path);
+AlgFileStatus WriteAlgFile(const std::filesystem::path& name, const Flowchart& chart) {
+    const std::filesystem::path path = FollowLinks(name);
     std::error_code error;
-    if (!WriteBytes(temporary, bytes)) {
-        std::filesystem::remove(temporary, error);
-        return AlgFileStatus::CannotWrite;
-    }
+    auto permissions = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                       std::filesystem::perms::group_read | std::filesystem::perms::others_read;
     const auto previous = std::filesystem::status(path, error);
     if (!error && std::filesystem::exists(previous)) {
         if (std::filesystem::is_directory(previous)) {
-            std::filesystem::remove(temporary, error);
             return AlgFileStatus::CannotWrite;
         }
-        std::filesystem::permissions(temporary, previous.permissions(), error);
+        permissions = previous.permissions();
+    }
+    const std::filesystem::path temporary = TemporaryNameBeside(path);
+    if (!WriteNewFileDurably(temporary, EncodeAlgBytes(chart), permissions)) {
+        std::filesystem::remove(temporary, error);
+        return AlgFileStatus::CannotWrite;
     }
     std::filesystem::rename(temporary, path, error);
     if (error) {
         std::filesystem::remove(temporary, error);
         return AlgFileStatus::CannotWrite;
     }
-    return AlgFileStatus::Ok;
+    // Reported as saved only once the rename itself is on the disk.
+    return SyncFolder(path.parent_path()) ? AlgFileStatus::Ok : AlgFileStatus::CannotWrite;
 }

@@ -110,6 +110,31 @@ TEST_F(AlgFileTest, TrailingBytesAreIgnored) {
     EXPECT_EQ(chart[2].TextBytes(), "x:=1");
 }
 
+// Saving keeps what the user sees as the file: a link stays a link to the saved file, a private
+// file stays private, and a name near the length limit can be saved.
+TEST_F(AlgFileTest, SavingGoesToTheFileALinkLeadsTo) {
+    Flowchart chart;
+    chart.Append().Left = 5;
+    const fs::path real = dir / "prawdziwy.alg";
+    ASSERT_EQ(WriteAlgFile(real, Flowchart{}), AlgFileStatus::Ok);
+    fs::create_directory(dir / "skroty");
+    const fs::path link = dir / "skroty" / "link.alg";
+    fs::create_symlink("../prawdziwy.alg", link);
+    ASSERT_EQ(WriteAlgFile(link, chart), AlgFileStatus::Ok);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::file_size(real), 8u + 288u);
+
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(WriteAlgFile(real, chart), AlgFileStatus::Ok);
+    EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    const fs::path longName = dir / (std::string(250, 'a') + ".alg");
+    EXPECT_EQ(WriteAlgFile(longName, chart), AlgFileStatus::Ok);
+    EXPECT_EQ(fs::file_size(longName), 8u + 288u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3)
+        << "no temporary file is left behind";
+}
+
 // A pipe can be read only once: the file is checked and read through one opening, and what
 // follows the records is never waited for.
 TEST_F(AlgFileTest, APipeIsReadOnceAndOnlyAsFarAsTheRecords) {
