@@ -24,9 +24,9 @@ constexpr std::string_view BadArrayReference = "Błędne odwołanie do tablicy."
 } // namespace
 
 size_t VariableStore::Variable::Offset(int32_t x, int32_t y, int32_t z) const {
-    return (static_cast<size_t>(x - 1) * static_cast<size_t>(Size.D2) +
+    return (static_cast<size_t>(x - 1) * static_cast<size_t>(Capacity.D2) +
             static_cast<size_t>(y - 1)) *
-               static_cast<size_t>(Size.D3) +
+               static_cast<size_t>(Capacity.D3) +
            static_cast<size_t>(z - 1);
 }
 
@@ -55,7 +55,7 @@ int32_t VariableStore::FindVariable(std::string_view name) const {
 }
 
 void VariableStore::DeclareScalar(std::string_view name) {
-    Variables.push_back({Lowered(name), {1, 1, 1}, {Opts.InitialValue}});
+    Variables.push_back({Lowered(name), {1, 1, 1}, {Opts.InitialValue}, {1, 1, 1}});
 }
 
 bool VariableStore::DeclareArray(std::string_view name, int32_t d1, int32_t d2, int32_t d3) {
@@ -68,7 +68,8 @@ bool VariableStore::DeclareArray(std::string_view name, int32_t d1, int32_t d2, 
     }
     Variables.push_back({Lowered(name),
                          {d1, d2, d3},
-                         std::vector<int32_t>(static_cast<size_t>(count), Opts.InitialValue)});
+                         std::vector<int32_t>(static_cast<size_t>(count), Opts.InitialValue),
+                         {d1, d2, d3}});
     return true;
 }
 
@@ -84,7 +85,7 @@ VariableStore::Lookup VariableStore::GetDimensions(std::string_view name) const 
 int64_t VariableStore::TotalElements() const {
     int64_t total = 0;
     for (const Variable& variable : Variables) {
-        total += static_cast<int64_t>(variable.Values.size());
+        total += Elements(variable.Size);
     }
     return total;
 }
@@ -114,20 +115,42 @@ VariableStore::Access VariableStore::Reach(std::string_view name, const Location
     return Access::Ok;
 }
 
+// The logical size grows as the rules say; the storage grows geometrically, so that an array
+// filled one index past its end at a time is laid out anew only now and then.
 bool VariableStore::GrowArray(int32_t index, const Location& at) {
     Variable& variable = At(index);
     const Dimensions old = variable.Size;
     const Dimensions grown{std::max(old.D1, at.X), std::max(old.D2, at.Y), std::max(old.D3, at.Z)};
-    const int64_t count = int64_t{grown.D1} * grown.D2 * grown.D3;
-    if (TotalElements() - static_cast<int64_t>(variable.Values.size()) + count > MaxTotalElements) {
+    if (TotalElements() - Elements(old) + Elements(grown) > MaxTotalElements) {
         return false;
     }
-    Variable larger{variable.Name, grown, {}};
+    const Dimensions room = variable.Capacity;
+    if (grown.D1 > room.D1 || grown.D2 > room.D2 || grown.D3 > room.D3) {
+        const auto ahead = [](int32_t need, int32_t has) {
+            return need <= has ? has : std::min(std::max(need, 2 * has), MaxArraySize);
+        };
+        const Dimensions roomy{ahead(grown.D1, room.D1), ahead(grown.D2, room.D2),
+                               ahead(grown.D3, room.D3)};
+        // Room ahead only while it stays modest; past that, exactly what is needed.
+        if (!(Elements(roomy) <= 2 * MaxTotalElements && Relayout(variable, roomy)) &&
+            !Relayout(variable, grown)) {
+            return false;
+        }
+    }
+    variable.Size = grown; // the cells it gains are still 0: nothing is written past Size
+    View.SetVariableRowText(index, "Tablica " + JoinedSizes(grown.D1, grown.D2, grown.D3));
+    View.SwitchToList();
+    return true;
+}
+
+bool VariableStore::Relayout(Variable& variable, const Dimensions& capacity) {
+    Variable larger{variable.Name, variable.Size, {}, capacity};
     try {
-        larger.Values.assign(static_cast<size_t>(count), 0);
+        larger.Values.assign(static_cast<size_t>(Elements(capacity)), 0);
     } catch (const std::bad_alloc&) {
         return false;
     }
+    const Dimensions old = variable.Size;
     for (int32_t x = 1; x <= old.D1; ++x) {
         for (int32_t y = 1; y <= old.D2; ++y) {
             const auto from =
@@ -137,8 +160,6 @@ bool VariableStore::GrowArray(int32_t index, const Location& at) {
         }
     }
     variable = std::move(larger);
-    View.SetVariableRowText(index, "Tablica " + JoinedSizes(grown.D1, grown.D2, grown.D3));
-    View.SwitchToList();
     return true;
 }
 

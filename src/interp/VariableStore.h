@@ -72,8 +72,9 @@ public:
 private:
     struct Variable {
         std::string Name;
-        Dimensions Size;
-        std::vector<int32_t> Values; // x-major, then y, then z
+        Dimensions Size;             // what the rules and the user see
+        std::vector<int32_t> Values; // x-major, then y, then z, laid out by Capacity
+        Dimensions Capacity;         // room kept ahead, so that growing one by one stays cheap
 
         size_t Offset(int32_t x, int32_t y, int32_t z) const;
     };
@@ -90,6 +91,9 @@ private:
     // Finds the variable and makes the element reachable (growing it); reports range errors.
     Access Reach(std::string_view name, const Location& at, int32_t& index);
     bool GrowArray(int32_t index, const Location& at);
+    // The values moved into storage laid out for capacity; false when it cannot be had.
+    static bool Relayout(Variable& variable, const Dimensions& capacity);
+    static int64_t Elements(const Dimensions& size) { return int64_t{size.D1} * size.D2 * size.D3; }
     void ReportOutOfRange(int32_t index, const Location& at);
     ParsedReference ParseReference(std::string_view reference, std::string_view& name,
                                    Location& at) const;

@@ -137,6 +137,37 @@ TEST_F(Store, FailedReferencesAndTheirMessages) {
     EXPECT_TRUE(Errors().empty());
 }
 
+// Grown one index at a time along each index in turn, the storage is laid out anew now and
+// then: every value stays where the rules put it and every new element reads 0.
+TEST_F(Store, GrowingStepByStepInEveryDirectionKeepsTheValues) {
+    store.DeclareArray("t", 1, 1, 1);
+    const int32_t t = store.FindVariable("t");
+    const auto value = [](int32_t x, int32_t y, int32_t z) { return x * 10000 + y * 100 + z; };
+    for (int32_t n = 1; n <= 9; ++n) {
+        for (int32_t x = 1; x <= n; ++x) {
+            for (int32_t y = 1; y <= n; ++y) {
+                ASSERT_TRUE(store.WriteReference("t[" + std::to_string(x) + "," +
+                                                     std::to_string(y) + "," + std::to_string(n) +
+                                                     "]",
+                                                 value(x, y, n)));
+            }
+        }
+    }
+    EXPECT_EQ(store.Size(t).D1, 9);
+    EXPECT_EQ(store.Size(t).D2, 9);
+    EXPECT_EQ(store.Size(t).D3, 9);
+    for (int32_t z = 1; z <= 9; ++z) {
+        for (int32_t x = 1; x <= 9; ++x) {
+            for (int32_t y = 1; y <= 9; ++y) {
+                const bool written = x <= z && y <= z;
+                ASSERT_EQ(store.Element(t, x, y, z), written ? value(x, y, z) : 0)
+                    << x << "," << y << "," << z;
+            }
+        }
+    }
+    EXPECT_EQ(store.VariableRowText(t), "Tablica 9,9,9");
+}
+
 TEST_F(Store, TheTotalNumberOfElementsIsLimited) {
     // Each size is allowed; the product is what the limit catches.
     EXPECT_FALSE(store.DeclareArray("huge", 32000, 32000, 32000));
