@@ -23,7 +23,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -442,15 +441,6 @@ void Tmain::closeEvent(QCloseEvent* event) {
     } else {
         event->ignore();
     }
-}
-
-// With no widget focused the window itself has the keys: Delete acts as on the work area.
-void Tmain::keyReleaseEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Delete && !event->isAutoRepeat()) {
-        emit Area->DeleteReleased();
-        return;
-    }
-    QMainWindow::keyReleaseEvent(event);
 }
 
 void Tmain::SetStatusText(const QString& text) {

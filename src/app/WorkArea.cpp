@@ -92,6 +92,14 @@ bool WorkArea::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window() && event->type() == QEvent::KeyPress && !window()->focusWidget()) {
         return PassKey(*static_cast<QKeyEvent*>(event));
     }
+    // Delete acts whenever the window itself has the keys; the drawing's own Delete stops there.
+    if (watched == window() && event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && !key->isAutoRepeat()) {
+            emit DeleteReleased();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -149,8 +157,11 @@ void WorkArea::wheelEvent(QWheelEvent* event) {
 }
 
 void WorkArea::keyReleaseEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Delete && !event->isAutoRepeat()) {
-        emit DeleteReleased();
+    if (event->key() == Qt::Key_Delete) {
+        if (!event->isAutoRepeat()) {
+            emit DeleteReleased();
+        }
+        return; // handled here, not again by the window
     }
     QWidget::keyReleaseEvent(event);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -28,18 +29,6 @@ std::vector<int32_t> ChosenBlocks(const Flowchart& chart, const EditorState& sta
     return chosen;
 }
 
-bool CoversABlock(const Flowchart& chart, const Flowchart& copies, Point shift) {
-    for (int32_t c = 1; c <= copies.Count(); ++c) {
-        for (int32_t i = 1; i <= chart.Count(); ++i) {
-            if (chart[i].Left == copies[c].Left + shift.X &&
-                chart[i].Top == copies[c].Top + shift.Y) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 Point PasteShift(const Flowchart& chart, const Flowchart& copies, std::optional<Point> at) {
     if (at) {
         int32_t left = std::numeric_limits<int32_t>::max();
@@ -50,8 +39,21 @@ Point PasteShift(const Flowchart& chart, const Flowchart& copies, std::optional<
         }
         return {at->X - left, at->Y - top};
     }
+    // Corners of the blocks already there, looked up once for every try.
+    std::set<std::pair<int32_t, int32_t>> corners;
+    for (int32_t i = 1; i <= chart.Count(); ++i) {
+        corners.emplace(chart[i].Left, chart[i].Top);
+    }
+    const auto covers = [&corners, &copies](Point shift) {
+        for (int32_t c = 1; c <= copies.Count(); ++c) {
+            if (corners.contains({copies[c].Left + shift.X, copies[c].Top + shift.Y})) {
+                return true;
+            }
+        }
+        return false;
+    };
     Point shift{PasteOffset, PasteOffset};
-    while (CoversABlock(chart, copies, shift)) {
+    while (covers(shift)) {
         shift = {shift.X + PasteOffset, shift.Y + PasteOffset};
     }
     return shift;

@@ -91,6 +91,12 @@ private slots:
         QCOMPARE(Chart().Count(), 0);
         QTest::keyClick(Main.get(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Chart().Count(), 2);
+        // With the drawing focused, one Delete deletes one block.
+        QTest::mouseClick(Main->DrawingArea(), Qt::LeftButton, {}, At(600, 500)); // the group goes
+        QTest::mouseClick(Main->DrawingArea(), Qt::LeftButton, {}, At(110, 110));
+        QVERIFY(Main->DrawingArea()->hasFocus());
+        QTest::keyClick(Main->DrawingArea(), Qt::Key_Delete);
+        QCOMPARE(Chart().Count(), 1);
     }
 
     void BlocksArePastedIntoAnotherDocument() {
