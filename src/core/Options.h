@@ -9,5 +9,7 @@ struct Options {
     bool HighlightBlocks = true; // the current block is shown during a run
     bool ShowNodes = true;       // helper nodes are drawn
     bool StraightConnectors = true;
+    bool ShowCounts = false;           // blocks show how often the last run reached them
+    bool WriteWithoutStopping = false; // `write` only adds to the output log
     friend bool operator==(const Options&, const Options&) = default;
 };

@@ -1,9 +1,11 @@
 #include "interp/ReferenceEngine.h"
 
 #include "core/Windows1250.h"
+#include "interp/ConditionEvaluation.h"
 #include "interp/Expression.h"
 #include "interp/Integer.h"
 #include "interp/LineText.h"
+#include "interp/RunLines.h"
 #include "interp/RunPreparation.h"
 
 #include <algorithm>
@@ -16,24 +18,6 @@ constexpr std::string_view SyntaxNotAllowed = "Niedozwolona składnia.";
 constexpr std::string_view NoNextBlock = "Brak połączenia z kolejnym blokiem.";
 
 template <class... Cases> struct Overloaded : Cases... { using Cases::operator()...; };
-
-bool Compare(Comparison op, int32_t left, int32_t right) {
-    switch (op) {
-    case Comparison::Equal:
-        return left == right;
-    case Comparison::NotEqual:
-        return left != right;
-    case Comparison::Less:
-        return left < right;
-    case Comparison::Greater:
-        return left > right;
-    case Comparison::LessOrEqual:
-        return left <= right;
-    case Comparison::GreaterOrEqual:
-        return left >= right;
-    }
-    return false;
-}
 
 // The contents of the groups that open at nesting level `level`, in order.
 std::vector<std::string_view> GroupsAtLevel(std::string_view text, int level) {
@@ -76,16 +60,7 @@ RunEngine::StepResult ReferenceEngine::FailStep(std::string_view message) {
 }
 
 void ReferenceEngine::SplitBlockLines() {
-    const std::string_view text = Ctx.Chart[Ctx.State.CurrentBlock].TextBytes();
-    std::vector<std::string>& lines = Ctx.State.BlockLines;
-    lines.clear();
-    size_t start = 0;
-    for (size_t end = text.find('\r'); end != std::string_view::npos;
-         end = text.find('\r', start)) {
-        lines.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    lines.emplace_back(text.substr(start));
+    Ctx.State.BlockLines = SplitBlockText(Ctx.Chart[Ctx.State.CurrentBlock].TextBytes());
 }
 
 bool ReferenceEngine::MoveTo(int32_t block) {
@@ -143,7 +118,7 @@ RunEngine::StepResult ReferenceEngine::Execute(const Statement& statement,
                                           Fail(SyntaxNotAllowed));
                           },
                           [&](const Condition& decision) {
-                              condition = Decide(decision);
+                              condition = Decide(Ctx.Store, Ctx.Errors, decision);
                               return done(condition.has_value());
                           },
                           [&](const ReadValue& read) { return Read(read.Reference); },
@@ -155,37 +130,10 @@ RunEngine::StepResult ReferenceEngine::Execute(const Statement& statement,
 
 bool ReferenceEngine::Assign(const Assignment& assignment) {
     int32_t value = 0;
-    if (!EvaluateSide(assignment.Expression, value)) {
+    if (!EvaluateSide(Ctx.Store, Ctx.Errors, assignment.Expression, value)) {
         return false;
     }
     return Ctx.Store.AssignReference(assignment.Target, value) || Fail(SyntaxNotAllowed);
-}
-
-bool ReferenceEngine::EvaluateSide(std::string_view text, int32_t& value) {
-    const auto substituted = SubstituteReferences(Ctx.Store, Ctx.Errors, text);
-    if (!substituted) {
-        return Fail(SyntaxNotAllowed);
-    }
-    const EvalResult result = EvaluateExpression(*substituted);
-    switch (result.Status) {
-    case EvalStatus::Syntax:
-        return Fail(SyntaxNotAllowed);
-    case EvalStatus::DivisionByZero:
-        return Fail("Dzielenie przez zero.");
-    case EvalStatus::Ok:
-        break;
-    }
-    value = result.Value;
-    return true;
-}
-
-std::optional<bool> ReferenceEngine::Decide(const Condition& condition) {
-    int32_t left = 0;
-    int32_t right = 0;
-    if (!EvaluateSide(condition.Left, left) || !EvaluateSide(condition.Right, right)) {
-        return std::nullopt;
-    }
-    return Compare(condition.Operator, left, right);
 }
 
 RunEngine::StepResult ReferenceEngine::Read(std::string_view reference) {

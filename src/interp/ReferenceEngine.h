@@ -25,9 +25,6 @@ private:
     // A condition's outcome goes to condition.
     StepResult Execute(const Statement& statement, std::optional<bool>& condition);
     bool Assign(const Assignment& assignment);
-    // The exit the condition chooses, or nothing after a reported error.
-    std::optional<bool> Decide(const Condition& condition);
-    bool EvaluateSide(std::string_view text, int32_t& value);
     StepResult Read(std::string_view reference);
     StepResult Write(std::string_view reference);
     bool MoveTo(int32_t block);

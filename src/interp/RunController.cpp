@@ -1,17 +1,30 @@
 #include "interp/RunController.h"
 
+#include "core/Windows1250.h"
+#include "interp/ConditionEvaluation.h"
+#include "interp/LineParser.h"
+#include "interp/LineText.h"
 #include "interp/ReferenceEngine.h"
+
+#include <algorithm>
+#include <variant>
 
 RunController::RunController(const Flowchart& chart, const Options& options, RunHost& host,
                              AnalysisView& view)
-    : Chart(chart), Host(host), View(view), Variables(options, view, *this) {
+    : Chart(chart), Host(host), View(view), Opts(options), Recorder(host, options, Log),
+      Variables(options, view, *this) {
     // The step commands are only offered during a run, but the controller never lacks an engine.
     NewEngine();
 }
 
 void RunController::NewEngine() {
     Engine = std::make_unique<ReferenceEngine>(
-        RunContext{Chart, Variables, Position, Host, View, *this});
+        RunContext{Chart, Variables, Position, Recorder, View, *this});
+}
+
+void RunController::SetHistoryBudget(size_t bytes) {
+    KeepingHistory = bytes > 0;
+    History = RunHistory(bytes);
 }
 
 void RunController::StartRun() {
@@ -36,12 +49,16 @@ void RunController::NextInstruction() {
     if (ExecuteStep()) {
         EndTestAfterStep();
     }
+    ShowStepBackAvailable();
+    TellInsight();
 }
 
 void RunController::NextBlock() {
     if (ExecuteBlockStep()) {
         EndTestAfterStep();
     }
+    ShowStepBackAvailable();
+    TellInsight();
 }
 
 void RunController::EndTestAfterStep() {
@@ -67,30 +84,65 @@ void RunController::StepDelay() {
     Host.WaitStepDelay();
 }
 
+// Everything the last run left behind goes; the new run starts at its Start block, reached once.
+void RunController::StartRecording() {
+    Split = RunLines(Chart);
+    Journal.clear();
+    History.Clear();
+    Trace.Clear();
+    Log.Clear();
+    Replays.clear();
+    Hits.clear();
+    Counts.assign(static_cast<size_t>(Chart.Count()) + 1, 0);
+    if (Chart.IsBlock(Position.CurrentBlock)) {
+        ++Counts[static_cast<size_t>(Position.CurrentBlock)];
+    }
+    Executed = 0;
+    StepNumber = 0;
+    LimitReached = false;
+    Variables.RecordChangesInto(KeepingHistory || TraceOn ? &Journal : nullptr);
+}
+
 void RunController::RunLoop(RunMode mode) {
     if (mode != rnResume) {
         NewEngine();
+        Variables.RecordChangesInto(nullptr);
         if (!Engine->Prepare()) {
             return;
         }
+        StartRecording();
     }
     Position.PauseRequested = false;
     RunCommands running = CommandState;
     running.Stop = true;
     running.Pause = true;
-    running.Start = running.StartPaused = running.Resume = false;
+    running.Start = running.StartPaused = running.Resume = running.StepBack = false;
     SetCommands(running);
     Host.SetEditingEnabled(false);
+    TellInsight();
     if (mode == rnStartPaused) {
         Position.PauseRequested = true;
     }
-    do {
+    // A resumed run leaves the block it stopped at without stopping there again.
+    bool checkBreakpoints = mode == rnStart;
+    bool atBreakpoint = false;
+    for (;;) {
+        if (checkBreakpoints && StopsAtBreakpoint()) {
+            atBreakpoint = true;
+            Position.PauseRequested = true;
+            break;
+        }
+        checkBreakpoints = mode != rnStartPaused;
         if (!ExecuteStep()) {
+            TellInsight();
             return;
         }
         Host.PumpMessages();
         StepDelay();
-    } while (!AtEndBlock() && !Position.PauseRequested);
+        if (AtEndBlock() || Position.PauseRequested) {
+            break;
+        }
+    }
     Host.Redraw(rmRunStep);
     StepDelay();
     RunCommands ended = CommandState;
@@ -98,7 +150,12 @@ void RunController::RunLoop(RunMode mode) {
     ended.Pause = false;
     if (!Position.StopRequested && !AtEndBlock()) {
         ended.Resume = ended.NextBlock = ended.NextInstruction = true;
+        ended.StepBack = !History.Empty();
         SetCommands(ended);
+        if (atBreakpoint) {
+            View.RefreshVariableList();
+        }
+        TellInsight();
         return;
     }
     SetCommands(ended);
@@ -106,13 +163,33 @@ void RunController::RunLoop(RunMode mode) {
     Host.Redraw(rmNormal);
     View.SetInstructionText({});
     Host.SetStatusText("Algorytm został wykonany.");
-    ended.NextBlock = ended.NextInstruction = ended.Stop = false;
+    ended.NextBlock = ended.NextInstruction = ended.Stop = ended.StepBack = false;
     SetCommands(ended);
     Host.SetEditingEnabled(true);
+    TellInsight();
 }
 
 bool RunController::ExecuteStep() {
-    switch (Engine->ExecuteStep()) {
+    const int32_t block = Position.CurrentBlock;
+    const int32_t line = Position.CurrentLine;
+    const bool instruction = Split.RunsALine(block, line) && Split.At(block, line + 1).Instruction;
+    if (instruction && LineLimit > 0 && Executed >= LineLimit) {
+        LimitReached = true;
+        Position.PauseRequested = true;
+        StopRun();
+        return false;
+    }
+    ++StepNumber;
+    const auto replay = Replays.find(StepNumber);
+    if (replay == Replays.end()) {
+        Recorder.BeginStep(StepNumber, std::nullopt);
+    } else {
+        Recorder.BeginStep(StepNumber, std::move(replay->second));
+        Replays.erase(replay);
+    }
+    const RunEngine::StepResult result = Engine->ExecuteStep();
+    RecordStep(block, line, instruction);
+    switch (result) {
     case RunEngine::StepResult::Done:
         return true;
     case RunEngine::StepResult::Ended:
@@ -123,6 +200,27 @@ bool RunController::ExecuteStep() {
         break;
     }
     return false;
+}
+
+void RunController::RecordStep(int32_t block, int32_t line, bool instruction) {
+    // Only a move out of a block leaves the line count at 0.
+    const int32_t entered = Position.CurrentLine == 0 ? Position.CurrentBlock : 0;
+    if (entered != 0 && static_cast<size_t>(entered) < Counts.size()) {
+        ++Counts[static_cast<size_t>(entered)];
+    }
+    if (instruction) {
+        ++Executed;
+        if (TraceOn) {
+            Trace.Add(StepNumber, Executed, block, line + 1, Journal, Recorder.Io(), Split,
+                      Variables);
+        }
+    }
+    if (KeepingHistory) {
+        History.Push({StepNumber, block, line, entered, instruction, Recorder.TakeTyped()},
+                     Journal);
+    } else {
+        Journal.clear();
+    }
 }
 
 // Up to and through the move out of the block, then the first line after it. The move is seen
@@ -147,6 +245,12 @@ void RunController::StopRun() {
 }
 
 void RunController::ReportRunError(std::string_view message) {
+    if (CapturedError) {
+        if (CapturedError->empty()) {
+            *CapturedError = message;
+        }
+        return;
+    }
     Host.Redraw(rmRunError);
     Host.ShowRunError(message);
     Position.PauseRequested = true;
@@ -155,4 +259,162 @@ void RunController::ReportRunError(std::string_view message) {
 
 void RunController::SetValueByUser(int32_t index, int32_t x, int32_t y, int32_t z, int32_t value) {
     Variables.SetElementDirect(index, x, y, z, value);
+    // The run goes on from a state it never had, so what it read before cannot be reused.
+    Replays.clear();
+    if (KeepingHistory) {
+        History.AddToLast(Journal);
+    }
+    Journal.clear();
+}
+
+bool RunController::StopsAtBreakpoint() {
+    if (!BreakAt || Position.CurrentLine != 0) {
+        return false;
+    }
+    const auto found = BreakAt->find(Position.CurrentBlock);
+    if (found == BreakAt->end()) {
+        return false;
+    }
+    const Breakpoint& breakpoint = found->second;
+    const std::string where = std::to_string(Position.CurrentBlock);
+    if (!StripLeadingSpaces(breakpoint.Condition).empty()) {
+        std::string error;
+        const std::optional<bool> holds = BreakpointCondition(breakpoint.Condition, error);
+        if (!holds) {
+            std::replace(error.begin(), error.end(), '\r', ' ');
+            Host.SetStatusText("Błąd w warunku punktu przerwania bloku " + where + ": " + error);
+            return true;
+        }
+        if (!*holds) {
+            return false;
+        }
+    }
+    const int64_t hit = ++Hits[Position.CurrentBlock];
+    if (breakpoint.HitCount > 0 && hit != breakpoint.HitCount) {
+        return false;
+    }
+    Host.SetStatusText("Zatrzymano przed blokiem " + where + " (punkt przerwania).");
+    return true;
+}
+
+// Evaluated as a decision's line would be; whatever the evaluation changed in the store (an
+// array grown by a read) is taken back, and its errors do not end the run.
+std::optional<bool> RunController::BreakpointCondition(std::string_view condition,
+                                                       std::string& error) {
+    const Statement statement = ParseLine(bkDecision, condition);
+    if (const auto* bad = std::get_if<BadLine>(&statement)) {
+        error = LineErrorMessage(bad->Error);
+        return std::nullopt;
+    }
+    const auto* decision = std::get_if<Condition>(&statement);
+    if (!decision) {
+        return true;
+    }
+    StoreJournal sideEffects;
+    Variables.RecordChangesInto(&sideEffects);
+    CapturedError = &error;
+    const std::optional<bool> holds = Decide(Variables, *this, *decision);
+    CapturedError = nullptr;
+    Variables.RecordChangesInto(KeepingHistory || TraceOn ? &Journal : nullptr);
+    for (auto change = sideEffects.rbegin(); change != sideEffects.rend(); ++change) {
+        Variables.Revert(*change);
+    }
+    if (!sideEffects.empty()) {
+        View.RefreshVariableList();
+    }
+    if (!holds && error.empty()) {
+        error = "Niedozwolona składnia.";
+    }
+    return holds;
+}
+
+void RunController::StepBack() {
+    if (!CommandState.StepBack || History.Empty()) {
+        return;
+    }
+    UndoStep();
+    AfterGoingBack();
+}
+
+void RunController::BlockBack() {
+    if (!CommandState.StepBack || History.Empty()) {
+        return;
+    }
+    bool leftBlock = false;
+    while (!History.Empty() && !(leftBlock && Position.CurrentLine == 0)) {
+        leftBlock = leftBlock || History.Last().EnteredBlock != 0;
+        UndoStep();
+    }
+    AfterGoingBack();
+}
+
+void RunController::UndoStep() {
+    const int32_t shown = View.ShownArray();
+    const Dimensions shownSize = shown != 0 ? Variables.Size(shown) : Dimensions{};
+    RunHistory::Step step = History.PopInto(Variables);
+    if (shown != 0) {
+        const Dimensions now = Variables.Size(shown);
+        if (now.D1 != shownSize.D1 || now.D2 != shownSize.D2 || now.D3 != shownSize.D3) {
+            View.SwitchToList();
+        }
+    }
+    if (step.EnteredBlock != 0 && static_cast<size_t>(step.EnteredBlock) < Counts.size()) {
+        --Counts[static_cast<size_t>(step.EnteredBlock)];
+    }
+    if (step.Instruction) {
+        --Executed;
+    }
+    StepNumber = step.Number - 1;
+    Trace.DropAfter(StepNumber);
+    Log.DropAfter(StepNumber);
+    if (step.Typed) {
+        Replays[step.Number] = std::move(*step.Typed);
+    }
+    Position.CurrentBlock = step.Block;
+    Position.CurrentLine = step.Line;
+    Position.BlockLines = SplitBlockText(Chart[step.Block].TextBytes());
+}
+
+void RunController::AfterGoingBack() {
+    View.RefreshVariableList();
+    if (View.ShownArray() != 0) {
+        View.RefreshArrayView();
+    }
+    const int32_t line = Position.CurrentLine;
+    View.SetInstructionText(line > 0 ? Windows1250::ToUtf8(StripLeadingSpaces(
+                                           Split.At(Position.CurrentBlock, line).Text))
+                                     : std::string());
+    Host.Redraw(rmRunStep);
+    std::string status = "Cofnięto do kroku " + std::to_string(StepNumber) + ".";
+    if (History.Empty() && History.Trimmed()) {
+        status += " Dalej nie można cofnąć: starsze kroki zostały zapomniane, aby zmieścić "
+                  "historię w pamięci.";
+    }
+    Host.SetStatusText(status);
+    ShowStepBackAvailable();
+    TellInsight();
+}
+
+void RunController::ShowStepBackAvailable() {
+    const bool can = RunActive() && CommandState.NextInstruction && !History.Empty();
+    if (CommandState.StepBack != can) {
+        RunCommands commands = CommandState;
+        commands.StepBack = can;
+        SetCommands(commands);
+    }
+}
+
+void RunController::ForgetCounts() {
+    if (RunActive()) {
+        return;
+    }
+    Counts.clear();
+    Executed = 0;
+    TellInsight();
+}
+
+void RunController::TellInsight() {
+    if (Insight) {
+        Insight->RunInsightChanged();
+    }
 }

@@ -1,23 +1,46 @@
 #pragma once
 
+#include "core/Breakpoint.h"
 #include "core/Flowchart.h"
 #include "core/Options.h"
 #include "interp/AnalysisView.h"
 #include "interp/ErrorReporter.h"
+#include "interp/OutputLog.h"
 #include "interp/RunEngine.h"
+#include "interp/RunHistory.h"
 #include "interp/RunHost.h"
+#include "interp/RunIoRecorder.h"
+#include "interp/RunLines.h"
 #include "interp/RunState.h"
+#include "interp/RunTrace.h"
+#include "interp/StoreJournal.h"
 #include "interp/UserValueEdits.h"
 #include "interp/VariableStore.h"
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 enum RunMode { rnStart, rnResume, rnStartPaused };
 
+// Hears when what the last run recorded (counts, trace, output log) changed in a way that
+// cannot be seen by polling: a new run, a pause, the end, a step back.
+class RunInsightListener {
+public:
+    virtual void RunInsightChanged() = 0;
+
+protected:
+    ~RunInsightListener() = default;
+};
+
 // Turns the run commands into steps: a free run, single steps by instruction or by block,
-// pause, resume and stop. It owns the variables, the run position and the engine that executes
-// the lines; everything the user sees goes through the host and the analysis view.
+// pause, resume, stop, and steps back. It owns the variables, the run position, the engine that
+// executes the lines and what the run leaves behind: the history of its steps, each block's
+// count, the trace of its lines and its output; everything the user sees goes through the host
+// and the analysis view.
 class RunController final : public ErrorReporter, public UserValueEdits {
 public:
     RunController(const Flowchart& chart, const Options& options, RunHost& host,
@@ -31,6 +54,8 @@ public:
     void NextInstruction(); // "Następna instrukcja"
     void NextBlock();       // "Następny blok"
     void StopRun();         // "Zakończ wykonywanie algorytmu"
+    void StepBack();        // "Krok wstecz": the last step undone
+    void BlockBack();       // "Blok wstecz": back to the start of the block before this one
 
     void RunLoop(RunMode mode);
     bool ExecuteStep();
@@ -48,19 +73,75 @@ public:
     RunState& State() { return Position; }
     const RunState& State() const { return Position; }
 
+    // The open document's breakpoints (null: none); read at each block a free run reaches.
+    void SetBreakpoints(const Breakpoints* breakpoints) { BreakAt = breakpoints; }
+    // How much memory the steps kept for going back may take; 0 keeps none.
+    void SetHistoryBudget(size_t bytes);
+    // Runs end before executing more than limit lines; 0 for no limit.
+    void SetLineLimit(int64_t limit) { LineLimit = limit; }
+    bool LineLimitReached() const { return LimitReached; }
+    // Rows go to sink as they happen instead of being kept; tracing costs nothing while off.
+    void SetTraceSink(TraceSink* sink) { Trace.SetSink(sink); }
+    void SetTraceOn(bool on) { TraceOn = on; }
+    void SetInsightListener(RunInsightListener* listener) { Insight = listener; }
+
+    // What the last run left behind, kept until the next run starts.
+    const RunTrace& Traced() const { return Trace; }
+    const RunLines& Lines() const { return Split; }
+    const OutputLog& Output() const { return Log; }
+    // How often each block was reached (index = block number; empty without a run).
+    const std::vector<int64_t>& BlockCounts() const { return Counts; }
+    int64_t ExecutedLines() const { return Executed; }
+    // The flowchart changed, so the counts no longer describe it.
+    void ForgetCounts();
+    // How many steps a paused run can still go back.
+    size_t StepsBack() const { return History.StepsKept(); }
+    size_t HistoryBytes() const { return History.BytesUsed(); }
+
 private:
     // A fresh engine for the run about to start.
     void NewEngine();
+    void StartRecording();
     void SetCommands(const RunCommands& commands);
     void StepDelay();
     void EndTestAfterStep();
     bool AtEndBlock() const;
+    // What a step just did, into the counts, the trace and the history.
+    void RecordStep(int32_t block, int32_t line, bool instruction);
+    // A free run stops before the block it stands at the start of.
+    bool StopsAtBreakpoint();
+    // The condition's value, or the message of its error.
+    std::optional<bool> BreakpointCondition(std::string_view condition, std::string& error);
+    void UndoStep();
+    void AfterGoingBack();
+    void ShowStepBackAvailable();
+    void TellInsight();
 
     const Flowchart& Chart;
     RunHost& Host;
     AnalysisView& View;
+    const Options& Opts;
+    OutputLog Log;
+    RunIoRecorder Recorder;
     VariableStore Variables;
     RunState Position;
     std::unique_ptr<RunEngine> Engine;
     RunCommands CommandState;
+
+    RunLines Split;
+    StoreJournal Journal;
+    RunHistory History;
+    bool KeepingHistory = true;
+    RunTrace Trace;
+    bool TraceOn = true;
+    std::vector<int64_t> Counts;
+    int64_t Executed = 0;
+    int64_t StepNumber = 0;
+    std::map<int64_t, std::string> Replays; // by step: what a `read` gone back over received
+    const Breakpoints* BreakAt = nullptr;
+    std::map<int32_t, int64_t> Hits;
+    int64_t LineLimit = 0;
+    bool LimitReached = false;
+    std::string* CapturedError = nullptr;
+    RunInsightListener* Insight = nullptr;
 };

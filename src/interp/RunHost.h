@@ -14,7 +14,8 @@ struct RunCommands {
     bool Resume = false;          // "Wznów wykonywanie"
     bool NextInstruction = false; // "Następna instrukcja"
     bool NextBlock = false;       // "Następny blok"
-    bool Stop = false; // "Zakończ wykonywanie algorytmu"; a run is active while it is on
+    bool Stop = false;     // "Zakończ wykonywanie algorytmu"; a run is active while it is on
+    bool StepBack = false; // "Krok wstecz" and "Blok wstecz": a paused run has steps to undo
 
     bool operator==(const RunCommands&) const = default;
 };

@@ -137,6 +137,9 @@ bool VariableStore::GrowArray(int32_t index, const Location& at) {
             return false;
         }
     }
+    if (Journal) {
+        Journal->push_back({StoreChange::Growth, index, old.D1, old.D2, old.D3, 0, 0});
+    }
     variable.Size = grown; // the cells it gains are still 0: nothing is written past Size
     View.SetVariableRowText(index, "Tablica " + JoinedSizes(grown.D1, grown.D2, grown.D3));
     View.SwitchToList();
@@ -206,7 +209,31 @@ VariableStore::ElementResult VariableStore::WriteElement(std::string_view name, 
 void VariableStore::SetElementDirect(int32_t index, int32_t x, int32_t y, int32_t z,
                                      int32_t value) {
     Variable& variable = At(index);
-    variable.Values[variable.Offset(x, y, z)] = value;
+    int32_t& element = variable.Values[variable.Offset(x, y, z)];
+    if (Journal) {
+        Journal->push_back({StoreChange::Element, index, x, y, z, element, value});
+    }
+    element = value;
+}
+
+void VariableStore::Revert(const StoreChange& change) {
+    Variable& variable = At(change.Variable);
+    if (change.What == StoreChange::Element) {
+        variable.Values[variable.Offset(change.X, change.Y, change.Z)] = change.Before;
+        return;
+    }
+    // The cells the growth brought in go back to 0, as storage past Size always is.
+    const Dimensions now = variable.Size;
+    for (int32_t x = 1; x <= now.D1; ++x) {
+        for (int32_t y = 1; y <= now.D2; ++y) {
+            for (int32_t z = 1; z <= now.D3; ++z) {
+                if (x > change.X || y > change.Y || z > change.Z) {
+                    variable.Values[variable.Offset(x, y, z)] = 0;
+                }
+            }
+        }
+    }
+    variable.Size = {change.X, change.Y, change.Z};
 }
 
 VariableStore::ParsedReference VariableStore::ParseReference(std::string_view reference,

@@ -3,6 +3,7 @@
 #include "core/Options.h"
 #include "interp/AnalysisView.h"
 #include "interp/ErrorReporter.h"
+#include "interp/StoreJournal.h"
 
 #include <cstdint>
 #include <optional>
@@ -57,6 +58,11 @@ public:
     // For the analysis window: no check, no growth, no display update.
     void SetElementDirect(int32_t index, int32_t x, int32_t y, int32_t z, int32_t value);
 
+    // Every element write and growth from now on is appended to journal (null: none kept).
+    void RecordChangesInto(StoreJournal* journal) { Journal = journal; }
+    // Takes one recorded change back; the changes after it must have been taken back first.
+    void Revert(const StoreChange& change);
+
     // References name, name[i], name[i,j], name[i,j,k] without blanks and without names in the
     // indices. Failures have been reported, except an undeclared name in WriteReference.
     std::optional<int32_t> ReadReference(std::string_view reference);
@@ -102,4 +108,5 @@ private:
     AnalysisView& View;
     ErrorReporter& Errors;
     std::vector<Variable> Variables;
+    StoreJournal* Journal = nullptr;
 };

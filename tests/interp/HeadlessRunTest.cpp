@@ -151,9 +151,14 @@ TEST_F(Headless, FilesThatCannotBeRun) {
 
 TEST_F(Headless, BadArguments) {
     const std::string file = WriteChart("1 start  -> 2\n2 end").string();
-    const std::string cases[] = {"--run", "--run '" + file + "' --initial-value",
+    const std::string cases[] = {"--run",
+                                 "--run '" + file + "' --initial-value",
                                  "--run '" + file + "' --initial-value 1x",
-                                 "--run '" + file + "' --fast"};
+                                 "--run '" + file + "' --fast",
+                                 "--run '" + file + "' --max-steps 0",
+                                 "--run '" + file + "' --max-steps 5x",
+                                 "--run '" + file + "' --trace",
+                                 "--run '" + file + "' --trace /nonexistent-folder/t.csv"};
     for (const std::string& arguments : cases) {
         const Outcome run = Run(arguments);
         EXPECT_EQ(run.Exit, 2) << arguments;
@@ -181,9 +186,45 @@ TEST_F(Headless, LostOutputIsNotASuccess) {
 TEST_F(Headless, HelpDescribesTheOptions) {
     const Outcome run = Run("--help");
     EXPECT_EQ(run.Exit, 0);
-    for (const char* option : {"--run", "--no-dynamic-arrays", "--initial-value", "--vars"}) {
+    for (const char* option : {"--run", "--no-dynamic-arrays", "--initial-value", "--vars",
+                               "--counts", "--trace", "--max-steps"}) {
         EXPECT_NE(run.Out.find(option), std::string::npos) << option;
     }
+}
+
+const char* const CountingLoop = R"(
+    1 start  -> 2
+    2 process i=0|s=0 -> 3
+    3 decision i<3 ? 4 : 5
+    4 process i=i+1|s=s+i -> 3
+    5 io write s -> 6
+    6 end)";
+
+TEST_F(Headless, CountsFollowTheVariables) {
+    const Outcome run = RunChart(CountingLoop, {}, "--vars --counts");
+    EXPECT_EQ(run.Exit, 0);
+    EXPECT_EQ(run.Out, "s=6\ni\t3\ns\t6\n1\t1\n2\t1\n3\t4\n4\t3\n5\t1\n6\t1\n");
+}
+
+TEST_F(Headless, TheTraceHasAHeaderAndARowPerExecutedLine) {
+    const fs::path csv = folder / "przebieg.csv";
+    const Outcome run = RunChart(CountingLoop, {}, "--trace '" + csv.string() + "'");
+    EXPECT_EQ(run.Exit, 0);
+    const std::string trace = Read(csv);
+    EXPECT_EQ(trace.substr(0, trace.find('\n') + 1),
+              "krok,blok,instrukcja,zmiany,wejście/wyjście\r\n");
+    EXPECT_NE(trace.find("\r\n4,4,i=i+1,i = 1,\r\n5,4,s=s+i,s = 1,\r\n"), std::string::npos);
+    EXPECT_NE(trace.find("\r\n13,5,write s,,wypisano: s=6\r\n"), std::string::npos);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 14);
+}
+
+TEST_F(Headless, AStepLimitEndsALoopWithExitFour) {
+    const Outcome run =
+        RunChart("1 start  -> 2\n2 process i=i+1 -> 2\n3 end", {}, "--max-steps 1000 --vars");
+    EXPECT_EQ(run.Exit, 4);
+    EXPECT_EQ(run.Out, "i\t1000\n");
+    EXPECT_EQ(run.Err, "Przekroczono limit 1000 wykonanych instrukcji.\n");
+    EXPECT_EQ(RunChart(CountingLoop, {}, "--max-steps 13").Exit, 0);
 }
 
 } // namespace

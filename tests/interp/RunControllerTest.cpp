@@ -5,7 +5,7 @@
 namespace {
 
 constexpr RunCommands Idle{};
-constexpr RunCommands Paused{true, true, false, true, true, true, true};
+constexpr RunCommands Paused{true, true, false, true, true, true, true, true};
 
 const char* const TwoLines = R"(
     1 start x=1 -> 2

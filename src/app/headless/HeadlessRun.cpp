@@ -5,7 +5,10 @@
 #include "core/Options.h"
 #include "interp/Integer.h"
 #include "interp/RunController.h"
+#include "interp/RunTrace.h"
 
+#include <charconv>
+#include <fstream>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -19,6 +22,7 @@ enum ExitCode {
     exRunError = 1,
     exBadInput = 2,
     exInputEnded = 3,
+    exLineLimit = 4,
     exOutputLost = 5,
 };
 
@@ -35,6 +39,13 @@ constexpr std::string_view HelpText =
     "  --initial-value N    wartość początkowa zmiennych i tablic (domyślnie 0)\n"
     "  --vars               po zakończeniu wypisuje każdą zmienną w wierszu:\n"
     "                       nazwa, tabulator, wartość\n"
+    "  --counts             po zakończeniu (i po --vars) wypisuje dla każdego bloku\n"
+    "                       wiersz: numer bloku, tabulator, ile razy blok wykonano\n"
+    "  --trace PLIK.csv     zapisuje przebieg: wiersz nagłówka, potem wiersz na każdą\n"
+    "                       wykonaną instrukcję (krok, blok, instrukcja, zmiany,\n"
+    "                       wejście/wyjście)\n"
+    "  --max-steps N        kończy wykonanie, które wykonałoby więcej niż N\n"
+    "                       instrukcji (kod wyjścia 4)\n"
     "\n"
     "Instrukcja read czyta jeden wiersz ze standardowego wejścia, write wypisuje\n"
     "nazwa=wartość na standardowe wyjście, a komunikaty błędów trafiają na\n"
@@ -42,8 +53,8 @@ constexpr std::string_view HelpText =
     "\n"
     "Kod wyjścia: 0 – osiągnięto blok Koniec, 1 – wykonanie przerwał błąd,\n"
     "2 – błędny plik lub błędne wywołanie, 3 – wejście skończyło się, zanim\n"
-    "instrukcja read otrzymała wartość, 5 – nie udało się zapisać wyniku na\n"
-    "standardowe wyjście.\n";
+    "instrukcja read otrzymała wartość, 4 – przekroczono limit --max-steps,\n"
+    "5 – nie udało się zapisać wyniku na standardowe wyjście lub pliku przebiegu.\n";
 
 constexpr std::string_view NotAlgorithmText =
     "Wybrany plik nie zawiera algorytmu.\rPlik nie został utworzony za pomocą tego programu. ";
@@ -130,6 +141,23 @@ struct Arguments {
     std::filesystem::path File;
     Options RunOptions;
     bool ListVariables = false;
+    bool ListCounts = false;
+    std::filesystem::path TraceFile;
+    int64_t MaxSteps = 0;
+};
+
+// The trace as CSV, written as the run goes; a failed write is remembered, not ignored.
+class CsvTraceFile final : public TraceSink {
+public:
+    explicit CsvTraceFile(const std::filesystem::path& path)
+        : File(path, std::ios::binary | std::ios::trunc) {
+        File << TraceCsvHeader();
+    }
+    void Row(const TraceRowText& row) override { File << TraceCsvLine(row); }
+    bool Written() { return static_cast<bool>(File.flush()); }
+
+private:
+    std::ofstream File;
 };
 
 std::optional<Arguments> ParseArguments(int argc, char** argv, std::ostream& err) {
@@ -142,6 +170,26 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, std::ostream& err
             arguments.RunOptions.DynamicArrays = false;
         } else if (argument == "--vars") {
             arguments.ListVariables = true;
+        } else if (argument == "--counts") {
+            arguments.ListCounts = true;
+        } else if (argument == "--trace") {
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
+                err << "Opcja --trace wymaga nazwy pliku.\n";
+                return std::nullopt;
+            }
+            arguments.TraceFile = argv[++i];
+        } else if (argument == "--max-steps") {
+            const std::string_view text = i + 1 < argc ? argv[i + 1] : "";
+            int64_t value = 0;
+            const auto [end, error] =
+                std::from_chars(text.data(), text.data() + text.size(), value);
+            if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+                value < 1) {
+                err << "Opcja --max-steps wymaga dodatniej liczby całkowitej.\n";
+                return std::nullopt;
+            }
+            arguments.MaxSteps = value;
+            ++i;
         } else if (argument == "--initial-value") {
             const auto value = i + 1 < argc ? ParseInteger(argv[i + 1]) : std::nullopt;
             if (!value || std::string_view(argv[i + 1]).empty()) {
@@ -201,12 +249,35 @@ int RunHeadless(int argc, char** argv, std::istream& in, std::ostream& out, std:
     }
     StreamHost host(in, out, err);
     RunController controller(chart, arguments->RunOptions, host, host);
+    controller.SetHistoryBudget(0);
+    controller.SetLineLimit(arguments->MaxSteps);
+    std::optional<CsvTraceFile> trace;
+    if (!arguments->TraceFile.empty()) {
+        trace.emplace(arguments->TraceFile);
+        if (!trace->Written()) {
+            err << "Nie można zapisać pliku: " << arguments->TraceFile.string() << '\n';
+            return exBadInput;
+        }
+        controller.SetTraceSink(&*trace);
+    }
+    controller.SetTraceOn(trace.has_value());
     controller.StartRun();
     if (arguments->ListVariables) {
         const VariableStore& store = controller.Store();
         for (int32_t i = 1; i <= store.VarCount(); ++i) {
             out << store.VarName(i) << '\t' << store.VariableRowText(i) << '\n';
         }
+    }
+    if (arguments->ListCounts) {
+        const std::vector<int64_t>& counts = controller.BlockCounts();
+        for (int32_t block = 1; block <= chart.Count(); ++block) {
+            const size_t at = static_cast<size_t>(block);
+            out << block << '\t' << (at < counts.size() ? counts[at] : 0) << '\n';
+        }
+    }
+    if (trace && !trace->Written()) {
+        err << "Nie można zapisać pliku: " << arguments->TraceFile.string() << '\n';
+        return exOutputLost;
     }
     // A result nobody received is not a success, whatever the run did.
     if (!out.flush()) {
@@ -215,6 +286,10 @@ int RunHeadless(int argc, char** argv, std::istream& in, std::ostream& out, std:
     }
     if (host.InputEnded) {
         return exInputEnded;
+    }
+    if (controller.LineLimitReached()) {
+        err << "Przekroczono limit " << arguments->MaxSteps << " wykonanych instrukcji.\n";
+        return exLineLimit;
     }
     return host.ErrorShown ? exRunError : exReachedEnd;
 }

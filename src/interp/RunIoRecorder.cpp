@@ -1,0 +1,52 @@
+#include "interp/RunIoRecorder.h"
+
+void RunIoRecorder::BeginStep(int64_t step, std::optional<std::string> replay) {
+    Step = step;
+    Replay = std::move(replay);
+    Typed.reset();
+    IoText.clear();
+}
+
+IoStatus RunIoRecorder::AskOrShowValue(std::string_view name, std::string_view text, IoMode mode,
+                                       ValueEntry* entry) {
+    if (mode == IoMode::Ask) {
+        return Ask(name, entry);
+    }
+    std::string shown(name);
+    shown += '=';
+    shown += text;
+    IoText = "wypisano: " + shown;
+    Log.Add(Step, std::move(shown));
+    if (Opts.WriteWithoutStopping) {
+        return ioDone;
+    }
+    return Host.AskOrShowValue(name, text, mode, entry);
+}
+
+IoStatus RunIoRecorder::Ask(std::string_view name, ValueEntry* entry) {
+    // Notes the text that the target accepted, whoever typed it.
+    class Noting final : public ValueEntry {
+    public:
+        Noting(ValueEntry& inner, std::optional<std::string>& typed) : Inner(inner), Typed(typed) {}
+        Result Enter(std::string_view typed) override {
+            const Result result = Inner.Enter(typed);
+            if (result.Kind == Stored) {
+                Typed = std::string(typed);
+            }
+            return result;
+        }
+
+    private:
+        ValueEntry& Inner;
+        std::optional<std::string>& Typed;
+    } noting(*entry, Typed);
+
+    IoStatus status = ioDone;
+    if (!Replay || noting.Enter(*Replay).Kind != ValueEntry::Stored) {
+        status = Host.AskOrShowValue(name, {}, IoMode::Ask, &noting);
+    }
+    if (Typed) {
+        IoText = "wczytano: " + *Typed;
+    }
+    return status;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/Options.h"
+#include "interp/OutputLog.h"
+#include "interp/RunHost.h"
+
+#include <optional>
+#include <string>
+
+// Stands between the engine and the host for one step at a time: notes what a `read` received
+// and a `write` showed, keeps the output log, lets a write pass without the dialog when the
+// user chose so, and gives a `read` that is run again the value typed the first time.
+class RunIoRecorder final : public RunHost {
+public:
+    RunIoRecorder(RunHost& host, const Options& options, OutputLog& log)
+        : Host(host), Opts(options), Log(log) {}
+
+    // replay: what the step's `read` received before the run went back over it.
+    void BeginStep(int64_t step, std::optional<std::string> replay);
+    // What the step read or wrote, worded for the trace; empty for neither.
+    const std::string& Io() const { return IoText; }
+    // The text a `read` of this step stored (UTF-8).
+    std::optional<std::string> TakeTyped() { return std::move(Typed); }
+
+    void Redraw(RedrawMode mode) override { Host.Redraw(mode); }
+    void PumpMessages() override { Host.PumpMessages(); }
+    void ShowRunError(std::string_view message) override { Host.ShowRunError(message); }
+    IoStatus AskOrShowValue(std::string_view name, std::string_view text, IoMode mode,
+                            ValueEntry* entry) override;
+    void ApplyRunCommands(const RunCommands& commands) override { Host.ApplyRunCommands(commands); }
+    void SetEditingEnabled(bool on) override { Host.SetEditingEnabled(on); }
+    void WaitStepDelay() override { Host.WaitStepDelay(); }
+    bool HighlightOn() override { return Host.HighlightOn(); }
+    void SetStatusText(std::string_view text) override { Host.SetStatusText(text); }
+    std::filesystem::path BackupPath() override { return Host.BackupPath(); }
+    void BackupFailed(const std::filesystem::path& path) override { Host.BackupFailed(path); }
+
+private:
+    IoStatus Ask(std::string_view name, ValueEntry* entry);
+
+    RunHost& Host;
+    const Options& Opts;
+    OutputLog& Log;
+    int64_t Step = 0;
+    std::optional<std::string> Replay;
+    std::optional<std::string> Typed;
+    std::string IoText;
+};

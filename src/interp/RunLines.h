@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/Flowchart.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The lines of every block split once at a run's start, so that what a step is about to do (a
+// line, or the move out of the block) is known without asking the engine.
+class RunLines {
+public:
+    struct Line {
+        std::string Text;         // Windows-1250, as the block holds it
+        bool Instruction = false; // counted and traced: not empty, a comment, `dim` or a label
+    };
+
+    RunLines() = default;
+    explicit RunLines(const Flowchart& chart);
+
+    int32_t LineCount(int32_t block) const;
+    const Line& At(int32_t block, int32_t line) const; // line from 1
+    // The step from (block, lastLine) executes a line, rather than leaving the block.
+    bool RunsALine(int32_t block, int32_t lastLine) const { return lastLine < LineCount(block); }
+
+private:
+    std::vector<std::vector<Line>> Blocks; // entry 0 unused
+};
+
+// A block's text cut at its carriage returns, as the engines see its lines.
+std::vector<std::string> SplitBlockText(std::string_view text);

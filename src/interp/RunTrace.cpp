@@ -1,0 +1,110 @@
+#include "interp/RunTrace.h"
+
+#include "core/Windows1250.h"
+#include "interp/LineText.h"
+#include "interp/RunLines.h"
+#include "interp/VariableStore.h"
+
+#include <algorithm>
+
+void RunTrace::Clear() {
+    Rows.clear();
+    Changes.clear();
+    Io.clear();
+    Overflow = false;
+}
+
+void RunTrace::Add(int64_t step, int64_t number, int32_t block, int32_t line,
+                   const StoreJournal& changes, std::string io, const RunLines& lines,
+                   const VariableStore& store) {
+    if (Sink) {
+        Sink->Row(
+            {number, block, Windows1250::ToUtf8(StripLeadingSpaces(lines.At(block, line).Text)),
+             ChangesText(changes.data(), changes.data() + changes.size(), store), std::move(io)});
+        return;
+    }
+    if (Rows.size() >= Cap) {
+        Overflow = true;
+        return;
+    }
+    for (const StoreChange& change : changes) {
+        if (change.What == StoreChange::Element) {
+            Changes.push_back(change);
+        }
+    }
+    if (!io.empty()) {
+        Io.push_back(std::move(io));
+    }
+    Rows.push_back({step, number, block, line, Changes.size(), Io.size()});
+}
+
+void RunTrace::DropAfter(int64_t step) {
+    while (!Rows.empty() && Rows.back().Step > step) {
+        Rows.pop_back();
+        Overflow = false;
+    }
+    Changes.resize(Rows.empty() ? 0 : Rows.back().ChangesEnd);
+    Io.resize(Rows.empty() ? 0 : Rows.back().IoEnd);
+}
+
+TraceRowText RunTrace::Text(size_t row, const RunLines& lines, const VariableStore& store) const {
+    const Row& at = Rows[row];
+    const size_t changesBegin = row == 0 ? 0 : Rows[row - 1].ChangesEnd;
+    const size_t ioBegin = row == 0 ? 0 : Rows[row - 1].IoEnd;
+    return {at.Number, at.Block,
+            Windows1250::ToUtf8(StripLeadingSpaces(lines.At(at.Block, at.Line).Text)),
+            ChangesText(Changes.data() + changesBegin, Changes.data() + at.ChangesEnd, store),
+            ioBegin == at.IoEnd ? std::string() : Io[ioBegin]};
+}
+
+std::string RunTrace::ChangesText(const StoreChange* first, const StoreChange* last,
+                                  const VariableStore& store) {
+    std::string text;
+    for (const StoreChange* change = first; change != last; ++change) {
+        if (change->What != StoreChange::Element) {
+            continue;
+        }
+        if (!text.empty()) {
+            text += "; ";
+        }
+        text += Windows1250::ToUtf8(store.VarName(change->Variable));
+        const Dimensions size = store.Size(change->Variable);
+        if (size.D3 > 1) {
+            text += '[' + std::to_string(change->X) + ',' + std::to_string(change->Y) + ',' +
+                    std::to_string(change->Z) + ']';
+        } else if (size.D2 > 1) {
+            text += '[' + std::to_string(change->X) + ',' + std::to_string(change->Y) + ']';
+        } else if (size.D1 > 1) {
+            text += '[' + std::to_string(change->X) + ']';
+        }
+        text += " = " + std::to_string(change->After);
+    }
+    return text;
+}
+
+namespace {
+
+std::string CsvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        return std::string(text);
+    }
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + '"';
+}
+
+} // namespace
+
+std::string TraceCsvHeader() {
+    return "krok,blok,instrukcja,zmiany,wejście/wyjście\r\n";
+}
+
+std::string TraceCsvLine(const TraceRowText& row) {
+    return std::to_string(row.Number) + ',' + std::to_string(row.Block) + ',' + CsvField(row.Line) +
+           ',' + CsvField(row.Changes) + ',' + CsvField(row.Io) + "\r\n";
+}
