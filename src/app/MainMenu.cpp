@@ -124,8 +124,16 @@ MainMenu::MainMenu(QMainWindow& window) {
     Zakoczwykonywaniealgorytmu1 =
         AddItem(Uruchom1, "Zakoczwykonywaniealgorytmu1",
                 QStringLiteral("Zakończ wykonywanie algorytmu"), QKeySequence(Qt::Key_F2));
+    Uruchom1->addSeparator();
+    Krokwstecz1 = AddItem(Uruchom1, "Krokwstecz1", QStringLiteral("Krok wstecz"),
+                          QKeySequence(Qt::SHIFT | Qt::Key_F7));
+    Blokwstecz1 = AddItem(Uruchom1, "Blokwstecz1", QStringLiteral("Blok wstecz"),
+                          QKeySequence(Qt::SHIFT | Qt::Key_F8));
+    Uruchom1->addSeparator();
+    Punktprzerwania1 = AddItem(Uruchom1, "Punktprzerwania1", QStringLiteral("Punkt przerwania"),
+                               QKeySequence(Qt::Key_F5));
     for (QAction* idle : {Wstrzymaj1, Analizujalgorytm1, Nastpnainstrukcja1, Nastpnyblok1,
-                          Zakoczwykonywaniealgorytmu1}) {
+                          Zakoczwykonywaniealgorytmu1, Krokwstecz1, Blokwstecz1}) {
         idle->setEnabled(false);
     }
 
@@ -135,6 +143,13 @@ MainMenu::MainMenu(QMainWindow& window) {
                                                 QStringLiteral("Dopasowuj dynamicznie tablice"));
     Zmienne1->addSeparator()->setObjectName(QStringLiteral("N10"));
     Wy1 = AddCheckItem(Zmienne1, "Wy1", QStringLiteral("Podświetlaj bloki podczas uruchamiania"));
+    Pokaliczniki1 =
+        AddCheckItem(Zmienne1, "Pokaliczniki1", QStringLiteral("Pokaż liczniki wykonań"));
+    Wypisujbezzatrzymywania1 = AddCheckItem(Zmienne1, "Wypisujbezzatrzymywania1",
+                                            QStringLiteral("Wypisuj bez zatrzymywania"));
+    for (QAction* off : {Pokaliczniki1, Wypisujbezzatrzymywania1}) {
+        off->setChecked(false);
+    }
     Zmienne1->addSeparator();
     Domyslne1 = AddItem(Zmienne1, "Domyslne1", QStringLiteral("Przywróć ustawienia domyślne"));
 
@@ -145,7 +160,9 @@ MainMenu::MainMenu(QMainWindow& window) {
                                QKeySequence(Qt::CTRL | Qt::Key_R));
     Kodrdowy1 = AddItem(Okna2, "Kodrdowy1", QStringLiteral("Kod źródłowy"),
                         QKeySequence(Qt::CTRL | Qt::Key_K));
-    for (QAction* toggle : {Narzdzia1, Analizujprogram1, Kodrdowy1}) {
+    Przebieg1 =
+        AddItem(Okna2, "Przebieg1", QStringLiteral("Przebieg"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    for (QAction* toggle : {Narzdzia1, Analizujprogram1, Kodrdowy1, Przebieg1}) {
         toggle->setCheckable(true);
     }
 

@@ -57,17 +57,23 @@ struct MainMenu {
     QAction* Nastpnainstrukcja1;
     QAction* Nastpnyblok1;
     QAction* Zakoczwykonywaniealgorytmu1;
+    QAction* Krokwstecz1;
+    QAction* Blokwstecz1;
+    QAction* Punktprzerwania1; // toggles the selected block's breakpoint
 
     QMenu* Zmienne1; // "Opcje"
     QAction* Wartopocztkowa1;
     QAction* Dopasowujdynamicznietablice1;
-    QAction* Wy1;       // block highlighting during a run
-    QAction* Domyslne1; // "Przywróć ustawienia domyślne"
+    QAction* Wy1;                      // block highlighting during a run
+    QAction* Pokaliczniki1;            // "Pokaż liczniki wykonań"
+    QAction* Wypisujbezzatrzymywania1; // `write` to the output log only
+    QAction* Domyslne1;                // "Przywróć ustawienia domyślne"
 
     QMenu* Okna2; // "Okna", the side windows; Okna1 is the document list
     QAction* Narzdzia1;
     QAction* Analizujprogram1; // the "Analiza programu" window
     QAction* Kodrdowy1;
+    QAction* Przebieg1; // the trace window
 
     QMenu* Pomoc1;
     QAction* Pomoc2;

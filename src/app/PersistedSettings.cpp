@@ -83,6 +83,9 @@ SavedSettings PersistedSettings::Load() const {
                std::numeric_limits<int32_t>::max(), d.Opts.InitialValue);
     loaded.Opts.DynamicArrays = Flag(s, "options/dynamicArrays", d.Opts.DynamicArrays);
     loaded.Opts.HighlightBlocks = Flag(s, "options/highlightBlocks", d.Opts.HighlightBlocks);
+    loaded.Opts.ShowCounts = Flag(s, "options/showCounts", d.Opts.ShowCounts);
+    loaded.Opts.WriteWithoutStopping =
+        Flag(s, "options/writeWithoutStopping", d.Opts.WriteWithoutStopping);
     loaded.Opts.ShowNodes = Flag(s, "view/showNodes", d.Opts.ShowNodes);
     loaded.Opts.StraightConnectors = Flag(s, "view/straightConnectors", d.Opts.StraightConnectors);
     loaded.StepDelay = Within(s, "run/stepDelay", 0, 1000, d.StepDelay);
@@ -99,6 +102,8 @@ void PersistedSettings::Save(const SavedSettings& settings) {
     s.setValue(QStringLiteral("options/initialValue"), settings.Opts.InitialValue);
     s.setValue(QStringLiteral("options/dynamicArrays"), settings.Opts.DynamicArrays);
     s.setValue(QStringLiteral("options/highlightBlocks"), settings.Opts.HighlightBlocks);
+    s.setValue(QStringLiteral("options/showCounts"), settings.Opts.ShowCounts);
+    s.setValue(QStringLiteral("options/writeWithoutStopping"), settings.Opts.WriteWithoutStopping);
     s.setValue(QStringLiteral("view/showNodes"), settings.Opts.ShowNodes);
     s.setValue(QStringLiteral("view/straightConnectors"), settings.Opts.StraightConnectors);
     s.setValue(QStringLiteral("run/stepDelay"), settings.StepDelay);

@@ -132,6 +132,8 @@ void RunBridge::ApplyRunCommands(const RunCommands& commands) {
         pair.item->setEnabled(pair.enabled);
         pair.button->setEnabled(pair.enabled);
     }
+    menu.Krokwstecz1->setEnabled(commands.StepBack);
+    menu.Blokwstecz1->setEnabled(commands.StepBack);
 }
 
 void RunBridge::SetEditingEnabled(bool on) {

@@ -2,6 +2,7 @@
 
 #include "app/EditCommands.h"
 #include "app/EditorBridge.h"
+#include "app/InsightBridge.h"
 #include "app/OutputCommands.h"
 #include "app/RunBridge.h"
 #include "app/ViewCommands.h"
@@ -13,6 +14,7 @@
 #include "windows/Tinfo.h"
 #include "windows/TinputEdit.h"
 #include "windows/Tlupa.h"
+#include "windows/TraceWindow.h"
 #include "windows/Trun.h"
 #include "windows/Ttools.h"
 #include "windows/WindowFont.h"
@@ -128,6 +130,23 @@ void Tmain::AttachRunDialogs(Tlupa* lupa, TinputEdit* inputEdit) {
     Runs = std::make_unique<RunBridge>(RunBridge::Parts{TheDocument.Chart(), Chosen, Side, *Menus,
                                                         *Buttons, *ToolbarPanel, Editing->Tools(),
                                                         Backup, *this});
+    Trace = new TraceWindow(this);
+    Trace->SetPlacement([this](QSize frame) {
+        const QRect run = Side.Run->frameGeometry();
+        return QPoint(run.left() - 3 - frame.width(), run.bottom() - frame.height());
+    });
+    connect(Trace, &SideWindow::VisibilityChanged, Menus->Przebieg1, &QAction::setChecked);
+    connect(Menus->Przebieg1, &QAction::triggered, Trace, &QWidget::setVisible);
+    Insight = new InsightBridge(
+        {TheDocument, OpenDocuments, Runs->Controller(), *Menus, *Side.Tools, *Trace, *this});
+    connect(Area, &WorkArea::BlockMenuRequested, this,
+            [this](int32_t x, int32_t y, const QPoint& global, bool onSelection) {
+                const int32_t block = onSelection ? TheDocument.Editor.SelectedBlock
+                                                  : Editing->Tools().BlockUnder(x, y);
+                if (TheDocument.Chart().IsBlock(block)) {
+                    Insight->ShowBlockMenu(block, global);
+                }
+            });
 }
 
 namespace {
@@ -283,6 +302,10 @@ void Tmain::ConnectOptions() {
     connect(Buttons->lamana, &QAction::toggled, this, [this](bool down) {
         Chosen.Change([down](Options& o) { o.StraightConnectors = down; });
     });
+    connect(Menus->Pokaliczniki1, &QAction::toggled, this,
+            [this](bool on) { Chosen.Change([on](Options& o) { o.ShowCounts = on; }); });
+    connect(Menus->Wypisujbezzatrzymywania1, &QAction::toggled, this,
+            [this](bool on) { Chosen.Change([on](Options& o) { o.WriteWithoutStopping = on; }); });
     Chosen.Listen([this](const Options& now, const Options& before) { ShowOptions(now, before); });
 }
 
@@ -292,6 +315,8 @@ void Tmain::ShowOptions(const Options& now, const Options& before) {
     Buttons->lamana->setChecked(now.StraightConnectors);
     Menus->Dopasowujdynamicznietablice1->setChecked(now.DynamicArrays);
     Menus->Wy1->setChecked(now.HighlightBlocks);
+    Menus->Pokaliczniki1->setChecked(now.ShowCounts);
+    Menus->Wypisujbezzatrzymywania1->setChecked(now.WriteWithoutStopping);
     if (Side.Run) {
         Side.Run->SetHighlight(now.HighlightBlocks);
     }
@@ -302,7 +327,8 @@ void Tmain::ShowOptions(const Options& now, const Options& before) {
     if (now.HighlightBlocks != before.HighlightBlocks) {
         Redraw(rmRefresh);
     } else if (now.ShowNodes != before.ShowNodes ||
-               now.StraightConnectors != before.StraightConnectors) {
+               now.StraightConnectors != before.StraightConnectors ||
+               now.ShowCounts != before.ShowCounts) {
         Redraw(rmNormal);
     }
 }
@@ -337,6 +363,9 @@ void Tmain::UpdateDocumentNames() {
 
 void Tmain::UpdateDocumentUi() {
     const bool open = OpenDocuments.IsOpen();
+    if (Insight) {
+        Insight->DocumentsChanged();
+    }
     UpdateDocumentNames();
     CoverPanel->setVisible(!open);
     ToolbarPanel->setVisible(open);
@@ -484,7 +513,8 @@ ScreenUpdate Tmain::Record(RedrawMode mode, const Options& options) {
         run = {state.CurrentBlock, state.CurrentLine};
     }
     const EditOverlay overlay = OverlayOf(TheDocument.Editor);
-    const RedrawInputs inputs{TheDocument.View, overlay, run, options, Metrics};
+    const RedrawInputs inputs{TheDocument.View, overlay, run,
+                              options,          Metrics, Insight ? Insight->Marks() : RunMarks{}};
     return ::Redraw(mode, TheDocument.Chart(), inputs, Rendering, DrawingPicture);
 }
 

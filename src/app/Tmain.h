@@ -24,6 +24,8 @@
 class QLabel;
 class EditorBridge;
 class HelpPanel;
+class InsightBridge;
+class TraceWindow;
 class RunBridge;
 class QTimer;
 class SideWindow;
@@ -148,6 +150,8 @@ private:
     // Runs the flowchart; exists once the analysis window and the input dialog do.
     std::unique_ptr<RunBridge> Runs;
     EditorBridge* Editing = nullptr;
+    InsightBridge* Insight = nullptr; // owned by the window
+    TraceWindow* Trace = nullptr;
 
     struct {
         QString Caption;

@@ -1,5 +1,6 @@
 #include "app/WorkArea.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -111,7 +112,20 @@ void WorkArea::paintEvent(QPaintEvent* event) {
 
 void WorkArea::mousePressEvent(QMouseEvent* event) {
     ReleaseDropped = false;
+    if (event->button() == Qt::RightButton && (event->modifiers() & Qt::ControlModifier)) {
+        const QPoint at = event->position().toPoint();
+        emit BlockMenuRequested(at.x(), at.y(), event->globalPosition().toPoint(), false);
+        return;
+    }
     emit Pressed(ToInput(event));
+}
+
+void WorkArea::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        event->ignore();
+        return;
+    }
+    emit BlockMenuRequested(0, 0, mapToGlobal(rect().center()), true);
 }
 
 void WorkArea::mouseMoveEvent(QMouseEvent* event) {

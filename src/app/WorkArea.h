@@ -29,6 +29,9 @@ signals:
     // Ctrl and the wheel at pixel (x, y): angle in eighths of a degree, positive away from the
     // user.
     void ZoomTurned(int32_t x, int32_t y, int32_t angle);
+    // Ctrl and the right button at pixel (x, y), or the menu key (onSelection): the block's
+    // own menu. The right button alone belongs to the magnifier.
+    void BlockMenuRequested(int32_t x, int32_t y, const QPoint& global, bool onSelection);
 
 protected:
     bool event(QEvent* event) override;
@@ -38,6 +41,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 

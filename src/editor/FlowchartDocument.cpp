@@ -161,11 +161,17 @@ void FlowchartDocument::RemoveBlock(int32_t d, BlockRemoved* removed) {
         Blocks[i] = Blocks[i + 1];
     }
     Blocks.Truncate(Blocks.Count() - 1);
+    if (RenumberListener) {
+        RenumberListener(d, -1);
+    }
 }
 
 // The exact inverse of RemoveBlock.
 void FlowchartDocument::InsertBlockAt(const BlockRemoved& removed) {
     const int32_t d = removed.Number;
+    if (RenumberListener) {
+        RenumberListener(d, +1);
+    }
     Blocks.Append();
     for (int32_t i = Blocks.Count(); i > d; --i) {
         Blocks[i] = Blocks[i - 1];
@@ -311,8 +317,8 @@ void FlowchartDocument::AfterUndoOrRedo() {
 }
 
 void FlowchartDocument::TellHistoryChanged() const {
-    if (HistoryListener) {
-        HistoryListener();
+    for (const auto& listener : HistoryListeners) {
+        listener();
     }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 // The open flowchart and the one way to change it. Every change to the block table goes
 // through here, so that the blocks always have the size the sizer gives, every change is a
@@ -60,8 +61,15 @@ public:
     // What the user does next does not continue the typing just done.
     void BreakMerge() { History.BreakMerge(); }
     const EditHistory& Steps() const { return History; }
-    // Called whenever what can be undone or redone changes.
-    void OnHistoryChanged(std::function<void()> listener) { HistoryListener = std::move(listener); }
+    // Called whenever what can be undone or redone changes (every change to the table).
+    void OnHistoryChanged(std::function<void()> listener) {
+        HistoryListeners.push_back(std::move(listener));
+    }
+    // Called when blocks change numbers: by -1 when block was removed and the later ones moved
+    // down, by +1 when a block was put in at block and the ones from there moved up.
+    void OnRenumbered(std::function<void(int32_t block, int32_t by)> listener) {
+        RenumberListener = std::move(listener);
+    }
 
     // A click on a block, a dragged outline and an export count as changes although the
     // table stays as it was, until a save, a load or an undo back to the saved table.
@@ -105,7 +113,8 @@ private:
     BlockAnchor Anchor;
     EditHistory History;
     bool ChangedOutsideHistory = false;
-    std::function<void()> HistoryListener;
+    std::vector<std::function<void()>> HistoryListeners;
+    std::function<void(int32_t, int32_t)> RenumberListener;
 
     int StepDepth = 0;
     EditStep Open;

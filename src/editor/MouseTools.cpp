@@ -47,6 +47,11 @@ Point MouseTools::ToDrawing(const MouseInput& input) const {
     return Context.View.ToDrawing(input.X, input.Y, ToolbarHeight);
 }
 
+int32_t MouseTools::BlockUnder(int32_t x, int32_t y) const {
+    const Point at = ToDrawing({x, y, MouseButton::Left, false, false});
+    return BlockAt(Chart(), at.X, at.Y);
+}
+
 void MouseTools::Press(const MouseInput& input) {
     PressAt(input, ToDrawing(input));
 }

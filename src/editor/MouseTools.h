@@ -25,6 +25,8 @@ public:
     void ChooseTool(int32_t toolMode);
     // An item of the "Wstaw blok" popup: a block of that kind at the double-clicked point.
     void InsertFromPopup(int32_t kind);
+    // The block under pixel (x, y) of the work area, or 0.
+    int32_t BlockUnder(int32_t x, int32_t y) const;
 
 private:
     const Flowchart& Chart() const { return Context.Document.Chart(); }

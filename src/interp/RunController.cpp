@@ -9,6 +9,31 @@
 #include <algorithm>
 #include <variant>
 
+namespace {
+
+// "12 345": thousands set apart, as Polish writes long numbers.
+std::string Grouped(int64_t number) {
+    std::string digits = std::to_string(number);
+    for (auto at = static_cast<ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<size_t>(at), 1, ' ');
+    }
+    return digits;
+}
+
+std::string ExecutedLinesNotice(int64_t lines) {
+    const int64_t tens = lines % 100;
+    const int64_t ones = lines % 10;
+    const char* noun = "instrukcji";
+    if (lines == 1) {
+        noun = "instrukcję";
+    } else if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)) {
+        noun = "instrukcje";
+    }
+    return " Wykonano " + Grouped(lines) + " " + noun + ".";
+}
+
+} // namespace
+
 RunController::RunController(const Flowchart& chart, const Options& options, RunHost& host,
                              AnalysisView& view)
     : Chart(chart), Host(host), View(view), Opts(options), Recorder(host, options, Log),
@@ -162,7 +187,8 @@ void RunController::RunLoop(RunMode mode) {
     View.RefreshVariableList();
     Host.Redraw(rmNormal);
     View.SetInstructionText({});
-    Host.SetStatusText("Algorytm został wykonany.");
+    Host.SetStatusText("Algorytm został wykonany." +
+                       (Opts.ShowCounts ? ExecutedLinesNotice(Executed) : std::string()));
     ended.NextBlock = ended.NextInstruction = ended.Stop = ended.StepBack = false;
     SetCommands(ended);
     Host.SetEditingEnabled(true);

@@ -4,7 +4,9 @@
 #include "render/BlockLayout.h"
 #include "render/Connector.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -32,8 +34,21 @@ public:
     }
 
     void DrawBlocks() {
+        HottestCount = 0;
+        if (ShowingCounts()) {
+            for (int32_t i = 1; i <= Chart.Count(); ++i) {
+                HottestCount = std::max(HottestCount, CountOf(i));
+            }
+        }
         for (int32_t i = 1; i <= Chart.Count(); ++i) {
             DrawBlock(i);
+        }
+        if (Mode != rmExport && In.Marks.Stops) {
+            for (const auto& [block, breakpoint] : *In.Marks.Stops) {
+                if (Chart.IsBlock(block)) {
+                    DrawBreakpoint(Box(block));
+                }
+            }
         }
     }
 
@@ -70,6 +85,29 @@ private:
     RendererState& State;
     Picture& Out;
     Point Shift;
+    int64_t HottestCount = 0;
+
+    bool ShowingCounts() const {
+        return In.Opts.ShowCounts && In.Marks.Counts && !In.Marks.Counts->empty();
+    }
+    int64_t CountOf(int32_t i) const {
+        const auto at = static_cast<size_t>(i);
+        return at < In.Marks.Counts->size() ? (*In.Marks.Counts)[at] : 0;
+    }
+
+    // From a cold blue to a hot orange by the block's share of the hottest block's count;
+    // blocks the run never reached stay white.
+    Color HeatOf(int32_t i) const {
+        const int64_t count = CountOf(i);
+        if (count == 0 || HottestCount == 0) {
+            return Colors::White;
+        }
+        const double share = static_cast<double>(count) / static_cast<double>(HottestCount);
+        const auto mix = [share](int cold, int hot) {
+            return static_cast<uint8_t>(cold + (hot - cold) * share + 0.5);
+        };
+        return {mix(214, 255), mix(234, 170), mix(255, 120)};
+    }
 
     void AddRectangle(const Rect& r) { Out.Add(RectangleOp{{r.Left, r.Top}, {r.Right, r.Bottom}}); }
 
@@ -92,10 +130,15 @@ private:
     void DrawBlock(int32_t i) {
         const TBlock& block = Chart[i];
         const BlockBox box = Box(i);
-        SetBrush(Out, Colors::White);
+        const bool counted = ShowingCounts() && box.Kind != bkNode;
+        SetBrush(Out, counted ? HeatOf(i) : Colors::White);
         Pen pen = BlockPen(i);
         SetPen(Out, pen);
         DrawShape(box);
+        SetBrush(Out, Colors::White);
+        if (counted) {
+            DrawCount(box, CountOf(i));
+        }
         if (box.Kind == bkDecision) {
             DrawDecisionLabels(box, block.AltIsYes != 0);
         }
@@ -198,6 +241,24 @@ private:
         SetBrush(Out, Colors::Black);
         ::DrawConnector(Out, ConnectorEnds(Box(from), Box(to), link, In.Opts.ShowNodes),
                         In.Opts.StraightConnectors);
+    }
+
+    void DrawCount(const BlockBox& b, int64_t count) {
+        const std::string text = std::to_string(count) + "\xD7"; // "×" in Windows-1250
+        const Size t = In.Metrics.Measure(text);
+        SetBrush(Out, Colors::White, BrushStyle::Transparent);
+        Out.Add(TextOp{{b.X + b.W + 2, b.Y - t.Height}, t, text});
+        SetBrush(Out, Colors::White);
+    }
+
+    void DrawBreakpoint(const BlockBox& b) {
+        constexpr int32_t Radius = 6;
+        SetPen(Out, {Color{128, 0, 0}});
+        SetBrush(Out, Colors::Red);
+        Out.Add(RoundRectangleOp{
+            {b.X - Radius, b.Y - Radius}, {b.X + Radius, b.Y + Radius}, {2 * Radius, 2 * Radius}});
+        SetBrush(Out, Colors::White);
+        SetPen(Out, {});
     }
 
     void DrawNode(const BlockBox& b) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Breakpoint.h"
 #include "core/Flowchart.h"
 #include "core/Options.h"
 #include "core/RedrawMode.h"
@@ -9,6 +10,7 @@
 #include "render/ViewState.h"
 
 #include <cstdint>
+#include <vector>
 
 // What the renderer keeps from one redraw to the next; the main window owns it.
 struct RendererState {
@@ -21,6 +23,13 @@ struct RunPosition {
     int32_t CurrentLine = 0; // 1-based
 };
 
+// What debugging adds to the drawing: breakpoints (on the screen only, never on paper or in a
+// file) and, while Options::ShowCounts holds, how often the last run reached each block.
+struct RunMarks {
+    const Breakpoints* Stops = nullptr;
+    const std::vector<int64_t>* Counts = nullptr; // by block number
+};
+
 // Everything a redraw reads besides the block table.
 struct RedrawInputs {
     const ViewState& View;
@@ -28,6 +37,7 @@ struct RedrawInputs {
     RunPosition Run;
     const Options& Opts;
     const TextMetrics& Metrics;
+    RunMarks Marks = {};
 };
 
 // What the screen does with the picture once it is recorded.

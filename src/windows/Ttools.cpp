@@ -3,6 +3,7 @@
 #include "core/Block.h"
 #include "core/Windows1250.h"
 #include "windows/BlockPropertiesHost.h"
+#include "windows/BreakpointFields.h"
 #include "windows/MessageDialogs.h"
 
 #include <QKeyEvent>
@@ -88,10 +89,14 @@ QPlainTextEdit* NewField(QWidget* parent, const char* name, QRect place,
     return field;
 }
 
+// Below the block's own fields: its breakpoint.
+constexpr int BreakpointHeight = 72;
+
 } // namespace
 
 Ttools::Ttools(QWidget* mainWindow)
-    : SideWindow(mainWindow, QStringLiteral("tools"), QStringLiteral("Narzędzia"), {241, 193}) {
+    : SideWindow(mainWindow, QStringLiteral("tools"), QStringLiteral("Narzędzia"),
+                 {241, 193 + BreakpointHeight}) {
     Label4 = NewLabel(this, "Label4", QStringLiteral("Brak opcji dla\r\nwybranego bloku."), {8, 8});
     Label4->resize(86, 26);
 
@@ -123,6 +128,12 @@ Ttools::Ttools(QWidget* mainWindow)
                  QStringLiteral("Polecenia\r\nread - wczytaj dane\r\nwrite - pokaz dane"), {33, 1});
     Label6->resize(96, 39);
     Label6->setAlignment(Qt::AlignRight | Qt::AlignTop);
+
+    for (QFrame* panel : {Panel1, Panel2}) {
+        panel->setGeometry(0, 0, 241, 193);
+    }
+    BreakpointPanel = new BreakpointFields(this);
+    BreakpointPanel->setGeometry(0, 193, 241, BreakpointHeight);
 }
 
 void Ttools::SetHost(BlockPropertiesHost* host) {
@@ -185,6 +196,7 @@ void Ttools::ShowBlockProperties(int32_t kind, std::string_view text, uint8_t al
         break;
     }
     Filling = false;
+    emit BlockShown();
 }
 
 bool Ttools::eventFilter(QObject* watched, QEvent* event) {

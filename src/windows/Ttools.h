@@ -6,6 +6,7 @@
 #include <string_view>
 
 class BlockPropertiesHost;
+class BreakpointFields;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -25,6 +26,12 @@ public:
     // Loads the selected block into the window; kind 0 when no single block is selected. The
     // text is the block's Windows-1250 bytes.
     void ShowBlockProperties(int32_t kind, std::string_view text, uint8_t altIsYes);
+
+    BreakpointFields* Breakpoint() const { return BreakpointPanel; }
+
+signals:
+    // A block's properties were loaded (or none), so its breakpoint can be shown too.
+    void BlockShown();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,4 +60,5 @@ private:
     QPlainTextEdit* memo2;
     QWidget* Panel3;
     QLabel* Label6;
+    BreakpointFields* BreakpointPanel;
 };

@@ -27,13 +27,20 @@ struct Spec {
 QString Commands(const Tmain& main) {
     QString state;
     for (const QAction* item : main.Menu().Uruchom1->actions()) {
-        state += item->isEnabled() ? '1' : '0';
+        if (!item->isSeparator()) {
+            state += item->isEnabled() ? '1' : '0';
+        }
     }
     return state;
 }
 
-const QString Idle = "1100000";
-const QString Paused = "1101111";
+// The seven run commands, the two steps back, the breakpoint.
+const QString Idle = "1100000"
+                     "00"
+                     "1";
+const QString Paused = "1101111"
+                       "11"
+                       "1";
 
 } // namespace
 

@@ -64,7 +64,7 @@ private slots:
             const char* caption;
             QSize size;
         } windows[] = {
-            {main->Tools(), "Narzędzia", {241, 193}},
+            {main->Tools(), "Narzędzia", {241, 265}}, // the block, then its breakpoint
             {main->Code(), "Kod źródłowy", {348, 240}},
             {main->Run(), "Analiza programu", {200, 406}},
             {main->Lupa(), "lupa", {200, 152}},

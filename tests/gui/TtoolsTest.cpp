@@ -90,7 +90,7 @@ private slots:
     void cleanup() { Tools.reset(); }
 
     void startsWithNoOptions() {
-        QCOMPARE(Tools->size(), QSize(241, 193));
+        QCOMPARE(Tools->size(), QSize(241, 265)); // the block, then its breakpoint
         QVERIFY(!Find<QWidget>("Panel1")->isVisible());
         QVERIFY(!Find<QWidget>("Panel2")->isVisible());
         QCOMPARE(Find<QLabel>("Label4")->text(),

@@ -280,6 +280,30 @@ TEST(RunInsight, CountsAndTraceOfASmallLoop) {
     EXPECT_EQ(TraceCsvLine(row(12)), "13,5,write s,,wypisano: s=6\r\n");
 }
 
+TEST(RunInsight, WithCountsShownTheEndOfARunSaysHowManyLinesRan) {
+    // rounds of an assignment and a decision, then one line more: 2 * rounds + 1 lines
+    const auto loop = [](int rounds) {
+        return "1 start  -> 2\n2 process i=i+1 -> 3\n3 decision i<" + std::to_string(rounds) +
+               " ? 2 : 4\n4 process a=0 -> 5\n5 end";
+    };
+    const struct {
+        std::string Chart;
+        const char* Status;
+    } cases[] = {
+        {"1 start  -> 2\n2 process a=0 -> 3\n3 end",
+         "Algorytm został wykonany. Wykonano 1 instrukcję."},
+        {loop(1), "Algorytm został wykonany. Wykonano 3 instrukcje."},
+        {loop(6), "Algorytm został wykonany. Wykonano 13 instrukcji."},
+        {loop(11), "Algorytm został wykonany. Wykonano 23 instrukcje."},
+        {loop(6172), "Algorytm został wykonany. Wykonano 12 345 instrukcji."},
+    };
+    for (const auto& c : cases) {
+        Harness run(c.Chart, Options{.ShowCounts = true});
+        run.Run();
+        EXPECT_EQ(run.host.Status, c.Status);
+    }
+}
+
 TEST(RunInsight, TheTraceKeepsItsCapAndSaysItWasCut) {
     Harness run(CountingLoop);
     run.controller.SetTraceOn(true);

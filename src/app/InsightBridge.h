@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/DocumentBreakpoints.h"
+#include "interp/RunController.h"
+#include "render/Renderer.h"
+
+#include <QObject>
+
+class DocumentList;
+class MainMenu;
+class QPoint;
+class TraceWindow;
+class Ttools;
+class UserOptions;
+class WindowActions;
+class Workspace;
+
+// What the user sees of a run beyond the present moment: breakpoints (F5, the block's context
+// menu, the properties window), going back (Shift+F7, Shift+F8), the counts on the blocks and
+// the "Przebieg" window.
+class InsightBridge : public QObject, public RunInsightListener {
+    Q_OBJECT
+public:
+    struct Parts {
+        Workspace& Document;
+        const DocumentList& Documents;
+        RunController& Runner;
+        MainMenu& Menu;
+        Ttools& Tools;
+        TraceWindow& Trace;
+        WindowActions& Window;
+    };
+    explicit InsightBridge(const Parts& parts);
+
+    // For the renderer.
+    RunMarks Marks() const;
+    // The document list changed: the current document's breakpoints are the run's.
+    void DocumentsChanged();
+    // The breakpoint, properties and nothing else for a block the user right-clicked.
+    void ShowBlockMenu(int32_t block, const QPoint& globalPosition);
+    void ToggleBreakpoint(int32_t block);
+
+    void RunInsightChanged() override;
+
+private:
+    Breakpoints& Current();
+    void ShowSelectedBreakpoint();
+    void StoreFieldEdit(bool on, const QString& condition, int hitCount);
+    void BreakpointsChanged();
+
+    Parts Ui;
+    DocumentBreakpoints Book;
+    Breakpoints NoDocument;
+};

@@ -1,0 +1,160 @@
+#include "windows/TraceWindow.h"
+
+#include "interp/RunController.h"
+#include "windows/MessageDialogs.h"
+#include "windows/TraceTableModel.h"
+#include "windows/Utf8Text.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// Often enough to look live, rarely enough to cost a free run nothing worth measuring.
+constexpr int PollIntervalMs = 250;
+
+} // namespace
+
+TraceWindow::TraceWindow(QWidget* mainWindow)
+    : SideWindow(mainWindow, QStringLiteral("TraceWindow"), QStringLiteral("Przebieg"),
+                 {560, 340}) {
+    setMinimumSize(360, 200);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+
+    Model = new TraceTableModel(this);
+    TraceTable = new QTableView;
+    TraceTable->setObjectName(QStringLiteral("TraceTable"));
+    TraceTable->setModel(Model);
+    TraceTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TraceTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TraceTable->setWordWrap(false);
+    TraceTable->verticalHeader()->hide();
+    TraceTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    TraceTable->horizontalHeader()->setStretchLastSection(true);
+    for (const auto& [column, width] : {std::pair{0, 60}, {1, 45}, {2, 150}, {3, 150}}) {
+        TraceTable->setColumnWidth(column, width);
+    }
+
+    Output = new QPlainTextEdit;
+    Output->setObjectName(QStringLiteral("OutputLog"));
+    Output->setReadOnly(true);
+    Output->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    Tabs = new QTabWidget;
+    Tabs->addTab(TraceTable, QStringLiteral("Instrukcje"));
+    Tabs->addTab(Output, QStringLiteral("Wyjście"));
+
+    Notice = new QLabel;
+    Notice->setObjectName(QStringLiteral("TraceNotice"));
+    SaveButton = new QPushButton(QStringLiteral("Zapisz jako CSV..."));
+    SaveButton->setObjectName(QStringLiteral("SaveTraceButton"));
+    connect(SaveButton, &QPushButton::clicked, this, &TraceWindow::SaveAsCsv);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(Notice, 1);
+    bottom->addWidget(SaveButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(Tabs, 1);
+    layout->addLayout(bottom);
+
+    Poll = new QTimer(this);
+    Poll->setInterval(PollIntervalMs);
+    connect(Poll, &QTimer::timeout, this, &TraceWindow::Refresh);
+}
+
+void TraceWindow::SetSource(const RunController* run) {
+    Run = run;
+    Model->SetSource(run);
+    Reset();
+}
+
+void TraceWindow::Refresh() {
+    if (!isVisible()) {
+        return;
+    }
+    Model->Sync();
+    RefreshOutput(false);
+    const size_t rows = Run ? Run->Traced().RowCount() : 0;
+    QString notice = QStringLiteral("Wierszy: %1").arg(rows);
+    if (Run && Run->Traced().Cut()) {
+        notice = QStringLiteral("Przebieg obcięty do %1 pierwszych wierszy; dalszych "
+                                "instrukcji nie zapisano.")
+                     .arg(Run->Traced().Capacity());
+    }
+    Notice->setText(notice);
+    SaveButton->setEnabled(rows > 0);
+}
+
+void TraceWindow::Reset() {
+    Model->SetSource(Run);
+    RefreshOutput(true);
+    Refresh();
+}
+
+void TraceWindow::RefreshOutput(bool again) {
+    if (!Run) {
+        Output->clear();
+        OutputShown = 0;
+        return;
+    }
+    const auto& entries = Run->Output().All();
+    if (again || entries.size() < OutputShown) {
+        Output->clear();
+        OutputShown = 0;
+    }
+    for (; OutputShown < entries.size(); ++OutputShown) {
+        // A table's rows come with CR LF between them; the log shows them as lines.
+        QString text = FromUtf8(entries[OutputShown].Text);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        Output->appendPlainText(text);
+    }
+}
+
+void TraceWindow::showEvent(QShowEvent* event) {
+    SideWindow::showEvent(event);
+    Reset();
+    Poll->start();
+}
+
+void TraceWindow::hideEvent(QHideEvent* event) {
+    SideWindow::hideEvent(event);
+    Poll->stop();
+}
+
+void TraceWindow::SaveAsCsv() {
+    if (!Run) {
+        return;
+    }
+    QFileDialog dialog(this, QStringLiteral("Zapisz przebieg"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("Pliki CSV (*.csv)"));
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString name = dialog.selectedFiles().front();
+    QSaveFile file(name);
+    bool written = file.open(QIODevice::WriteOnly);
+    const std::string header = TraceCsvHeader();
+    written = written && file.write(header.data(), static_cast<qint64>(header.size())) >= 0;
+    const RunTrace& trace = Run->Traced();
+    for (size_t row = 0; written && row < trace.RowCount(); ++row) {
+        const std::string line = TraceCsvLine(trace.Text(row, Run->Lines(), Run->Store()));
+        written = file.write(line.data(), static_cast<qint64>(line.size())) >= 0;
+    }
+    if (!(written && file.commit())) {
+        MessageDialogs::ShowNotice(QStringLiteral("Błąd"),
+                                   QStringLiteral("Nie można zapisać pliku:\r") + name);
+    }
+}
