@@ -87,6 +87,8 @@ public:
     Tlupa* Lupa() const { return Side.Lupa; }
     TinputEdit* InputEdit() const { return Side.InputEdit; }
     RunBridge* Running() const { return Runs.get(); }
+    InsightBridge* RunInsight() const { return Insight; }
+    TraceWindow* RunTrace() const { return Trace; }
     const QImage& ScreenBitmap() const { return Bitmap; }
     const QString& CommandLineFile() const { return CommandLineName; }
     const RecentFilesMenu& RecentMenu() const { return *Recent; }

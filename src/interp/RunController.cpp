@@ -411,7 +411,7 @@ void RunController::AfterGoingBack() {
                                            Split.At(Position.CurrentBlock, line).Text))
                                      : std::string());
     Host.Redraw(rmRunStep);
-    std::string status = "Cofnięto do kroku " + std::to_string(StepNumber) + ".";
+    std::string status = "Cofnięto." + ExecutedLinesNotice(Executed);
     if (History.Empty() && History.Trimmed()) {
         status += " Dalej nie można cofnąć: starsze kroki zostały zapomniane, aby zmieścić "
                   "historię w pamięci.";

@@ -95,18 +95,25 @@ private:
         return at < In.Marks.Counts->size() ? (*In.Marks.Counts)[at] : 0;
     }
 
-    // From a cold blue to a hot orange by the block's share of the hottest block's count;
-    // blocks the run never reached stay white.
+    // From a cold blue through a pale yellow to a hot orange by the block's share of the
+    // hottest block's count; blocks the run never reached stay white.
     Color HeatOf(int32_t i) const {
         const int64_t count = CountOf(i);
         if (count == 0 || HottestCount == 0) {
             return Colors::White;
         }
+        constexpr Color Cold{205, 225, 255};
+        constexpr Color Mild{255, 244, 190};
+        constexpr Color Hot{255, 160, 110};
         const double share = static_cast<double>(count) / static_cast<double>(HottestCount);
-        const auto mix = [share](int cold, int hot) {
-            return static_cast<uint8_t>(cold + (hot - cold) * share + 0.5);
+        const bool upper = share > 0.5;
+        const Color& from = upper ? Mild : Cold;
+        const Color& to = upper ? Hot : Mild;
+        const double t = upper ? (share - 0.5) * 2 : share * 2;
+        const auto mix = [t](uint8_t a, uint8_t b) {
+            return static_cast<uint8_t>(a + (b - a) * t + 0.5);
         };
-        return {mix(214, 255), mix(234, 170), mix(255, 120)};
+        return {mix(from.R, to.R), mix(from.G, to.G), mix(from.B, to.B)};
     }
 
     void AddRectangle(const Rect& r) { Out.Add(RectangleOp{{r.Left, r.Top}, {r.Right, r.Bottom}}); }
@@ -131,18 +138,21 @@ private:
         const TBlock& block = Chart[i];
         const BlockBox box = Box(i);
         const bool counted = ShowingCounts() && box.Kind != bkNode;
-        SetBrush(Out, counted ? HeatOf(i) : Colors::White);
+        const Color fill = counted ? HeatOf(i) : Colors::White;
+        SetBrush(Out, fill);
         Pen pen = BlockPen(i);
         SetPen(Out, pen);
         DrawShape(box);
-        SetBrush(Out, Colors::White);
         if (counted) {
             DrawCount(box, CountOf(i));
         }
         if (box.Kind == bkDecision) {
             DrawDecisionLabels(box, block.AltIsYes != 0);
         }
+        // The text stands on the block's own colour.
+        SetBrush(Out, fill);
         DrawBlockText(block, box);
+        SetBrush(Out, Colors::White);
         const int32_t line = Mode != rmNormal && i == In.Run.CurrentBlock ? In.Run.CurrentLine : 0;
         if (line != 0 && (box.Kind == bkProcess || box.Kind == bkInputOutput)) {
             DrawCurrentLineMarker(box, line, pen);

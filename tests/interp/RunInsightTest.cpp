@@ -128,7 +128,7 @@ TEST(RunHistory, StepBackIsOfferedOnlyWhilePausedWithStepsToTakeBack) {
     EXPECT_TRUE(run.host.Commands.StepBack);
     run.controller.StepBack();
     EXPECT_FALSE(run.host.Commands.StepBack);
-    EXPECT_EQ(run.host.Status, "Cofnięto do kroku 0.");
+    EXPECT_EQ(run.host.Status, "Cofnięto. Wykonano 0 instrukcji.");
     run.controller.Resume();
     EXPECT_FALSE(run.host.Commands.StepBack);
 }
