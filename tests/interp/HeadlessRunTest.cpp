@@ -1,5 +1,6 @@
 // Runs the built program in --run mode on small flowcharts and compares what it prints.
 #include "InterpTestSupport.h"
+#include "TrelindoVersion.h"
 #include "core/AlgFile.h"
 
 #include <filesystem>
@@ -181,9 +182,17 @@ TEST_F(Headless, LostOutputIsNotASuccess) {
 TEST_F(Headless, HelpDescribesTheOptions) {
     const Outcome run = Run("--help");
     EXPECT_EQ(run.Exit, 0);
-    for (const char* option : {"--run", "--no-dynamic-arrays", "--initial-value", "--vars"}) {
+    for (const char* option : {"--run", "--no-dynamic-arrays", "--initial-value", "--vars",
+                               "--export", "--scale", "--transparent", "--version"}) {
         EXPECT_NE(run.Out.find(option), std::string::npos) << option;
     }
+}
+
+TEST_F(Headless, VersionIsTheProjectVersion) {
+    const Outcome run = Run("--version");
+    EXPECT_EQ(run.Exit, 0);
+    EXPECT_EQ(run.Out, std::string("Trelindo ") + TrelindoVersion + "\n");
+    EXPECT_EQ(run.Err, "");
 }
 
 } // namespace
