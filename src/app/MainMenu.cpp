@@ -59,6 +59,7 @@ MainMenu::MainMenu(QMainWindow& window) {
         AddItem(Plik1, "Ustawieniadrukarki1", QStringLiteral("Ustawienia drukarki"));
     Drukuj1 =
         AddItem(Plik1, "Drukuj1", QStringLiteral("Drukuj"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    Podgladwydruku1 = AddItem(Plik1, "Podgladwydruku1", QStringLiteral("Podgląd wydruku"));
     Plik1->addSeparator();
     Eksportuj1 = AddItem(Plik1, "Eksportuj1", QStringLiteral("Eksportuj do schowka"));
     Eksportujdopliku1 = AddItem(Plik1, "Eksportujdopliku1", QStringLiteral("Eksportuj do pliku"));

@@ -28,6 +28,7 @@ struct MainMenu {
     QAction* Zamknij1;
     QAction* Ustawieniadrukarki1;
     QAction* Drukuj1;
+    QAction* Podgladwydruku1;
     QAction* Eksportuj1;
     QAction* Eksportujdopliku1;
     QAction* Koniec1;

@@ -1,24 +1,25 @@
 #include "app/OutputCommands.h"
 
-#include "app/FileDialogs.h"
+#include "app/ExportFileDialog.h"
 #include "app/MainMenu.h"
 #include "app/PictureClipboard.h"
 #include "app/WindowActions.h"
 #include "app/Workspace.h"
+#include "core/DocumentList.h"
 #include "core/UserOptions.h"
-#include "render/EmfWriter.h"
 #include "render/PrintLayout.h"
+#include "render/qt/PictureFile.h"
 #include "render/qt/PictureReplay.h"
 #include "render/qt/QtTextMetrics.h"
 #include "windows/MessageDialogs.h"
 
 #include <QClipboard>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QSaveFile>
+#include <QPrintPreviewDialog>
 
 namespace {
 
@@ -40,6 +41,7 @@ OutputCommands::OutputCommands(MainMenu& menu, Workspace& document, const Docume
     connect(menu.Ustawieniadrukarki1, &QAction::triggered, this,
             &OutputCommands::Ustawieniadrukarki1Click);
     connect(menu.Drukuj1, &QAction::triggered, this, &OutputCommands::Drukuj1Click);
+    connect(menu.Podgladwydruku1, &QAction::triggered, this, &OutputCommands::Podgladwydruku1Click);
     connect(menu.Eksportuj1, &QAction::triggered, this, &OutputCommands::Eksportuj1Click);
     connect(menu.Eksportujdopliku1, &QAction::triggered, this,
             &OutputCommands::Eksportujdopliku1Click);
@@ -49,6 +51,19 @@ void OutputCommands::Ustawieniadrukarki1Click() {
     QPageSetupDialog ps(&Printer, &Window.Widget());
     ps.setObjectName(QStringLiteral("ps"));
     ps.exec();
+}
+
+void OutputCommands::Podgladwydruku1Click() {
+    Document.Editor.SelectedBlock = 0;
+    // The preview repaints whenever its page changes; a redraw of the screen meanwhile must not
+    // change what it shows.
+    const Picture picture = RecordExport(false);
+    QPrintPreviewDialog pp(&Printer, &Window.Widget());
+    pp.setObjectName(QStringLiteral("pp"));
+    pp.setWindowTitle(QStringLiteral("Podgląd wydruku"));
+    connect(&pp, &QPrintPreviewDialog::paintRequested, this,
+            [this, &picture](QPrinter* printer) { PrintPicture(picture, *printer); });
+    pp.exec();
 }
 
 void OutputCommands::Drukuj1Click() {
@@ -62,7 +77,10 @@ void OutputCommands::Drukuj1Click() {
 }
 
 bool OutputCommands::PrintPicture(QPrinter& printer) {
-    const Picture& picture = Window.LastPicture();
+    return PrintPicture(Window.LastPicture(), printer);
+}
+
+bool OutputCommands::PrintPicture(const Picture& picture, QPrinter& printer) {
     const PrinterPage page = ReadPage(printer);
     QPainter painter;
     bool printed = page.DpiX > 0 && page.DpiY > 0 && painter.begin(&printer);
@@ -94,25 +112,18 @@ void OutputCommands::Eksportuj1Click() {
 }
 
 void OutputCommands::Eksportujdopliku1Click() {
-    QFileDialog sd2(&Window.Widget(), QStringLiteral("Eksportuj do pliku"));
-    sd2.setObjectName(QStringLiteral("sd2"));
-    PrepareFileDialog(sd2, Documents);
-    sd2.setAcceptMode(QFileDialog::AcceptSave);
-    sd2.setFileMode(QFileDialog::AnyFile);
-    sd2.setNameFilter(QStringLiteral("Rozszerzony metaplik (*.emf)"));
-    if (sd2.exec() != QDialog::Accepted || sd2.selectedFiles().isEmpty()) {
+    const std::optional<ExportChoice> choice = AskExportFile(Window.Widget(), Documents);
+    if (!choice) {
         return;
     }
-    const QString name =
-        QString::fromStdString(WithEmfExtension(sd2.selectedFiles().first().toStdString()));
     RecordExport(Chosen.Current().ShowNodes);
-    const std::vector<uint8_t> emf = PictureAsEmf(Window.LastPicture());
-    QSaveFile file(name);
-    const auto size = static_cast<qint64>(emf.size());
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char*>(emf.data()), size) != size || !file.commit()) {
+    const QString title =
+        QFileInfo(QString::fromStdString(Documents.CurrentName())).completeBaseName();
+    const QByteArray bytes =
+        PictureFileBytes(Window.LastPicture(), choice->Format, choice->Png, title);
+    if (!SaveWholeFile(choice->Name, bytes)) {
         MessageDialogs::ShowNotice(QStringLiteral("Błąd"),
-                                   QStringLiteral("Próba eksportowania do pliku: ") + name +
+                                   QStringLiteral("Próba eksportowania do pliku: ") + choice->Name +
                                        QStringLiteral(" nie powiodła się."));
     }
 }

@@ -13,8 +13,9 @@ struct DocumentList;
 struct Options;
 struct Picture;
 
-// The flowchart leaving the program: printed on one page, put on the clipboard or saved as an
-// enhanced metafile, each from a recording of the whole drawing at its top-left corner.
+// The flowchart leaving the program: printed on one page (seen first in a preview, if wished),
+// put on the clipboard or saved as a picture file, each from a recording of the whole drawing
+// at its top-left corner.
 class OutputCommands : public QObject {
     Q_OBJECT
 public:
@@ -23,12 +24,15 @@ public:
 
     void Ustawieniadrukarki1Click();
     void Drukuj1Click();
+    void Podgladwydruku1Click();
     void Eksportuj1Click();
     void Eksportujdopliku1Click();
 
     // Prints the last export recording on one page of printer, centred or shrunk to fit; says
     // which in the status bar, or shows the notice when the printer fails.
     bool PrintPicture(QPrinter& printer);
+    // The same for a recording kept aside, as the preview keeps one.
+    bool PrintPicture(const Picture& picture, QPrinter& printer);
 
     // The printer the setup and print dialogs choose, kept between them.
     QPrinter Printer{QPrinter::HighResolution};

@@ -1,6 +1,8 @@
 #include "app/Startup.h"
 
+#include "TrelindoVersion.h"
 #include "app/Tmain.h"
+#include "render/qt/FontSubstitutes.h"
 #include "windows/Tcode.h"
 #include "windows/TinputEdit.h"
 #include "windows/Tlupa.h"
@@ -9,6 +11,7 @@
 #include "windows/WindowFont.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -17,10 +20,11 @@ void ConfigureApplication(QApplication& application) {
     // The resources live in a static library, whose initialiser the linker may otherwise drop.
     Q_INIT_RESOURCE(resources);
     QApplication::setApplicationName(QStringLiteral("Trelindo"));
-    // Fonts that the program names but this system may not have: metric-compatible or close ones.
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitution(QStringLiteral("arial"), QStringLiteral("Liberation Sans"));
+    QApplication::setApplicationVersion(QString::fromLatin1(TrelindoVersion));
+    // Lets the desktop match the windows to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("trelindo"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/trelindo.svg")));
+    SubstituteMissingFonts();
     QApplication::setFont(WindowFont());
 
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));

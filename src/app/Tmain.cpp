@@ -7,6 +7,7 @@
 #include "app/RunBridge.h"
 #include "app/ViewCommands.h"
 #include "app/WorkArea.h"
+#include "render/ExportRecording.h"
 #include "windows/HelpPanel.h"
 #include "windows/MessageDialogs.h"
 #include "windows/SideWindow.h"
@@ -374,7 +375,8 @@ void Tmain::UpdateDocumentUi() {
         Side.Tools->setVisible(open);
     }
     for (QAction* item : {Menus->Zapisz1, Menus->Zapiszjako1, Menus->Zamknij1, Menus->Eksportuj1,
-                          Menus->Eksportujdopliku1, Menus->Ustawieniadrukarki1, Menus->Drukuj1}) {
+                          Menus->Eksportujdopliku1, Menus->Ustawieniadrukarki1, Menus->Drukuj1,
+                          Menus->Podgladwydruku1}) {
         item->setEnabled(open);
     }
     for (MenuGate* menu : {Menus->Uruchom.get(), Menus->DocumentList.get(), Menus->Edycja.get(),
@@ -496,14 +498,7 @@ const Picture& Tmain::RecordExport(const Options& options) {
 }
 
 Picture Tmain::PictureOf(const Flowchart& chart) const {
-    ViewState view;
-    UpdateExtent(chart, view);
-    const EditOverlay nothingSelected;
-    const RedrawInputs inputs{view, nothingSelected, {}, Chosen.Current(), Metrics};
-    RendererState state;
-    Picture picture;
-    ::Redraw(rmExport, chart, inputs, state, picture);
-    return picture;
+    return RecordWholeFlowchart(chart, Chosen.Current(), Metrics);
 }
 
 ScreenUpdate Tmain::Record(RedrawMode mode, const Options& options) {

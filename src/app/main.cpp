@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 #include "app/Tmain.h"
 #include "app/TrelindoApplication.h"
+#include "app/headless/HeadlessExport.h"
 #include "app/headless/HeadlessRun.h"
 
 #include <QApplication>
@@ -11,6 +12,9 @@ int main(int argc, char** argv) {
     // Checked before any Qt object exists, so that runs need no display.
     if (IsHeadlessInvocation(argc, argv)) {
         return RunHeadless(argc, argv, std::cin, std::cout, std::cerr);
+    }
+    if (IsExportInvocation(argc, argv)) {
+        return RunExport(argc, argv, std::cerr);
     }
     TrelindoApplication application(argc, argv);
     ConfigureApplication(application);

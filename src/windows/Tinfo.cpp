@@ -1,5 +1,6 @@
 #include "windows/Tinfo.h"
 
+#include "TrelindoVersion.h"
 #include "windows/WindowFont.h"
 
 #include <QDesktopServices>
@@ -114,7 +115,8 @@ Tinfo::Tinfo(QWidget* parent, const QString& title, const QString& contactAddres
         mail->setGeometry(129, 109, 183, 13);
     }
 
-    auto* version = new QLabel(QStringLiteral("wersja 0.95"), this);
+    auto* version =
+        new QLabel(QStringLiteral("wersja ") + QString::fromLatin1(TrelindoVersion), this);
     version->setObjectName(QStringLiteral("Label3"));
     version->move(264, 152);
 

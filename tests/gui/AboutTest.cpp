@@ -1,3 +1,4 @@
+#include "TrelindoVersion.h"
 #include "windows/AboutAnimation.h"
 #include "windows/Tinfo.h"
 
@@ -36,7 +37,9 @@ private slots:
     void BoxShowsTitleVersionAndAddressOnlyWhenGiven() {
         Tinfo plain(nullptr, "Trelindo", QString());
         QCOMPARE(plain.findChild<QLabel*>("Label1")->text(), QStringLiteral("Trelindo"));
-        QCOMPARE(plain.findChild<QLabel*>("Label3")->text(), QStringLiteral("wersja 0.95"));
+        // The same version as `trelindo --version` prints.
+        QCOMPARE(plain.findChild<QLabel*>("Label3")->text(),
+                 QStringLiteral("wersja ") + QString::fromLatin1(TrelindoVersion));
         QCOMPARE(plain.findChild<QLabel*>("RxLabel1"), nullptr);
         QCOMPARE(plain.windowTitle(), QStringLiteral("O programie ..."));
         Tinfo withAddress(nullptr, "Trelindo", "szkola@example.org");

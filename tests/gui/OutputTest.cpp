@@ -2,14 +2,19 @@
 #include "app/OutputCommands.h"
 #include "app/Startup.h"
 #include "app/Tmain.h"
+#include "windows/PngOptionsDialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QtTest>
 #include <algorithm>
 #include <variant>
@@ -26,15 +31,22 @@ void VerifyEmf(const QByteArray& bytes) {
     QCOMPARE(qFromLittleEndian<quint32>(size), static_cast<quint32>(bytes.size()));
 }
 
-// The next dialog is the export file dialog: the name is typed into it and accepted.
-void ChooseExportFile(const QString& path) {
-    WhenDialogOpens([path](QWidget* dialog) {
+const QString EmfFilter = QStringLiteral("Rozszerzony metaplik (*.emf)");
+const QString SvgFilter = QStringLiteral("Grafika wektorowa SVG (*.svg)");
+const QString PdfFilter = QStringLiteral("Dokument PDF (*.pdf)");
+const QString PngFilter = QStringLiteral("Obraz PNG (*.png)");
+
+// The next dialog is the export file dialog: the type is chosen, the name typed, and accepted.
+void ChooseExportFile(const QString& path, const QString& filter = EmfFilter) {
+    WhenDialogOpens([path, filter](QWidget* dialog) {
         auto* sd2 = qobject_cast<QFileDialog*>(dialog);
         QVERIFY(sd2);
         QCOMPARE(sd2->objectName(), QStringLiteral("sd2"));
         QCOMPARE(sd2->windowTitle(), QStringLiteral("Eksportuj do pliku"));
-        QCOMPARE(sd2->nameFilters(), QStringList{QStringLiteral("Rozszerzony metaplik (*.emf)")});
+        QCOMPARE(sd2->nameFilters(), (QStringList{EmfFilter, SvgFilter, PdfFilter, PngFilter}));
+        QCOMPARE(sd2->selectedNameFilter(), EmfFilter);
         QCOMPARE(sd2->acceptMode(), QFileDialog::AcceptSave);
+        sd2->selectNameFilter(filter);
         sd2->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
         static_cast<QDialog*>(sd2)->accept();
     });
@@ -102,6 +114,94 @@ private slots:
         QCOMPARE(Main->LastPicture().Frame.Width, Main->Document().View.ExtentWidth);
     }
 
+    void ExportToFileWritesTheChosenType_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("SVG") << "schemat" << SvgFilter << "schemat.svg" << QByteArray("<?xml");
+        QTest::newRow("PDF") << "schemat" << PdfFilter << "schemat.pdf" << QByteArray("%PDF-");
+        QTest::newRow("typed PDF wins")
+            << "zadanie.PDF" << SvgFilter << "zadanie.PDF" << QByteArray("%PDF-");
+        QTest::newRow("EMF") << "rysunek.emf" << PngFilter << "rysunek.emf" << QByteArray();
+    }
+
+    void ExportToFileWritesTheChosenType() {
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, start);
+        QTemporaryDir dir;
+        ChooseExportFile(dir.filePath(typed), filter);
+        Main->Menu().Eksportujdopliku1->trigger();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+        QFile file(dir.filePath(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (start.isEmpty()) {
+            VerifyEmf(bytes);
+        } else {
+            QVERIFY(bytes.startsWith(start));
+        }
+    }
+
+    void PngExportAsksForItsScaleAndBackground() {
+        QTemporaryDir dir;
+        bool asked = false;
+        ChooseExportFile(dir.filePath("schemat"), PngFilter);
+        WhenDialogOpens([&asked](QWidget* dialog) {
+            auto* png = qobject_cast<PngOptionsDialog*>(dialog);
+            QVERIFY(png);
+            QCOMPARE(png->windowTitle(), QStringLiteral("Eksport do PNG"));
+            QCOMPARE(png->ScaleBox->count(), 3);
+            QCOMPARE(png->ScaleBox->currentText(), QStringLiteral("100 %"));
+            QVERIFY(!png->TransparentBox->isChecked());
+            png->ScaleBox->setCurrentText(QStringLiteral("300 %"));
+            png->TransparentBox->setChecked(true);
+            asked = true;
+            png->accept();
+        });
+        Main->Menu().Eksportujdopliku1->trigger();
+        QVERIFY(asked);
+        const QImage image(dir.filePath("schemat.png"));
+        QCOMPARE(image.width(), (Main->LastPicture().Frame.Width + 1) * 3);
+        QCOMPARE(image.height(), (Main->LastPicture().Frame.Height + 1) * 3);
+        QCOMPARE(image.pixelColor(0, image.height() - 1).alpha(), 0);
+    }
+
+    void CancellingThePngOptionsWritesNothing() {
+        QTemporaryDir dir;
+        ChooseExportFile(dir.filePath("schemat.png"));
+        WhenDialogOpens([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+        Main->Menu().Eksportujdopliku1->trigger();
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    // The preview shows the page as printing would print it, and prints nothing by itself.
+    void PrintPreviewShowsOnePageWithoutNodes() {
+        AddNode();
+        Main->Document().Editor.SelectedBlock = 2;
+        int pages = 0;
+        bool nodesHiddenMeanwhile = false;
+        WhenDialogOpens([this, &pages, &nodesHiddenMeanwhile](QWidget* dialog) {
+            QVERIFY(qobject_cast<QPrintPreviewDialog*>(dialog));
+            QCOMPARE(dialog->objectName(), QStringLiteral("pp"));
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Podgląd wydruku"));
+            auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+            QVERIFY(preview);
+            QTRY_VERIFY(preview->pageCount() > 0);
+            pages = preview->pageCount();
+            nodesHiddenMeanwhile = !DrawsNodes(Main->LastPicture());
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        Main->Menu().Podgladwydruku1->trigger();
+        QCOMPARE(pages, 1);
+        QVERIFY(nodesHiddenMeanwhile);
+        QVERIFY(Main->Toolbar().ToolButton12->isChecked());
+        QCOMPARE(Main->Document().Editor.SelectedBlock, 0);
+        QVERIFY(Main->StatusText().startsWith(QStringLiteral("Dokument został")));
+    }
+
     void ExportThatCannotBeWrittenNamesTheFile() {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("plan.emf")); // a folder where the file would go
@@ -129,9 +229,11 @@ private slots:
         QVERIFY(data);
         const QByteArray withNodesShown = data->data(QStringLiteral("image/x-emf"));
         VerifyEmf(withNodesShown);
+        QVERIFY(data->data(QStringLiteral("image/svg+xml")).contains("<svg"));
         const QImage image = qvariant_cast<QImage>(data->imageData());
-        QCOMPARE(image.width(), Main->Document().View.ExtentWidth);
-        QCOMPARE(image.height(), Main->Document().View.ExtentHeight);
+        // One pixel more each way holds the outlines on the drawing's right and bottom edges.
+        QCOMPARE(image.width(), Main->Document().View.ExtentWidth + 1);
+        QCOMPARE(image.height(), Main->Document().View.ExtentHeight + 1);
         // The button and the screen show the nodes again.
         QVERIFY(Main->Toolbar().ToolButton12->isChecked());
         QVERIFY(Main->Choices().Current().ShowNodes);

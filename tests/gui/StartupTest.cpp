@@ -39,9 +39,9 @@ private slots:
         QCOMPARE(main->Toolbar().ComboBox971->currentText(), QStringLiteral("100%"));
         QVERIFY(main->CommandLineFile().isEmpty());
 
-        for (const char* name :
-             {"Zapisz1", "Zapiszjako1", "Zamknij1", "Uruchom1", "Okna1", "Edycja1", "Okna2",
-              "Eksportuj1", "Eksportujdopliku1", "Ustawieniadrukarki1", "Drukuj1", "Wytnij1"}) {
+        for (const char* name : {"Zapisz1", "Zapiszjako1", "Zamknij1", "Uruchom1", "Okna1",
+                                 "Edycja1", "Okna2", "Eksportuj1", "Eksportujdopliku1",
+                                 "Ustawieniadrukarki1", "Drukuj1", "Podgladwydruku1", "Wytnij1"}) {
             QAction* item = main->findChild<QAction*>(name);
             QVERIFY2(item, name);
             QVERIFY2(!item->isEnabled(), name);

@@ -1,5 +1,6 @@
 // Runs the built program in --run mode on small flowcharts and compares what it prints.
 #include "InterpTestSupport.h"
+#include "TrelindoVersion.h"
 #include "core/AlgFile.h"
 
 #include <filesystem>
@@ -186,8 +187,9 @@ TEST_F(Headless, LostOutputIsNotASuccess) {
 TEST_F(Headless, HelpDescribesTheOptions) {
     const Outcome run = Run("--help");
     EXPECT_EQ(run.Exit, 0);
-    for (const char* option : {"--run", "--no-dynamic-arrays", "--initial-value", "--vars",
-                               "--counts", "--trace", "--max-steps"}) {
+    for (const char* option :
+         {"--run", "--no-dynamic-arrays", "--initial-value", "--vars", "--counts", "--trace",
+          "--max-steps", "--export", "--scale", "--transparent", "--version"}) {
         EXPECT_NE(run.Out.find(option), std::string::npos) << option;
     }
 }
@@ -225,6 +227,13 @@ TEST_F(Headless, AStepLimitEndsALoopWithExitFour) {
     EXPECT_EQ(run.Out, "i\t1000\n");
     EXPECT_EQ(run.Err, "Przekroczono limit 1000 wykonanych instrukcji.\n");
     EXPECT_EQ(RunChart(CountingLoop, {}, "--max-steps 13").Exit, 0);
+}
+
+TEST_F(Headless, VersionIsTheProjectVersion) {
+    const Outcome run = Run("--version");
+    EXPECT_EQ(run.Exit, 0);
+    EXPECT_EQ(run.Out, std::string("Trelindo ") + TrelindoVersion + "\n");
+    EXPECT_EQ(run.Err, "");
 }
 
 } // namespace

@@ -2,34 +2,11 @@
 
 #include "render/qt/QtTextMetrics.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
-
-// Fonts need an application; the offscreen platform needs no display.
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        App = std::make_unique<QGuiApplication>(Argc, Argv);
-    }
-    void TearDown() override { App.reset(); }
-
-private:
-    int Argc = 1;
-    char Name[16] = "replay_tests";
-    char* Argv[2] = {Name, nullptr};
-    std::unique_ptr<QGuiApplication> App;
-};
-
-[[maybe_unused]] const auto* const Environment =
-    ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 constexpr double Ppi = 96;
 

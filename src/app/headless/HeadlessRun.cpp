@@ -1,6 +1,7 @@
 #include "app/headless/HeadlessRun.h"
 
-#include "core/AlgFile.h"
+#include "TrelindoVersion.h"
+#include "app/headless/HeadlessShared.h"
 #include "core/Flowchart.h"
 #include "core/Options.h"
 #include "interp/Integer.h"
@@ -17,21 +18,15 @@
 
 namespace {
 
-enum ExitCode {
-    exReachedEnd = 0,
-    exRunError = 1,
-    exBadInput = 2,
-    exInputEnded = 3,
-    exLineLimit = 4,
-    exOutputLost = 5,
-};
-
 constexpr std::string_view HelpText =
     "Trelindo – schematy blokowe algorytmów\n"
     "\n"
     "Użycie:\n"
     "  trelindo [PLIK.alg]              otwiera okno programu (i podany schemat)\n"
     "  trelindo --run PLIK.alg [opcje]  wykonuje schemat bez okna\n"
+    "  trelindo --export OBRAZ PLIK.alg [--scale PROCENT] [--transparent]\n"
+    "                                   zapisuje rysunek schematu bez okna\n"
+    "  trelindo --version               wypisuje wersję programu\n"
     "  trelindo --help                  wyświetla ten opis\n"
     "\n"
     "Opcje trybu --run:\n"
@@ -51,30 +46,15 @@ constexpr std::string_view HelpText =
     "nazwa=wartość na standardowe wyjście, a komunikaty błędów trafiają na\n"
     "standardowe wyjście błędów. Kopia zapasowa nie jest zapisywana.\n"
     "\n"
-    "Kod wyjścia: 0 – osiągnięto blok Koniec, 1 – wykonanie przerwał błąd,\n"
-    "2 – błędny plik lub błędne wywołanie, 3 – wejście skończyło się, zanim\n"
-    "instrukcja read otrzymała wartość, 4 – przekroczono limit --max-steps,\n"
-    "5 – nie udało się zapisać wyniku na standardowe wyjście lub pliku przebiegu.\n";
-
-constexpr std::string_view NotAlgorithmText =
-    "Wybrany plik nie zawiera algorytmu.\rPlik nie został utworzony za pomocą tego programu. ";
-
-// A dialog's line breaks (CR, or CR LF) as terminal line feeds.
-std::string ForTerminal(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            result += '\n';
-            if (i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            result += text[i];
-        }
-    }
-    return result;
-}
+    "Tryb --export: rodzaj obrazu wynika z rozszerzenia nazwy OBRAZ: .png, .svg,\n"
+    ".pdf lub .emf. Obraz PNG ma PROCENT rozmiaru rysunku (domyślnie 100, od 10\n"
+    "do 1000), a z opcją --transparent przezroczyste tło.\n"
+    "\n"
+    "Kod wyjścia: 0 – osiągnięto blok Koniec (w trybie --export: obraz zapisano),\n"
+    "1 – wykonanie przerwał błąd, 2 – błędny plik lub błędne wywołanie,\n"
+    "3 – wejście skończyło się, zanim instrukcja read otrzymała wartość,\n"
+    "4 – przekroczono limit --max-steps, 5 – nie udało się zapisać wyniku na\n"
+    "standardowe wyjście, pliku przebiegu lub obrazu do pliku.\n";
 
 // The run seen through standard streams; nothing is drawn and nothing waits.
 class StreamHost final : public RunHost, public AnalysisView {
@@ -213,21 +193,6 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, std::ostream& err
     return arguments;
 }
 
-// Loads the file as the Open command does; false after saying why not.
-bool LoadFlowchart(const std::filesystem::path& file, Flowchart& chart, std::ostream& err) {
-    switch (ReadAlgFile(file, chart)) {
-    case AlgFileStatus::Ok:
-        return true;
-    case AlgFileStatus::NotAlgorithm:
-    case AlgFileStatus::Damaged:
-        err << ForTerminal(NotAlgorithmText) << '\n';
-        return false;
-    default:
-        err << "Nie można otworzyć pliku: " << file.string() << '\n';
-        return false;
-    }
-}
-
 } // namespace
 
 bool IsHeadlessInvocation(int argc, char** argv) {
@@ -235,12 +200,16 @@ bool IsHeadlessInvocation(int argc, char** argv) {
         return false;
     }
     const std::string_view first = argv[1];
-    return first == "--run" || first == "--help";
+    return first == "--run" || first == "--help" || first == "--version";
 }
 
 int RunHeadless(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
     if (std::string_view(argv[1]) == "--help") {
         return (out << HelpText).flush() ? exReachedEnd : exOutputLost;
+    }
+    if (std::string_view(argv[1]) == "--version") {
+        return (out << "Trelindo " << TrelindoVersion << '\n').flush() ? exReachedEnd
+                                                                       : exOutputLost;
     }
     const auto arguments = ParseArguments(argc, argv, err);
     Flowchart chart;

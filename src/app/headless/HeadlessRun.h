@@ -3,10 +3,11 @@
 #include <iosfwd>
 
 // The command line without a window: `trelindo --run FILE.alg [options]` runs a flowchart with
-// `read` on standard input and `write` on standard output; `trelindo --help` describes it.
+// `read` on standard input and `write` on standard output; `trelindo --help` describes it and
+// the picture export, `trelindo --version` names the version.
 // Nothing here needs Qt, so main() can answer before any Qt object exists.
 
-// Whether the arguments ask for the command line (argv[1] is "--run" or "--help").
+// Whether the arguments ask for the command line (argv[1] is "--run", "--help" or "--version").
 bool IsHeadlessInvocation(int argc, char** argv);
 
 // Exit codes: 0 the Koniec block was reached, 1 the run ended on an error, 2 a bad file or bad

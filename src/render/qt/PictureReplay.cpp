@@ -213,6 +213,10 @@ const QStaticText& PictureReplayer::TextLayout(const std::string& text) {
     return Texts.emplace(text, std::move(layout)).first->second;
 }
 
+QRectF PictureCanvas(const Picture& picture) {
+    return {-0.5, -0.5, picture.Frame.Width + 1.0, picture.Frame.Height + 1.0};
+}
+
 namespace {
 
 // Faint enough to sit under the drawing without competing with its lines.

@@ -4,6 +4,7 @@
 #include "render/Renderer.h"
 #include "render/ViewState.h"
 
+#include <QRectF>
 #include <QStaticText>
 #include <string>
 #include <unordered_map>
@@ -34,6 +35,12 @@ private:
     std::unordered_map<std::string, QStaticText> Texts;
     std::unordered_map<std::string, QStaticText> UnusedTexts;
 };
+
+// Qt draws outlines on a figure's exclusive bottom-right corner, one unit past the area the
+// figure covers, so a surface that shows the whole picture is one unit wider and higher than the
+// frame; on a vector surface every line is centred on its coordinate, so that surface starts
+// half a unit before (0, 0).
+QRectF PictureCanvas(const Picture& picture);
 
 // The screen's part of a redraw: clears the bitmap or keeps it, as update says, and replays
 // the picture at the view's zoom and origin.

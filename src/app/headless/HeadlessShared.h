@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/Flowchart.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+// What the command-line modes share: exit codes, messages for a terminal, and opening the
+// flowchart.
+
+enum ExitCode {
+    exReachedEnd = 0, // for an export: the picture was written
+    exRunError = 1,
+    exBadInput = 2,
+    exInputEnded = 3,
+    exLineLimit = 4, // --max-steps ended the run
+    exOutputLost = 5,
+};
+
+// A dialog's line breaks (CR, or CR LF) as terminal line feeds.
+std::string ForTerminal(std::string_view text);
+
+// Loads the file as the Open command does; false after saying why not on err.
+bool LoadFlowchart(const std::filesystem::path& file, Flowchart& chart, std::ostream& err);

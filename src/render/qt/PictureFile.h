@@ -1,0 +1,15 @@
+#pragma once
+
+#include "render/ExportFormat.h"
+#include "render/Picture.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The bytes of the picture exported as format; options only shape a bitmap. Vector documents
+// carry title.
+QByteArray PictureFileBytes(const Picture& picture, ExportFormat format, const PngOptions& options,
+                            const QString& title);
+
+// Writes bytes to a file that either ends up whole or stays as it was.
+bool SaveWholeFile(const QString& name, const QByteArray& bytes);
