@@ -356,6 +356,10 @@ void Tmain::RebuildDocumentMenu() {
 }
 
 void Tmain::UpdateDocumentNames() {
+    // A switch to another document brings its breakpoints.
+    if (Insight) {
+        Insight->DocumentsChanged();
+    }
     setWindowTitle(OpenDocuments.IsOpen() ? ApplicationTitle + QStringLiteral(" - ") +
                                                 QString::fromStdString(OpenDocuments.CurrentName())
                                           : ApplicationTitle);
@@ -364,9 +368,6 @@ void Tmain::UpdateDocumentNames() {
 
 void Tmain::UpdateDocumentUi() {
     const bool open = OpenDocuments.IsOpen();
-    if (Insight) {
-        Insight->DocumentsChanged();
-    }
     UpdateDocumentNames();
     CoverPanel->setVisible(!open);
     ToolbarPanel->setVisible(open);

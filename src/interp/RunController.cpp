@@ -302,13 +302,13 @@ bool RunController::StopsAtBreakpoint() {
         return false;
     }
     const Breakpoint& breakpoint = found->second;
-    const std::string where = std::to_string(Position.CurrentBlock);
+    const auto where = [this] { return std::to_string(Position.CurrentBlock); };
     if (!StripLeadingSpaces(breakpoint.Condition).empty()) {
         std::string error;
         const std::optional<bool> holds = BreakpointCondition(breakpoint.Condition, error);
         if (!holds) {
             std::replace(error.begin(), error.end(), '\r', ' ');
-            Host.SetStatusText("Błąd w warunku punktu przerwania bloku " + where + ": " + error);
+            Host.SetStatusText("Błąd w warunku punktu przerwania bloku " + where() + ": " + error);
             return true;
         }
         if (!*holds) {
@@ -319,7 +319,7 @@ bool RunController::StopsAtBreakpoint() {
     if (breakpoint.HitCount > 0 && hit != breakpoint.HitCount) {
         return false;
     }
-    Host.SetStatusText("Zatrzymano przed blokiem " + where + " (punkt przerwania).");
+    Host.SetStatusText("Zatrzymano przed blokiem " + where() + " (punkt przerwania).");
     return true;
 }
 
@@ -368,7 +368,7 @@ void RunController::BlockBack() {
     }
     bool leftBlock = false;
     while (!History.Empty() && !(leftBlock && Position.CurrentLine == 0)) {
-        leftBlock = leftBlock || History.Last().EnteredBlock != 0;
+        leftBlock = leftBlock || History.LastEnteredABlock();
         UndoStep();
     }
     AfterGoingBack();

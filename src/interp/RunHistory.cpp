@@ -2,31 +2,43 @@
 
 #include "interp/VariableStore.h"
 
-size_t RunHistory::Cost(const Kept& kept) {
+size_t RunHistory::Cost(const Kept& kept) const {
+    const auto typed = Typed.find(kept.Number);
     return sizeof(Kept) + kept.Changes * sizeof(StoreChange) +
-           (kept.What.Typed ? kept.What.Typed->capacity() : 0);
+           (typed == Typed.end() ? 0 : sizeof(*typed) + typed->second.capacity());
 }
 
 void RunHistory::Clear() {
     Steps.clear();
     Journal.clear();
+    FirstStep = 0;
+    FirstChange = 0;
+    Typed.clear();
     Used = 0;
     Forgotten = false;
 }
 
 void RunHistory::Push(Step step, StoreJournal& changes) {
-    Kept kept{std::move(step), changes.size()};
+    const Kept kept{step.Number,
+                    step.Block,
+                    step.Line,
+                    step.EnteredBlock,
+                    static_cast<uint32_t>(changes.size()),
+                    step.Instruction};
+    if (step.Typed) {
+        Typed[step.Number] = std::move(*step.Typed);
+    }
     Journal.insert(Journal.end(), changes.begin(), changes.end());
     changes.clear();
     Used += Cost(kept);
-    Steps.push_back(std::move(kept));
+    Steps.push_back(kept);
     KeepWithinBudget();
 }
 
 void RunHistory::AddToLast(StoreJournal& changes) {
-    if (!Steps.empty()) {
+    if (!Empty()) {
         Journal.insert(Journal.end(), changes.begin(), changes.end());
-        Steps.back().Changes += changes.size();
+        Steps.back().Changes += static_cast<uint32_t>(changes.size());
         Used += changes.size() * sizeof(StoreChange);
         KeepWithinBudget();
     }
@@ -34,23 +46,35 @@ void RunHistory::AddToLast(StoreJournal& changes) {
 }
 
 RunHistory::Step RunHistory::PopInto(VariableStore& store) {
-    Kept kept = std::move(Steps.back());
-    Steps.pop_back();
+    const Kept kept = Steps.back();
     Used -= Cost(kept);
-    for (size_t i = 0; i < kept.Changes; ++i) {
+    Steps.pop_back();
+    for (uint32_t i = 0; i < kept.Changes; ++i) {
         store.Revert(Journal.back());
         Journal.pop_back();
     }
-    return std::move(kept.What);
+    Step step{kept.Number, kept.Block, kept.Line, kept.EnteredBlock, kept.Instruction, {}};
+    if (const auto typed = Typed.find(kept.Number); typed != Typed.end()) {
+        step.Typed = std::move(typed->second);
+        Typed.erase(typed);
+    }
+    return step;
 }
 
 // The newest step always stays, however large, so that one can go back at least once.
 void RunHistory::KeepWithinBudget() {
-    while (Used > Budget && Steps.size() > 1) {
-        const Kept& oldest = Steps.front();
+    while (Used > Budget && StepsKept() > 1) {
+        const Kept& oldest = Steps[FirstStep];
         Used -= Cost(oldest);
-        Journal.erase(Journal.begin(), Journal.begin() + static_cast<ptrdiff_t>(oldest.Changes));
-        Steps.pop_front();
+        Typed.erase(oldest.Number);
+        FirstChange += oldest.Changes;
+        ++FirstStep;
         Forgotten = true;
+    }
+    if (FirstStep > 0 && FirstStep >= Steps.size() / 2) {
+        Steps.erase(Steps.begin(), Steps.begin() + static_cast<ptrdiff_t>(FirstStep));
+        Journal.erase(Journal.begin(), Journal.begin() + static_cast<ptrdiff_t>(FirstChange));
+        FirstStep = 0;
+        FirstChange = 0;
     }
 }
