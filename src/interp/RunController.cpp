@@ -20,16 +20,19 @@ std::string Grouped(int64_t number) {
     return digits;
 }
 
-std::string ExecutedLinesNotice(int64_t lines) {
-    const int64_t tens = lines % 100;
-    const int64_t ones = lines % 10;
-    const char* noun = "instrukcji";
-    if (lines == 1) {
-        noun = "instrukcję";
-    } else if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)) {
-        noun = "instrukcje";
+// The noun's form that Polish puts after the number.
+const char* CountedNoun(int64_t count, const char* one, const char* few, const char* many) {
+    const int64_t tens = count % 100;
+    const int64_t ones = count % 10;
+    if (count == 1) {
+        return one;
     }
-    return " Wykonano " + Grouped(lines) + " " + noun + ".";
+    return ones >= 2 && ones <= 4 && (tens < 12 || tens > 14) ? few : many;
+}
+
+std::string ExecutedLinesNotice(int64_t lines) {
+    return " Wykonano " + Grouped(lines) + " " +
+           CountedNoun(lines, "instrukcję", "instrukcje", "instrukcji") + ".";
 }
 
 } // namespace
@@ -415,6 +418,10 @@ void RunController::AfterGoingBack() {
     if (History.Empty() && History.Trimmed()) {
         status += " Dalej nie można cofnąć: starsze kroki zostały zapomniane, aby zmieścić "
                   "historię w pamięci.";
+    } else if (History.Trimmed()) {
+        const int64_t steps = static_cast<int64_t>(History.StepsKept());
+        status += " Można cofnąć jeszcze o " + Grouped(steps) + " " +
+                  CountedNoun(steps, "krok", "kroki", "kroków") + "; starsze zostały zapomniane.";
     }
     Host.SetStatusText(status);
     ShowStepBackAvailable();

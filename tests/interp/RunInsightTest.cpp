@@ -166,7 +166,11 @@ TEST(RunHistory, PastTheBudgetTheOldestStepsAreForgotten) {
     EXPECT_GT(kept, 10u);
     EXPECT_LT(kept, 200u);
     EXPECT_LE(run.controller.HistoryBytes(), 4096u);
-    for (size_t i = 0; i < kept; ++i) {
+    run.controller.StepBack();
+    EXPECT_NE(run.host.Status.find("Można cofnąć jeszcze o " + std::to_string(kept - 1) + " kro"),
+              std::string::npos)
+        << run.host.Status;
+    for (size_t i = 1; i < kept; ++i) {
         run.controller.StepBack();
     }
     EXPECT_NE(run.host.Status.find("Dalej nie można cofnąć"), std::string::npos);
