@@ -173,29 +173,39 @@ RunEngine::StepResult ReferenceEngine::Write(std::string_view reference) {
         text = *value;
     } else if (variable.Index == 0) {
         return StepResult::Done;
-    } else if (size.D2 == 1 && size.D3 == 1) {
-        text = Ctx.Store.RowText(variable.Index, 1, 1);
     } else {
-        // Rows of a 2-D array stand on lines of their own; layers of a 3-D one do not.
+        // Built in place: a large array's text is the biggest thing a run makes. Rows of a 2-D
+        // array stand on lines of their own; layers of a 3-D one do not.
         const std::string_view rowSeparator = size.D3 == 1 ? ",\r\n " : ",";
-        text = "(";
+        const bool layered = size.D3 > 1;
+        text.reserve(static_cast<size_t>(size.D1) * size.D2 * size.D3 * 4 + 16);
+        if (layered || size.D2 > 1) {
+            text += '(';
+        }
         for (int32_t z = 1; z <= size.D3; ++z) {
-            std::string layer;
-            for (int32_t y = 1; y <= size.D2; ++y) {
-                if (y > 1) {
-                    layer += rowSeparator;
-                }
-                layer += Ctx.Store.RowText(variable.Index, y, z);
-            }
             if (z > 1) {
                 text += ',';
             }
-            text += size.D3 == 1 ? layer : Parenthesised(layer);
+            if (layered) {
+                text += '(';
+            }
+            for (int32_t y = 1; y <= size.D2; ++y) {
+                if (y > 1) {
+                    text += rowSeparator;
+                }
+                Ctx.Store.AppendRowText(text, variable.Index, y, z);
+            }
+            if (layered) {
+                text += ')';
+            }
         }
-        text += ')';
+        if (layered || size.D2 > 1) {
+            text += ')';
+        }
     }
-    if (Ctx.Host.AskOrShowValue(Windows1250::ToUtf8(reference), Windows1250::ToUtf8(text),
-                                IoMode::Show, nullptr) == ioEnded) {
+    // Only digits, signs and separators: the text is UTF-8 as it stands.
+    if (Ctx.Host.AskOrShowValue(Windows1250::ToUtf8(reference), text, IoMode::Show, nullptr) ==
+        ioEnded) {
         return StepResult::Ended;
     }
     return StepResult::Done;

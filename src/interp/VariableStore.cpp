@@ -5,6 +5,7 @@
 #include "interp/LineText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <new>
 
 namespace {
@@ -352,12 +353,20 @@ std::string VariableStore::VariableRowText(int32_t index) const {
 }
 
 std::string VariableStore::RowText(int32_t index, int32_t y, int32_t z) const {
-    std::string text = "(";
+    std::string text;
+    AppendRowText(text, index, y, z);
+    return text;
+}
+
+void VariableStore::AppendRowText(std::string& text, int32_t index, int32_t y, int32_t z) const {
+    text += '(';
+    char digits[16];
     for (int32_t x = 1; x <= At(index).Size.D1; ++x) {
         if (x > 1) {
             text += ',';
         }
-        text += std::to_string(Element(index, x, y, z));
+        const auto end = std::to_chars(digits, digits + sizeof digits, Element(index, x, y, z)).ptr;
+        text.append(digits, end);
     }
-    return text + ")";
+    text += ')';
 }

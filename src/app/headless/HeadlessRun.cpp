@@ -69,12 +69,15 @@ public:
     void PumpMessages() override {}
     void ShowRunError(std::string_view message) override {
         ErrorShown = true;
-        Err << ForTerminal(message) << '\n' << std::flush;
+        PutForTerminal(Err, message);
+        Err << '\n' << std::flush;
     }
     IoStatus AskOrShowValue(std::string_view name, std::string_view text, IoMode mode,
                             ValueEntry* entry) override {
         if (mode == IoMode::Show) {
-            Out << name << '=' << ForTerminal(text) << '\n' << std::flush;
+            Out << name << '=';
+            PutForTerminal(Out, text);
+            Out << '\n' << std::flush;
             return ioDone;
         }
         std::string line;
@@ -86,7 +89,8 @@ public:
             if (result.Kind == ValueEntry::StoreFailed) {
                 return ioStoreFailed;
             }
-            Err << ForTerminal(result.Notice) << '\n' << std::flush;
+            PutForTerminal(Err, result.Notice);
+            Err << '\n' << std::flush;
             if (result.Kind == ValueEntry::RefusedRunEnded) {
                 return ioEnded;
             }

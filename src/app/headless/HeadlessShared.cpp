@@ -11,20 +11,13 @@ constexpr std::string_view NotAlgorithmText =
 
 } // namespace
 
-std::string ForTerminal(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            result += '\n';
-            if (i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            result += text[i];
-        }
+// Piece by piece: a written array can be the largest text of a run, so no copy of it is made.
+void PutForTerminal(std::ostream& out, std::string_view text) {
+    for (size_t end = text.find('\r'); end != std::string_view::npos; end = text.find('\r')) {
+        out.write(text.data(), static_cast<std::streamsize>(end)) << '\n';
+        text.remove_prefix(end + (end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1));
     }
-    return result;
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 bool LoadFlowchart(const std::filesystem::path& file, Flowchart& chart, std::ostream& err) {
@@ -33,7 +26,8 @@ bool LoadFlowchart(const std::filesystem::path& file, Flowchart& chart, std::ost
         return true;
     case AlgFileStatus::NotAlgorithm:
     case AlgFileStatus::Damaged:
-        err << ForTerminal(NotAlgorithmText) << '\n';
+        PutForTerminal(err, NotAlgorithmText);
+        err << '\n';
         return false;
     default:
         err << "Nie można otworzyć pliku: " << file.string() << '\n';

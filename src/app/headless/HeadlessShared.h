@@ -19,8 +19,8 @@ enum ExitCode {
     exOutputLost = 5,
 };
 
-// A dialog's line breaks (CR, or CR LF) as terminal line feeds.
-std::string ForTerminal(std::string_view text);
+// Writes text with a dialog's line breaks (CR, or CR LF) as terminal line feeds.
+void PutForTerminal(std::ostream& out, std::string_view text);
 
 // Loads the file as the Open command does; false after saying why not on err.
 bool LoadFlowchart(const std::filesystem::path& file, Flowchart& chart, std::ostream& err);
