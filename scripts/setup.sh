@@ -6,6 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config clang-format
   qt6-base-dev qt6-translations-l10n fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
+  python3 fp-compiler
 )
 if [ "$#" -gt 0 ]; then
   packages+=("$@")

@@ -1,5 +1,7 @@
 #include "app/headless/HeadlessRun.h"
 
+#include "app/headless/HeadlessArguments.h"
+#include "app/headless/HeadlessCode.h"
 #include "core/AlgFile.h"
 #include "core/Flowchart.h"
 #include "core/Options.h"
@@ -14,26 +16,21 @@
 
 namespace {
 
-enum ExitCode {
-    exReachedEnd = 0,
-    exRunError = 1,
-    exBadInput = 2,
-    exInputEnded = 3,
-    exOutputLost = 5,
-};
-
 constexpr std::string_view HelpText =
     "Trelindo – schematy blokowe algorytmów\n"
     "\n"
     "Użycie:\n"
     "  trelindo [PLIK.alg]              otwiera okno programu (i podany schemat)\n"
     "  trelindo --run PLIK.alg [opcje]  wykonuje schemat bez okna\n"
+    "  trelindo --code JĘZYK PLIK.alg [opcje]\n"
+    "                                   wypisuje schemat jako program w języku\n"
+    "                                   python, cpp (C++17) lub pascal (Free Pascal)\n"
     "  trelindo --help                  wyświetla ten opis\n"
     "\n"
-    "Opcje trybu --run:\n"
+    "Opcje trybów --run i --code:\n"
     "  --no-dynamic-arrays  tablice nie rosną przy odwołaniu poza ich rozmiar\n"
     "  --initial-value N    wartość początkowa zmiennych i tablic (domyślnie 0)\n"
-    "  --vars               po zakończeniu wypisuje każdą zmienną w wierszu:\n"
+    "  --vars               (tylko --run) po zakończeniu wypisuje każdą zmienną w wierszu:\n"
     "                       nazwa, tabulator, wartość\n"
     "\n"
     "Instrukcja read czyta jeden wiersz ze standardowego wejścia, write wypisuje\n"
@@ -44,26 +41,6 @@ constexpr std::string_view HelpText =
     "2 – błędny plik lub błędne wywołanie, 3 – wejście skończyło się, zanim\n"
     "instrukcja read otrzymała wartość, 5 – nie udało się zapisać wyniku na\n"
     "standardowe wyjście.\n";
-
-constexpr std::string_view NotAlgorithmText =
-    "Wybrany plik nie zawiera algorytmu.\rPlik nie został utworzony za pomocą tego programu. ";
-
-// A dialog's line breaks (CR, or CR LF) as terminal line feeds.
-std::string ForTerminal(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            result += '\n';
-            if (i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            result += text[i];
-        }
-    }
-    return result;
-}
 
 // The run seen through standard streams; nothing is drawn and nothing waits.
 class StreamHost final : public RunHost, public AnalysisView {
@@ -126,60 +103,6 @@ private:
     std::ostream& Err;
 };
 
-struct Arguments {
-    std::filesystem::path File;
-    Options RunOptions;
-    bool ListVariables = false;
-};
-
-std::optional<Arguments> ParseArguments(int argc, char** argv, std::ostream& err) {
-    Arguments arguments;
-    arguments.RunOptions.HighlightBlocks = false;
-    bool haveFile = false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--no-dynamic-arrays") {
-            arguments.RunOptions.DynamicArrays = false;
-        } else if (argument == "--vars") {
-            arguments.ListVariables = true;
-        } else if (argument == "--initial-value") {
-            const auto value = i + 1 < argc ? ParseInteger(argv[i + 1]) : std::nullopt;
-            if (!value || std::string_view(argv[i + 1]).empty()) {
-                err << "Opcja --initial-value wymaga liczby całkowitej.\n";
-                return std::nullopt;
-            }
-            arguments.RunOptions.InitialValue = *value;
-            ++i;
-        } else if (!haveFile && !argument.starts_with("--")) {
-            arguments.File = argument;
-            haveFile = true;
-        } else {
-            err << "Nieznany argument: " << argument << "\nOpis wywołania: trelindo --help\n";
-            return std::nullopt;
-        }
-    }
-    if (!haveFile) {
-        err << "Brak nazwy pliku algorytmu.\nOpis wywołania: trelindo --help\n";
-        return std::nullopt;
-    }
-    return arguments;
-}
-
-// Loads the file as the Open command does; false after saying why not.
-bool LoadFlowchart(const std::filesystem::path& file, Flowchart& chart, std::ostream& err) {
-    switch (ReadAlgFile(file, chart)) {
-    case AlgFileStatus::Ok:
-        return true;
-    case AlgFileStatus::NotAlgorithm:
-    case AlgFileStatus::Damaged:
-        err << ForTerminal(NotAlgorithmText) << '\n';
-        return false;
-    default:
-        err << "Nie można otworzyć pliku: " << file.string() << '\n';
-        return false;
-    }
-}
-
 } // namespace
 
 bool IsHeadlessInvocation(int argc, char** argv) {
@@ -187,14 +110,17 @@ bool IsHeadlessInvocation(int argc, char** argv) {
         return false;
     }
     const std::string_view first = argv[1];
-    return first == "--run" || first == "--help";
+    return first == "--run" || first == "--code" || first == "--help";
 }
 
 int RunHeadless(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
     if (std::string_view(argv[1]) == "--help") {
         return (out << HelpText).flush() ? exReachedEnd : exOutputLost;
     }
-    const auto arguments = ParseArguments(argc, argv, err);
+    if (std::string_view(argv[1]) == "--code") {
+        return WriteCodeHeadless(argc, argv, out, err);
+    }
+    const auto arguments = ParseArguments(argc, argv, 2, err);
     Flowchart chart;
     if (!arguments || !LoadFlowchart(arguments->File, chart, err)) {
         return exBadInput;
