@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-liberation2
   desktop-file-utils shared-mime-info xdg-utils
   libgtest-dev libgmock-dev libbenchmark-dev
+  python3 fp-compiler
 )
 if [ "$#" -gt 0 ]; then
   packages+=("$@")

@@ -94,6 +94,9 @@ SavedSettings PersistedSettings::Load() const {
     loaded.Tools = Place(s, QStringLiteral("toolsWindow"));
     loaded.Run = Place(s, QStringLiteral("analysisWindow"));
     loaded.Code = Place(s, QStringLiteral("codeWindow"));
+    loaded.CodeChoice =
+        LanguageNamed(s.value(QStringLiteral("code/language")).toString().toStdString())
+            .value_or(d.CodeChoice);
     return loaded;
 }
 
@@ -112,6 +115,8 @@ void PersistedSettings::Save(const SavedSettings& settings) {
     StorePlace(s, QStringLiteral("toolsWindow"), settings.Tools);
     StorePlace(s, QStringLiteral("analysisWindow"), settings.Run);
     StorePlace(s, QStringLiteral("codeWindow"), settings.Code);
+    s.setValue(QStringLiteral("code/language"),
+               QString::fromLatin1(LanguageWord(settings.CodeChoice)));
     s.sync();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codegen/CodeGenerator.h"
 #include "core/Options.h"
 
 #include <QPoint>
@@ -26,6 +27,7 @@ struct SavedSettings {
     int GridStep = 1;      // 1: no grid
     int ZoomPercent = 100; // one of the zoom list's steps
     std::optional<WindowPlace> Tools, Run, Code;
+    CodeLanguage CodeChoice = CodeLanguage::Python; // the language of the code window
     friend bool operator==(const SavedSettings&, const SavedSettings&) = default;
 };
 

@@ -35,6 +35,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <filesystem>
 
 namespace {
 
@@ -118,6 +119,15 @@ void Tmain::AttachSideWindows(Ttools* tools, Tcode* code, Trun* run) {
     BindWindowToggle(run, Buttons->SpeedButton1, Menus->Analizujprogram1);
     BindWindowToggle(code, Buttons->SpeedButton3, Menus->Kodrdowy1);
     PlaceCodeWindow();
+    code->SetSource([this](CodeLanguage language) {
+        CodeOptions options;
+        options.DynamicArrays = Chosen.Current().DynamicArrays;
+        options.InitialValue = Chosen.Current().InitialValue;
+        options.Title = OpenDocuments.IsOpen()
+                            ? std::filesystem::path(OpenDocuments.CurrentName()).filename().string()
+                            : std::string();
+        return GenerateCode(TheDocument.Chart(), language, options);
+    });
     Editing = new EditorBridge({TheDocument, *Menus, *Buttons, *Area, Side, Rendering, FileCommands,
                                 OpenDocuments, Chosen, *this});
     new EditCommands({*Editing, TheDocument, *Menus, *Buttons, *Area, *this});
@@ -179,6 +189,7 @@ SavedSettings Tmain::CurrentSettings() const {
     settings.Tools = PlaceOf(Side.Tools);
     settings.Run = PlaceOf(Side.Run);
     settings.Code = PlaceOf(Side.Code);
+    settings.CodeChoice = Side.Code->Language();
     return settings;
 }
 
@@ -206,6 +217,7 @@ void Tmain::ApplySettings(const SavedSettings& settings) {
     Place(Side.Tools, settings.Tools, false); // shown with a document, as ever
     Place(Side.Run, settings.Run, true);
     Place(Side.Code, settings.Code, true);
+    Side.Code->SetLanguage(settings.CodeChoice);
 }
 
 void Tmain::RestoreSettings() {
@@ -484,6 +496,10 @@ QString Tmain::StatusText() const {
 }
 
 void Tmain::Redraw(RedrawMode mode) {
+    // Every change of the flowchart is redrawn, so the code window learns of it here.
+    if (Side.Code) {
+        Side.Code->FlowchartChanged();
+    }
     const ScreenUpdate update = Record(mode, Chosen.Current());
     if (update == ScreenUpdate::None) {
         return;

@@ -1,16 +1,134 @@
 #include "windows/Tcode.h"
 
+#include "windows/CodeHighlighter.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+constexpr int SettleMilliseconds = 400;
+
+struct LanguageItem {
+    CodeLanguage Language;
+    const char* Caption;
+    const char* Filter;
+};
+constexpr LanguageItem LanguageItems[] = {
+    {CodeLanguage::Python, "Python 3", "Program w Pythonie (*.py)"},
+    {CodeLanguage::Cpp, "C++17", "Program w C++ (*.cpp)"},
+    {CodeLanguage::Pascal, "Pascal (Free Pascal)", "Program w Pascalu (*.pas)"},
+};
+
+} // namespace
 
 Tcode::Tcode(QWidget* mainWindow)
     : SideWindow(mainWindow, QStringLiteral("code"), QStringLiteral("Kod źródłowy"), {348, 240}),
-      RxRichEdit1(new QTextEdit(this)), StatusBar1(new QStatusBar(this)) {
+      LanguageBox(new QComboBox(this)), CopyButton(new QPushButton(QStringLiteral("Kopiuj"), this)),
+      SaveButton(new QPushButton(QStringLiteral("Zapisz jako…"), this)),
+      RxRichEdit1(new QTextEdit(this)), StatusBar1(new QStatusBar(this)),
+      Highlighter(new CodeHighlighter(RxRichEdit1->document())), Settle(new QTimer(this)) {
+    for (const LanguageItem& item : LanguageItems) {
+        LanguageBox->addItem(QString::fromUtf8(item.Caption));
+    }
+    LanguageBox->setObjectName(QStringLiteral("LanguageBox"));
+    LanguageBox->setGeometry(8, 2, 150, 20);
+    CopyButton->setObjectName(QStringLiteral("CopyButton"));
+    CopyButton->setGeometry(162, 2, 70, 20);
+    SaveButton->setObjectName(QStringLiteral("SaveButton"));
+    SaveButton->setGeometry(236, 2, 101, 20);
     RxRichEdit1->setObjectName(QStringLiteral("RxRichEdit1"));
     RxRichEdit1->setGeometry(8, 24, 329, 193);
     RxRichEdit1->setLineWrapMode(QTextEdit::NoWrap);
     RxRichEdit1->setReadOnly(true);
+    RxRichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    RxRichEdit1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, height() - 19, width(), 19);
+    Settle->setSingleShot(true);
+    Settle->setInterval(SettleMilliseconds);
+
+    connect(Settle, &QTimer::timeout, this, &Tcode::Regenerate);
+    connect(LanguageBox, &QComboBox::currentIndexChanged, this, [this] {
+        Highlighter->SetLanguage(Language());
+        Regenerate();
+    });
+    connect(CopyButton, &QPushButton::clicked, this,
+            [this] { QApplication::clipboard()->setText(Code()); });
+    connect(SaveButton, &QPushButton::clicked, this, &Tcode::SaveAs);
+}
+
+void Tcode::SetSource(std::function<std::string(CodeLanguage)> source) {
+    Source = std::move(source);
+    FlowchartChanged();
+}
+
+void Tcode::FlowchartChanged() {
+    // Only a shown window keeps up; a hidden one catches up when it is shown.
+    if (isVisible()) {
+        Settle->start();
+    }
+}
+
+CodeLanguage Tcode::Language() const {
+    return LanguageItems[std::max(0, LanguageBox->currentIndex())].Language;
+}
+
+void Tcode::SetLanguage(CodeLanguage language) {
+    for (int i = 0; i < static_cast<int>(std::size(LanguageItems)); ++i) {
+        if (LanguageItems[i].Language == language) {
+            LanguageBox->setCurrentIndex(i);
+        }
+    }
+}
+
+QString Tcode::Code() const {
+    return RxRichEdit1->toPlainText();
+}
+
+void Tcode::showEvent(QShowEvent* event) {
+    SideWindow::showEvent(event);
+    Regenerate();
+}
+
+void Tcode::Regenerate() {
+    Settle->stop();
+    if (!Source) {
+        return;
+    }
+    const QString code = QString::fromStdString(Source(Language()));
+    if (code == RxRichEdit1->toPlainText() + QLatin1Char('\n')) {
+        return; // unchanged: the reader keeps their place
+    }
+    const int scrolled = RxRichEdit1->verticalScrollBar()->value();
+    RxRichEdit1->setPlainText(code.chopped(code.endsWith(QLatin1Char('\n')) ? 1 : 0));
+    RxRichEdit1->verticalScrollBar()->setValue(scrolled);
+    StatusBar1->showMessage(
+        QStringLiteral("Wierszy: %1").arg(RxRichEdit1->document()->blockCount()));
+}
+
+void Tcode::SaveAs() {
+    const LanguageItem& item = LanguageItems[LanguageBox->currentIndex()];
+    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz kod jako"), {},
+                                                      QString::fromUtf8(item.Filter));
+    if (name.isEmpty()) {
+        return;
+    }
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write((Code() + QLatin1Char('\n')).toUtf8()) < 0) {
+        StatusBar1->showMessage(QStringLiteral("Nie można zapisać pliku."));
+        return;
+    }
+    StatusBar1->showMessage(QStringLiteral("Zapisano: %1").arg(name));
 }

@@ -34,6 +34,7 @@ private slots:
         changed.ZoomPercent = 50;
         changed.Run = WindowPlace{QPoint(300, 40), true};
         changed.Code = WindowPlace{QPoint(-20, 70), false};
+        changed.CodeChoice = CodeLanguage::Pascal;
         PersistedSettings(File()).Save(changed);
         QVERIFY(PersistedSettings(File()).Load() == changed);
         QVERIFY(PersistedSettings(Dir.filePath(QStringLiteral("none.conf"))).Load() ==
@@ -43,9 +44,10 @@ private slots:
     void DamagedValuesGiveTheirDefaults() {
         QFile file(File());
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[options]\ninitialValue=99999999999\ndynamicArrays=maybe\n"
-                   "highlightBlocks=false\n[run]\nstepDelay=-3\n[view]\ngridStep=11\nzoom=50\n"
-                   "[analysisWindow]\nx=12\ny=abc\n\x01\x02 garbage line\n");
+        file.write(
+            "[options]\ninitialValue=99999999999\ndynamicArrays=maybe\n"
+            "highlightBlocks=false\n[run]\nstepDelay=-3\n[view]\ngridStep=11\nzoom=50\n"
+            "[analysisWindow]\nx=12\ny=abc\n[code]\nlanguage=cobol\n\x01\x02 garbage line\n");
         file.close();
         const SavedSettings loaded = PersistedSettings(File()).Load();
         const SavedSettings defaults;
@@ -56,6 +58,7 @@ private slots:
         QCOMPARE(loaded.GridStep, defaults.GridStep);
         QCOMPARE(loaded.ZoomPercent, 50);
         QVERIFY(!loaded.Run);
+        QCOMPARE(loaded.CodeChoice, defaults.CodeChoice);
     }
 
     void RecentListIsKept() {

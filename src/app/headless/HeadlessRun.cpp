@@ -1,6 +1,8 @@
 #include "app/headless/HeadlessRun.h"
 
 #include "TrelindoVersion.h"
+#include "app/headless/HeadlessArguments.h"
+#include "app/headless/HeadlessCode.h"
 #include "app/headless/HeadlessShared.h"
 #include "core/Flowchart.h"
 #include "core/Options.h"
@@ -27,20 +29,24 @@ constexpr std::string_view HelpText =
     "  trelindo --export OBRAZ PLIK.alg [--scale PROCENT] [--transparent]\n"
     "                                   zapisuje rysunek schematu bez okna\n"
     "  trelindo --version               wypisuje wersję programu\n"
+    "  trelindo --code JĘZYK PLIK.alg [opcje]\n"
+    "                                   wypisuje schemat jako program w języku\n"
+    "                                   python, cpp (C++17) lub pascal (Free Pascal)\n"
     "  trelindo --help                  wyświetla ten opis\n"
     "\n"
-    "Opcje trybu --run:\n"
+    "Opcje trybów --run i --code:\n"
     "  --no-dynamic-arrays  tablice nie rosną przy odwołaniu poza ich rozmiar\n"
     "  --initial-value N    wartość początkowa zmiennych i tablic (domyślnie 0)\n"
-    "  --vars               po zakończeniu wypisuje każdą zmienną w wierszu:\n"
+    "  --vars               (tylko --run) po zakończeniu wypisuje każdą zmienną w wierszu:\n"
     "                       nazwa, tabulator, wartość\n"
-    "  --counts             po zakończeniu (i po --vars) wypisuje dla każdego bloku\n"
-    "                       wiersz: numer bloku, tabulator, ile razy blok wykonano\n"
-    "  --trace PLIK.csv     zapisuje przebieg: wiersz nagłówka, potem wiersz na każdą\n"
-    "                       wykonaną instrukcję (krok, blok, instrukcja, zmiany,\n"
-    "                       wejście/wyjście)\n"
-    "  --max-steps N        kończy wykonanie, które wykonałoby więcej niż N\n"
-    "                       instrukcji (kod wyjścia 4)\n"
+    "  --counts             (tylko --run) po zakończeniu (i po --vars) wypisuje dla\n"
+    "                       każdego bloku wiersz: numer bloku, tabulator, ile razy\n"
+    "                       blok wykonano\n"
+    "  --trace PLIK.csv     (tylko --run) zapisuje przebieg: wiersz nagłówka, potem\n"
+    "                       wiersz na każdą wykonaną instrukcję (krok, blok,\n"
+    "                       instrukcja, zmiany, wejście/wyjście)\n"
+    "  --max-steps N        (tylko --run) kończy wykonanie, które wykonałoby więcej\n"
+    "                       niż N instrukcji (kod wyjścia 4)\n"
     "\n"
     "Instrukcja read czyta jeden wiersz ze standardowego wejścia, write wypisuje\n"
     "nazwa=wartość na standardowe wyjście, a komunikaty błędów trafiają na\n"
@@ -121,15 +127,6 @@ private:
     std::ostream& Err;
 };
 
-struct Arguments {
-    std::filesystem::path File;
-    Options RunOptions;
-    bool ListVariables = false;
-    bool ListCounts = false;
-    std::filesystem::path TraceFile;
-    int64_t MaxSteps = 0;
-};
-
 // The trace as CSV, written as the run goes; a failed write is remembered, not ignored.
 class CsvTraceFile final : public TraceSink {
 public:
@@ -144,59 +141,6 @@ private:
     std::ofstream File;
 };
 
-std::optional<Arguments> ParseArguments(int argc, char** argv, std::ostream& err) {
-    Arguments arguments;
-    arguments.RunOptions.HighlightBlocks = false;
-    bool haveFile = false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--no-dynamic-arrays") {
-            arguments.RunOptions.DynamicArrays = false;
-        } else if (argument == "--vars") {
-            arguments.ListVariables = true;
-        } else if (argument == "--counts") {
-            arguments.ListCounts = true;
-        } else if (argument == "--trace") {
-            if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
-                err << "Opcja --trace wymaga nazwy pliku.\n";
-                return std::nullopt;
-            }
-            arguments.TraceFile = argv[++i];
-        } else if (argument == "--max-steps") {
-            const std::string_view text = i + 1 < argc ? argv[i + 1] : "";
-            int64_t value = 0;
-            const auto [end, error] =
-                std::from_chars(text.data(), text.data() + text.size(), value);
-            if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-                value < 1) {
-                err << "Opcja --max-steps wymaga dodatniej liczby całkowitej.\n";
-                return std::nullopt;
-            }
-            arguments.MaxSteps = value;
-            ++i;
-        } else if (argument == "--initial-value") {
-            const auto value = i + 1 < argc ? ParseInteger(argv[i + 1]) : std::nullopt;
-            if (!value || std::string_view(argv[i + 1]).empty()) {
-                err << "Opcja --initial-value wymaga liczby całkowitej.\n";
-                return std::nullopt;
-            }
-            arguments.RunOptions.InitialValue = *value;
-            ++i;
-        } else if (!haveFile && !argument.starts_with("--")) {
-            arguments.File = argument;
-            haveFile = true;
-        } else {
-            err << "Nieznany argument: " << argument << "\nOpis wywołania: trelindo --help\n";
-            return std::nullopt;
-        }
-    }
-    if (!haveFile) {
-        err << "Brak nazwy pliku algorytmu.\nOpis wywołania: trelindo --help\n";
-        return std::nullopt;
-    }
-    return arguments;
-}
-
 } // namespace
 
 bool IsHeadlessInvocation(int argc, char** argv) {
@@ -204,7 +148,7 @@ bool IsHeadlessInvocation(int argc, char** argv) {
         return false;
     }
     const std::string_view first = argv[1];
-    return first == "--run" || first == "--help" || first == "--version";
+    return first == "--run" || first == "--code" || first == "--help" || first == "--version";
 }
 
 int RunHeadless(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -215,7 +159,10 @@ int RunHeadless(int argc, char** argv, std::istream& in, std::ostream& out, std:
         return (out << "Trelindo " << TrelindoVersion << '\n').flush() ? exReachedEnd
                                                                        : exOutputLost;
     }
-    const auto arguments = ParseArguments(argc, argv, err);
+    if (std::string_view(argv[1]) == "--code") {
+        return WriteCodeHeadless(argc, argv, out, err);
+    }
+    const auto arguments = ParseArguments(argc, argv, 2, err);
     Flowchart chart;
     if (!arguments || !LoadFlowchart(arguments->File, chart, err)) {
         return exBadInput;

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "codegen/CodeGenerator.h"
+#include "codegen/CodeTree.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Writes the nested code in one language. The walk over the code is here; each language gives
+// its syntax and its runtime.
+class CodeWriter {
+public:
+    virtual ~CodeWriter() = default;
+
+    std::string Write(const ProgramCode& program, const CodeOptions& options);
+    // The whole text for a flowchart that cannot be translated.
+    std::string Refusal(std::string_view reason) const;
+
+protected:
+    // Expression ranks, loosest first.
+    enum Rank { Whole, Sum, Product, Atom };
+
+    void Line(std::string_view text);
+    void Raw(std::string_view text) { Text += text; }
+    // Whether some part of the code runs through the state variable.
+    bool UsesStates() const;
+    void Indent() { ++Depth; }
+    void Dedent() { --Depth; }
+    std::string Name(const std::string& name) const;
+    std::string Value(const Expr& expr) const;
+    std::string TestText(const Test& test) const;
+    // Indices go unwrapped: the runtime's arrays wrap them.
+    std::vector<std::string> Indices(const std::vector<Expr>& exprs) const;
+    const std::vector<Variable>& Variables() const { return Program->Variables; }
+    const CodeOptions& Options() const { return *Settings; }
+
+    virtual int IndentWidth() const { return 4; }
+    virtual std::string_view CommentMark() const = 0;
+    virtual bool IsReserved(std::string_view name) const = 0;
+    virtual std::string Quoted(std::string_view utf8) const = 0;
+    virtual std::string Statement(std::string_view text) const = 0; // adds ";" where needed
+    virtual std::string Assign(std::string_view target, std::string_view value) const = 0;
+    // The name of a runtime routine given in snake_case.
+    virtual std::string Routine(std::string_view name) const { return std::string(name); }
+    // A call's argument list for an element's indices, after the arguments before them.
+    virtual std::string IndexArguments(const std::vector<std::string>& indices) const = 0;
+    virtual std::string Element(const std::string& name,
+                                const std::vector<std::string>& indices) const = 0;
+    virtual std::string StoreElement(const std::string& name,
+                                     const std::vector<std::string>& indices,
+                                     std::string_view value) const = 0;
+    virtual std::string ComparisonText(Comparison op) const = 0;
+    // 32-bit wrap of a sum or product; WrapsInnerProducts: also for products inside one.
+    virtual bool WrapsInnerProducts() const { return false; }
+
+    virtual void Prologue() = 0; // the runtime, the variables, the start of the main program
+    virtual void Epilogue() = 0;
+    virtual void Stop() = 0; // a Koniec block before the end of the code
+    virtual void OpenIf(const std::string& test) = 0;
+    virtual void OpenElse() = 0;
+    virtual void CloseIf() = 0;
+    virtual void OpenWhile(const std::string& test) = 0;
+    virtual void CloseWhile() = 0;
+    virtual void OpenDoWhile() = 0;
+    virtual void CloseDoWhile(const std::string& exitTest, const std::string& stayTest) = 0;
+    virtual void BreakIf(const std::string& test) = 0;
+    virtual void EmptyBody() {}
+    virtual std::string_view TrueText() const = 0;
+    virtual void OpenStates(int32_t entry) = 0;
+    virtual void OpenState(int32_t block, bool first) = 0;
+    virtual void CloseState() = 0;
+    virtual void CloseStates() = 0;
+
+private:
+    const ProgramCode* Program = nullptr;
+    const CodeOptions* Settings = nullptr;
+    std::string Text;
+    int Depth = 0;
+
+    std::string ExprText(const Expr& expr, Rank context) const;
+    void Comment(std::string_view text);
+    void Body(const Sequence& sequence);
+    void Emit(const Sequence& sequence, bool tail);
+    void Lines(const std::vector<Instruction>& lines);
+    void Emit(const Instruction& line);
+    void Loop(const LoopCode& loop);
+    void States(const StateCode& states);
+    void GoTo(int32_t target);
+};
+
+std::string BlockList(const std::vector<int32_t>& blocks);

@@ -1,0 +1,410 @@
+#include "codegen/LanguageWriters.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::string_view Runtime = R"runtime(#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <initializer_list>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+// Wartości schematu mają 32 bity; rachunki idą na 64 bitach, a wrap() przycina wynik.
+using Int = long long;
+using Messages = std::vector<std::string>;
+
+const bool DYNAMIC_ARRAYS = @DYNAMIC@; // tablice rosną przy odwołaniu poza ich rozmiar
+const Int INITIAL_VALUE = @INITIAL@;   // wartość początkowa zmiennych i tablic
+const Int MAX_SIZE = 32000;            // największy rozmiar jednego wymiaru tablicy
+const std::string SYNTAX = "Niedozwolona składnia.";
+
+// Liczby schematu mają 32 bity: wynik spoza zakresu zawija się.
+Int wrap(Int value) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
+// Błąd wykonania: komunikaty na stderr i koniec programu.
+[[noreturn]] void fail(const std::string& message, const Messages& after = {}) {
+    std::cout.flush();
+    std::cerr << message << '\n';
+    for (const std::string& line : after) {
+        std::cerr << line << '\n';
+    }
+    std::exit(1);
+}
+
+// Dzielenie całkowite z obcięciem w stronę zera.
+Int divide(Int a, Int b) {
+    if (wrap(b) == 0) {
+        fail("Dzielenie przez zero.");
+    }
+    return wrap(wrap(a) / wrap(b));
+}
+
+// Liczba zapisana cyframi, z minusem lub bez; false, gdy to nie liczba.
+bool parse_integer(const std::string& text, Int& value) {
+    const bool negative = !text.empty() && text[0] == '-';
+    value = 0;
+    for (size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9' || (value = value * 10 + (text[i] - '0')) > 2147483648) {
+            return false;
+        }
+    }
+    value = negative ? -value : value;
+    return value <= 2147483647;
+}
+
+// Zawartości nawiasów otwieranych na danym poziomie zagnieżdżenia.
+std::vector<std::string> groups(const std::string& text, int level) {
+    std::vector<std::string> found;
+    int depth = 0;
+    size_t start = std::string::npos;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '(' && ++depth == level) {
+            start = i + 1;
+        } else if (text[i] == ')') {
+            if (depth == level && start != std::string::npos) {
+                found.push_back(text.substr(start, i - start));
+                start = std::string::npos;
+            }
+            --depth;
+        }
+    }
+    return found;
+}
+
+// Tablica o indeksach od 1 w najwyżej trzech wymiarach: t(i), t(i, j), t(i, j, k).
+struct Array {
+    using Place = std::array<Int, 3>;
+    std::string name;
+    Place declared, size;
+    std::map<Place, Int> cells;
+
+    explicit Array(std::string name, Int d1 = 1, Int d2 = 1, Int d3 = 1)
+        : name(std::move(name)), declared{d1, d2, d3}, size{d1, d2, d3} {}
+
+    Place place(std::initializer_list<Int> index, const Messages& after) {
+        Place at{1, 1, 1};
+        std::transform(index.begin(), index.end(), at.begin(), wrap);
+        bool inside = true, allowed = true;
+        for (int d = 0; d < 3; ++d) {
+            inside = inside && at[d] >= 1 && at[d] <= size[d];
+            allowed = allowed && at[d] >= 1 && at[d] <= MAX_SIZE;
+        }
+        if (!inside && DYNAMIC_ARRAYS && allowed) {
+            for (int d = 0; d < 3; ++d) {
+                size[d] = std::max(size[d], at[d]);
+            }
+        } else if (!inside) {
+            std::string message = "Odwołanie poza obszar tablicy.\nRozmiar: [" +
+                                  std::to_string(size[0]) + "," + std::to_string(size[1]) + "," +
+                                  std::to_string(size[2]) + "]\nWywołanie: " + name + "[" +
+                                  std::to_string(at[0]) + "," + std::to_string(at[1]) + "," +
+                                  std::to_string(at[2]) + "]";
+            if (DYNAMIC_ARRAYS) {
+                message += "\nMaksymalny rozmiar dynamicznej tablicy: " + std::to_string(MAX_SIZE);
+            }
+            fail(message, after);
+        }
+        return at;
+    }
+
+    Int peek(const Place& at) const {
+        const auto found = cells.find(at);
+        if (found != cells.end()) {
+            return found->second;
+        }
+        const bool isDeclared = at[0] <= declared[0] && at[1] <= declared[1] && at[2] <= declared[2];
+        return isDeclared ? INITIAL_VALUE : 0;
+    }
+
+    Int& cell(std::initializer_list<Int> index, const Messages& after = {SYNTAX}) {
+        const Place at = place(index, after);
+        return cells.emplace(at, peek(at)).first->second;
+    }
+
+    Int& operator()(Int x, Int y = 1, Int z = 1) { return cell({x, y, z}); }
+
+    // Wypełnia tablicę listą: (1,2), ((1,2),(3,4)) lub (((1,2),(3,4)),((5,6),(7,8))).
+    void fill(const std::string& text, const Messages& after = {SYNTAX}) {
+        const auto opening = std::count(text.begin(), text.end(), '(');
+        if (opening == 0 || opening != std::count(text.begin(), text.end(), ')')) {
+            fail("Nieprawidłowa ilość nawiasów.", after);
+        }
+        Messages failed{SYNTAX};
+        failed.insert(failed.end(), after.begin(), after.end());
+        struct Row { std::string list; Int y, z; };
+        std::vector<Row> rows;
+        if (text.size() > 2 && text[2] == '(') {
+            Int z = 0;
+            for (const std::string& layer : groups(text, 2)) {
+                Int y = 0;
+                ++z;
+                for (const std::string& row : groups("(" + layer + ")", 2)) {
+                    rows.push_back({"(" + row + ")", ++y, z});
+                }
+            }
+        } else if (text[1] == '(') {
+            Int y = 0;
+            for (const std::string& row : groups(text, 2)) {
+                rows.push_back({"(" + row + ")", ++y, 1});
+            }
+        } else {
+            rows.push_back({text, 1, 1});
+        }
+        for (const Row& row : rows) {
+            const std::string entries = row.list.substr(1, row.list.size() - 2) + ",";
+            Int x = 0;
+            for (size_t start = 0, comma; (comma = entries.find(',', start)) != std::string::npos;
+                 start = comma + 1) {
+                Int value = 0;
+                if (!parse_integer(entries.substr(start, comma - start), value)) {
+                    fail(SYNTAX, after);
+                }
+                cell({++x, row.y, row.z}, failed) = value;
+            }
+        }
+    }
+};
+
+// read: jeden wiersz wejścia bez odstępów; liczba albo lista w nawiasach.
+void read_into(const std::string& label, Array& array, std::initializer_list<Int> index = {1}) {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::string text;
+        for (const char c : line) {
+            if (c != '\r' && c != ' ') {
+                text += c;
+            }
+        }
+        Int value = 0;
+        if (text.find('(') != std::string::npos) {
+            array.fill(text, {"Wprowadzona tablica jest błędna.\nSpróbuj dodać nawiasy na "
+                              "początku i końcu dla każdego wymiaru tablicy."});
+            return;
+        }
+        if (parse_integer(text, value)) {
+            array.cell(index, {"Błąd wejścia/wyjścia.\n"
+                               "Próba przypisania wartości dla nieużywanej zmiennej."}) = value;
+            return;
+        }
+        std::cerr << "Wprowadzona wartość jest błędna." << std::endl;
+    }
+    std::cout.flush();
+    std::exit(3);
+}
+
+// read do zwykłej zmiennej: lista trafia do niej jak do tablicy 1×1×1.
+Int read_value(const std::string& label) {
+    std::string name = label;
+    for (char& c : name) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    Array box(name);
+    read_into(label, box);
+    return box.peek({1, 1, 1});
+}
+
+void write_value(const std::string& label, Int value) {
+    std::cout << label << '=' << value << '\n';
+}
+
+void write_element(const std::string& label, Array& array, std::initializer_list<Int> index) {
+    write_value(label, array.cell(index, {"Błąd wejścia/wyjścia.\n"
+                                          "Próba odczytu wartości z nieużywanej zmiennej."}));
+}
+
+// write całej tablicy w postaci, którą read przyjmie z powrotem.
+void write_array(const std::string& label, const Array& array) {
+    const auto row = [&](Int y, Int z) {
+        std::string text = "(";
+        for (Int x = 1; x <= array.size[0]; ++x) {
+            text += (x > 1 ? "," : "") + std::to_string(array.peek({x, y, z}));
+        }
+        return text + ")";
+    };
+    std::string text;
+    if (array.size[0] == 1 && array.size[1] == 1 && array.size[2] == 1) {
+        text = std::to_string(array.peek({1, 1, 1}));
+    } else if (array.size[1] == 1 && array.size[2] == 1) {
+        text = row(1, 1);
+    } else {
+        text = "(";
+        for (Int z = 1; z <= array.size[2]; ++z) {
+            std::string layer;
+            for (Int y = 1; y <= array.size[1]; ++y) {
+                layer += (y > 1 ? (array.size[2] == 1 ? ",\n " : ",") : "") + row(y, z);
+            }
+            text += (z > 1 ? "," : "") + (array.size[2] == 1 ? layer : "(" + layer + ")");
+        }
+        text += ")";
+    }
+    std::cout << label << '=' << text << '\n';
+}
+)runtime";
+
+constexpr std::array<std::string_view, 102> Reserved = {
+    "alignas",       "alignof",     "and",
+    "and_eq",        "asm",         "auto",
+    "bitand",        "bitor",       "bool",
+    "break",         "case",        "catch",
+    "char",          "char8_t",     "char16_t",
+    "char32_t",      "class",       "compl",
+    "concept",       "const",       "consteval",
+    "constexpr",     "constinit",   "const_cast",
+    "continue",      "co_await",    "co_return",
+    "co_yield",      "decltype",    "default",
+    "delete",        "do",          "double",
+    "dynamic_cast",  "else",        "enum",
+    "explicit",      "export",      "extern",
+    "false",         "float",       "for",
+    "friend",        "goto",        "if",
+    "inline",        "int",         "long",
+    "mutable",       "namespace",   "new",
+    "noexcept",      "not",         "not_eq",
+    "nullptr",       "operator",    "or",
+    "or_eq",         "private",     "protected",
+    "public",        "register",    "reinterpret_cast",
+    "requires",      "return",      "short",
+    "signed",        "sizeof",      "static",
+    "static_assert", "static_cast", "struct",
+    "switch",        "template",    "this",
+    "thread_local",  "throw",       "true",
+    "try",           "typedef",     "typeid",
+    "typename",      "union",       "unsigned",
+    "using",         "virtual",     "void",
+    "volatile",      "wchar_t",     "while",
+    "xor",           "xor_eq",      "std",
+    "main",          "stan",        "wrap",
+    "fail",          "divide",      "errno",
+    "stdin",         "stdout",      "stderr",
+};
+
+constexpr std::array<std::string_view, 7> RuntimeNames = {
+    "parse_integer", "groups",        "read_into",   "read_value",
+    "write_value",   "write_element", "write_array",
+};
+
+std::string Replaced(std::string text, std::string_view key, std::string_view value) {
+    const size_t at = text.find(key);
+    return at == std::string::npos ? text : text.replace(at, key.size(), value);
+}
+
+class CppWriter final : public CodeWriter {
+    std::string_view CommentMark() const override { return "//"; }
+    std::string_view TrueText() const override { return "true"; }
+    bool IsReserved(std::string_view name) const override {
+        return std::find(Reserved.begin(), Reserved.end(), name) != Reserved.end() ||
+               std::find(RuntimeNames.begin(), RuntimeNames.end(), name) != RuntimeNames.end();
+    }
+    bool WrapsInnerProducts() const override { return true; }
+    std::string Quoted(std::string_view utf8) const override {
+        std::string text = "\"";
+        for (const char c : utf8) {
+            if (c == '"' || c == '\\' || c == '?') {
+                text += '\\';
+            }
+            text += c == '\n' ? std::string("\\n") : std::string(1, c);
+        }
+        return text + "\"";
+    }
+    std::string Statement(std::string_view text) const override { return std::string(text) + ";"; }
+    std::string Assign(std::string_view target, std::string_view value) const override {
+        return std::string(target) + " = " + std::string(value) + ";";
+    }
+    std::string IndexArguments(const std::vector<std::string>& indices) const override {
+        return indices.empty() ? std::string() : ", {" + Joined(indices) + "}";
+    }
+    std::string Element(const std::string& name,
+                        const std::vector<std::string>& indices) const override {
+        return name + "(" + Joined(indices) + ")";
+    }
+    std::string StoreElement(const std::string& name, const std::vector<std::string>& indices,
+                             std::string_view value) const override {
+        return Assign(Element(name, indices), value);
+    }
+    std::string ComparisonText(Comparison op) const override {
+        constexpr std::string_view texts[] = {"==", "!=", "<", ">", "<=", ">="};
+        return std::string(texts[static_cast<int>(op)]);
+    }
+
+    static std::string Joined(const std::vector<std::string>& items) {
+        std::string text;
+        for (const std::string& item : items) {
+            text += (text.empty() ? "" : ", ") + item;
+        }
+        return text;
+    }
+
+    void Prologue() override {
+        std::string runtime =
+            Replaced(std::string(Runtime), "@DYNAMIC@", Options().DynamicArrays ? "true" : "false");
+        runtime = Replaced(runtime, "@INITIAL@", std::to_string(Options().InitialValue));
+        Line("// " +
+             (Options().Title.empty() ? std::string("Schemat blokowy")
+                                      : "Schemat " + Options().Title) +
+             " w języku C++17, razem z małym środowiskiem wykonania.");
+        Raw(runtime);
+        Line("");
+        Line("int main() {");
+        Indent();
+        std::string scalars;
+        for (const Variable& variable : Variables()) {
+            if (variable.IsArray) {
+                Line("Array " + Name(variable.Name) + "(\"" + variable.Name + "\", " +
+                     std::to_string(variable.Sizes[0]) + ", " + std::to_string(variable.Sizes[1]) +
+                     ", " + std::to_string(variable.Sizes[2]) + ");");
+            } else {
+                scalars +=
+                    (scalars.empty() ? "Int " : ", ") + Name(variable.Name) + " = INITIAL_VALUE";
+            }
+        }
+        if (!scalars.empty()) {
+            Line(scalars + ";");
+        }
+    }
+    void Epilogue() override {
+        Dedent();
+        Line("}");
+    }
+    void Stop() override { Line("return 0;"); }
+    void OpenIf(const std::string& test) override { Line("if (" + test + ") {"); }
+    void OpenElse() override { Line("} else {"); }
+    void CloseIf() override { Line("}"); }
+    void OpenWhile(const std::string& test) override { Line("while (" + test + ") {"); }
+    void CloseWhile() override { Line("}"); }
+    void OpenDoWhile() override { Line("do {"); }
+    void CloseDoWhile(const std::string&, const std::string& stayTest) override {
+        Line("} while (" + stayTest + ");");
+    }
+    void BreakIf(const std::string& test) override { Line("if (" + test + ") break;"); }
+    void OpenStates(int32_t entry) override {
+        Line("for (int stan = " + std::to_string(entry) + "; stan != 0;) {");
+        Indent();
+        Line("switch (stan) {");
+    }
+    void OpenState(int32_t block, bool) override { Line("case " + std::to_string(block) + ":"); }
+    void CloseState() override {
+        Indent();
+        Line("break;");
+        Dedent();
+    }
+    void CloseStates() override {
+        Line("}");
+        Dedent();
+        Line("}");
+    }
+};
+
+} // namespace
+
+std::unique_ptr<CodeWriter> MakeCppWriter() {
+    return std::make_unique<CppWriter>();
+}

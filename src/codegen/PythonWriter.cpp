@@ -1,0 +1,337 @@
+#include "codegen/LanguageWriters.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::string_view Runtime = R"runtime(import sys
+
+DYNAMIC_ARRAYS = @DYNAMIC@  # tablice rosną przy odwołaniu poza ich rozmiar
+INITIAL_VALUE = @INITIAL@  # wartość początkowa zmiennych i tablic
+MAX_SIZE = 32000  # największy rozmiar jednego wymiaru tablicy
+SYNTAX = "Niedozwolona składnia."
+
+
+def wrap(value):
+    """Liczby schematu mają 32 bity: wynik spoza zakresu zawija się."""
+    return (value + 2**31) % 2**32 - 2**31
+
+
+def fail(*messages):
+    """Błąd wykonania: komunikaty na stderr i koniec programu."""
+    sys.stdout.flush()
+    print(*messages, sep="\n", file=sys.stderr)
+    sys.exit(1)
+
+
+def divide(a, b):
+    """Dzielenie całkowite z obcięciem w stronę zera."""
+    a, b = wrap(a), wrap(b)
+    if b == 0:
+        fail("Dzielenie przez zero.")
+    quotient = abs(a) // abs(b)
+    return wrap(quotient if (a < 0) == (b < 0) else -quotient)
+
+
+def parse_integer(text):
+    """Liczba zapisana cyframi, z minusem lub bez; None, gdy to nie liczba."""
+    digits = text[1:] if text.startswith("-") else text
+    if any(c not in "0123456789" for c in digits):
+        return None
+    value = -int(digits or "0") if text.startswith("-") else int(digits or "0")
+    return value if -2**31 <= value < 2**31 else None
+
+
+def groups(text, level):
+    """Zawartości nawiasów otwieranych na danym poziomie zagnieżdżenia."""
+    found, depth, start = [], 0, None
+    for i, c in enumerate(text):
+        if c == "(":
+            depth += 1
+            if depth == level:
+                start = i + 1
+        elif c == ")":
+            if depth == level and start is not None:
+                found.append(text[start:i])
+                start = None
+            depth -= 1
+    return found
+
+
+class Array:
+    """Tablica o indeksach od 1 w najwyżej trzech wymiarach; t[i], t[i, j], t[i, j, k]."""
+
+    def __init__(self, name, *size):
+        self.name = name
+        self.declared = list(size) + [1] * (3 - len(size))
+        self.size = list(self.declared)
+        self.cells = {}
+
+    def place(self, index, after):
+        index = tuple(index) if isinstance(index, tuple) else (index,)
+        index = tuple(wrap(i) for i in index) + (1,) * (3 - len(index))
+        if all(1 <= i <= s for i, s in zip(index, self.size)):
+            return index
+        if DYNAMIC_ARRAYS and all(1 <= i <= MAX_SIZE for i in index):
+            self.size = [max(s, i) for s, i in zip(self.size, index)]
+            return index
+        message = ("Odwołanie poza obszar tablicy.\nRozmiar: [%d,%d,%d]\n" % tuple(self.size)
+                   + "Wywołanie: %s[%d,%d,%d]" % ((self.name,) + index))
+        if DYNAMIC_ARRAYS:
+            message += "\nMaksymalny rozmiar dynamicznej tablicy: %d" % MAX_SIZE
+        fail(message, *after)
+
+    def peek(self, index):
+        declared = all(i <= d for i, d in zip(index, self.declared))
+        return self.cells.get(index, INITIAL_VALUE if declared else 0)
+
+    def get(self, index, *after):
+        return self.peek(self.place(index, after or (SYNTAX,)))
+
+    def put(self, index, value, *after):
+        self.cells[self.place(index, after or (SYNTAX,))] = value
+
+    __getitem__ = get
+    __setitem__ = put
+
+    def fill(self, text, *after):
+        """Wypełnia tablicę listą: (1,2), ((1,2),(3,4)) lub (((1,2),(3,4)),((5,6),(7,8)))."""
+        after = after or (SYNTAX,)
+        if text.count("(") == 0 or text.count("(") != text.count(")"):
+            fail("Nieprawidłowa ilość nawiasów.", *after)
+        if text[2:3] == "(":
+            rows = [("(%s)" % row, y, z) for z, layer in enumerate(groups(text, 2), 1)
+                    for y, row in enumerate(groups("(%s)" % layer, 2), 1)]
+        elif text[1] == "(":
+            rows = [("(%s)" % row, y, 1) for y, row in enumerate(groups(text, 2), 1)]
+        else:
+            rows = [(text, 1, 1)]
+        for row, y, z in rows:
+            for x, entry in enumerate(row[1:-1].split(","), 1):
+                value = parse_integer(entry)
+                if value is None:
+                    fail(SYNTAX, *after)
+                self.put((x, y, z), value, SYNTAX, *after)
+
+
+def read_into(label, array, *index):
+    """read: jeden wiersz wejścia bez odstępów; liczba albo lista w nawiasach."""
+    while True:
+        line = sys.stdin.readline()
+        if not line:
+            sys.exit(3)
+        text = line.replace("\r", "").replace("\n", "").replace(" ", "")
+        if "(" in text:
+            array.fill(text, "Wprowadzona tablica jest błędna.\nSpróbuj dodać nawiasy"
+                       " na początku i końcu dla każdego wymiaru tablicy.")
+            return
+        value = parse_integer(text)
+        if value is not None:
+            array.put(index or (1,), value, "Błąd wejścia/wyjścia.\n"
+                      "Próba przypisania wartości dla nieużywanej zmiennej.")
+            return
+        print("Wprowadzona wartość jest błędna.", file=sys.stderr)
+
+
+def read_value(label):
+    """read do zwykłej zmiennej: lista trafia do niej jak do tablicy 1×1×1."""
+    box = Array(label.lower())
+    read_into(label, box)
+    return box.peek((1, 1, 1))
+
+
+def write_value(label, value):
+    print("%s=%d" % (label, value))
+
+
+def write_element(label, array, *index):
+    write_value(label, array.get(index, "Błąd wejścia/wyjścia.\n"
+                       "Próba odczytu wartości z nieużywanej zmiennej."))
+
+
+def write_array(label, array):
+    """write całej tablicy w postaci, którą read przyjmie z powrotem."""
+    d1, d2, d3 = array.size
+    def row(y, z):
+        return "(%s)" % ",".join(str(array.peek((x, y, z))) for x in range(1, d1 + 1))
+    if d1 == d2 == d3 == 1:
+        text = str(array.peek((1, 1, 1)))
+    elif d2 == d3 == 1:
+        text = row(1, 1)
+    elif d3 == 1:
+        text = "(%s)" % ",\n ".join(row(y, 1) for y in range(1, d2 + 1))
+    else:
+        text = "(%s)" % ",".join("(%s)" % ",".join(row(y, z) for y in range(1, d2 + 1))
+                                 for z in range(1, d3 + 1))
+    print("%s=%s" % (label, text))
+)runtime";
+
+constexpr std::array<std::string_view, 51> Reserved = {
+    "and",
+    "as",
+    "assert",
+    "async",
+    "await",
+    "break",
+    "class",
+    "continue",
+    "def",
+    "del",
+    "elif",
+    "else",
+    "except",
+    "finally",
+    "for",
+    "from",
+    "global",
+    "if",
+    "import",
+    "in",
+    "is",
+    "lambda",
+    "nonlocal",
+    "not",
+    "or",
+    "pass",
+    "raise",
+    "return",
+    "try",
+    "while",
+    "with",
+    "yield",
+    "sys",
+    "wrap",
+    "fail",
+    "divide",
+    "groups",
+    "read_into",
+    "read_value",
+    "write_value",
+    "write_element",
+    "write_array",
+    "parse_integer",
+    "main",
+    "stan",
+    "print",
+    "range",
+    "str",
+    "max_size",
+    "syntax",
+    "abs",
+};
+
+std::string Replaced(std::string text, std::string_view key, std::string_view value) {
+    const size_t at = text.find(key);
+    return at == std::string::npos ? text : text.replace(at, key.size(), value);
+}
+
+class PythonWriter final : public CodeWriter {
+    std::string_view CommentMark() const override { return "#"; }
+    std::string_view TrueText() const override { return "True"; }
+    bool IsReserved(std::string_view name) const override {
+        return std::find(Reserved.begin(), Reserved.end(), name) != Reserved.end();
+    }
+    std::string Quoted(std::string_view utf8) const override {
+        std::string text = "\"";
+        for (const char c : utf8) {
+            if (c == '"' || c == '\\') {
+                text += '\\';
+            }
+            text += c == '\n' ? std::string("\\n") : std::string(1, c);
+        }
+        return text + "\"";
+    }
+    std::string Statement(std::string_view text) const override { return std::string(text); }
+    std::string Assign(std::string_view target, std::string_view value) const override {
+        return std::string(target) + " = " + std::string(value);
+    }
+    std::string IndexArguments(const std::vector<std::string>& indices) const override {
+        std::string text;
+        for (const std::string& index : indices) {
+            text += ", " + index;
+        }
+        return text;
+    }
+    std::string Element(const std::string& name,
+                        const std::vector<std::string>& indices) const override {
+        return name + "[" + IndexArguments(indices).substr(2) + "]";
+    }
+    std::string StoreElement(const std::string& name, const std::vector<std::string>& indices,
+                             std::string_view value) const override {
+        return Assign(Element(name, indices), value);
+    }
+    std::string ComparisonText(Comparison op) const override {
+        constexpr std::string_view texts[] = {"==", "!=", "<", ">", "<=", ">="};
+        return std::string(texts[static_cast<int>(op)]);
+    }
+
+    void Prologue() override {
+        std::string runtime =
+            Replaced(std::string(Runtime), "@DYNAMIC@", Options().DynamicArrays ? "True" : "False");
+        runtime = Replaced(runtime, "@INITIAL@", std::to_string(Options().InitialValue));
+        Line("# " +
+             (Options().Title.empty() ? std::string("Schemat blokowy")
+                                      : "Schemat " + Options().Title) +
+             " w języku Python 3, razem z małym środowiskiem wykonania.");
+        Raw(runtime);
+        Line("");
+        Line("");
+        Line("def main():");
+        Indent();
+        std::string scalars;
+        for (const Variable& variable : Variables()) {
+            if (variable.IsArray) {
+                Line(Name(variable.Name) + " = Array(\"" + variable.Name + "\", " +
+                     std::to_string(variable.Sizes[0]) + ", " + std::to_string(variable.Sizes[1]) +
+                     ", " + std::to_string(variable.Sizes[2]) + ")");
+            } else {
+                scalars += Name(variable.Name) + " = ";
+            }
+        }
+        if (!scalars.empty()) {
+            Line(scalars + "INITIAL_VALUE");
+        }
+    }
+    void Epilogue() override {
+        Dedent();
+        Line("");
+        Line("");
+        Line("main()");
+    }
+    void Stop() override { Line("return"); }
+    void OpenIf(const std::string& test) override { Line("if " + test + ":"); }
+    void OpenElse() override { Line("else:"); }
+    void CloseIf() override {}
+    void OpenWhile(const std::string& test) override { Line("while " + test + ":"); }
+    void CloseWhile() override {}
+    void OpenDoWhile() override { Line("while True:"); }
+    void CloseDoWhile(const std::string& exitTest, const std::string&) override {
+        Indent();
+        BreakIf(exitTest);
+        Dedent();
+    }
+    void BreakIf(const std::string& test) override {
+        Line("if " + test + ":");
+        Indent();
+        Line("break");
+        Dedent();
+    }
+    void EmptyBody() override { Line("pass"); }
+    void OpenStates(int32_t entry) override {
+        Line("stan = " + std::to_string(entry));
+        Line("while stan != 0:");
+        Indent();
+    }
+    void OpenState(int32_t block, bool first) override {
+        Line(std::string(first ? "if" : "elif") + " stan == " + std::to_string(block) + ":");
+    }
+    void CloseState() override {}
+    void CloseStates() override { Dedent(); }
+};
+
+} // namespace
+
+std::unique_ptr<CodeWriter> MakePythonWriter() {
+    return std::make_unique<PythonWriter>();
+}

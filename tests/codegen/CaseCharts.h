@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/Flowchart.h"
+
+#include <cstdint>
+
+// Flowcharts of every shape the code generator meets, for the tests that run and read the code.
+
+Flowchart NestedDecisions();   // read a, b; ifs inside ifs, one with AltIsYes clear
+Flowchart CountUpDoWhile();    // the test after the body, looping back along "Tak"
+Flowchart ExitInTheMiddle();   // statements before the loop's test, leaving along "Tak"
+Flowchart JumpIntoLoop();      // a decision before the loop leads into its body
+Flowchart LoopWithTwoExits();  // two decisions leave the loop for the same block
+Flowchart KoniecInsideLoop();  // a second Koniec block reached from within the loop
+Flowchart MissingLinks();      // a decision whose "Nie" exit leads nowhere
+Flowchart RandomExpressions(); // reproducible random expressions on a, b, c, d read in
+// A reproducible random flowchart, often unstructured, that always reaches Koniec: each
+// processing block counts, its decision's "Nie" exit only leads further on, "Tak" anywhere.
+Flowchart RandomFlowchart(uint32_t seed);

@@ -1,0 +1,237 @@
+// Every flowchart, written as Python, C++ and Pascal, compiled and run, prints what the
+// command-line run prints: the same standard output, error messages and exit code.
+#include "CaseCharts.h"
+#include "ChartBuilder.h"
+#include "ExampleFlowcharts.h"
+#include "app/headless/HeadlessRun.h"
+#include "codegen/CodeGenerator.h"
+#include "core/AlgFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunCase {
+    std::string Name;
+    Flowchart Chart;
+    std::vector<std::string> Inputs; // one run for each
+    std::vector<std::string> Options = {};
+};
+
+// A folder of its own for one test's files, removed however the test ends.
+struct TempFolder {
+    explicit TempFolder(const std::string& name)
+        : Path(fs::temp_directory_path() /
+               ("trelindo-codegen-" + std::to_string(::getpid()) + "-" + name)) {
+        fs::remove_all(Path);
+        fs::create_directories(Path);
+    }
+    ~TempFolder() { fs::remove_all(Path); }
+    const fs::path Path;
+};
+
+struct Outcome {
+    std::string Out;
+    std::string Err;
+    int Code = 0;
+};
+
+std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void Store(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+// Runs a shell command in `folder` with `input` on its standard input.
+Outcome RunInFolder(const fs::path& folder, const std::string& command, const std::string& input) {
+    Store(folder / "input.txt", input);
+    const std::string line =
+        "cd '" + folder.string() + "' && " + command + " < input.txt > out.txt 2> err.txt";
+    const int status = std::system(line.c_str());
+    return {Contents(folder / "out.txt"), Contents(folder / "err.txt"),
+            WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+Outcome RunReference(const fs::path& file, const std::vector<std::string>& options,
+                     const std::string& input) {
+    std::vector<std::string> words = {"trelindo", "--run", file.string()};
+    words.insert(words.end(), options.begin(), options.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunHeadless(static_cast<int>(argv.size()), argv.data(), in, out, err);
+    return {out.str(), err.str(), code};
+}
+
+CodeOptions CodeOptionsFrom(const std::vector<std::string>& options) {
+    CodeOptions code;
+    for (size_t i = 0; i < options.size(); ++i) {
+        if (options[i] == "--no-dynamic-arrays") {
+            code.DynamicArrays = false;
+        } else if (options[i] == "--initial-value") {
+            code.InitialValue = std::stoi(options[++i]);
+        }
+    }
+    return code;
+}
+
+struct Toolchain {
+    CodeLanguage Language;
+    std::string_view Tool;
+    std::string_view Source;
+    std::string_view Build; // "" when the source runs as it is
+    std::string_view Start;
+};
+
+const Toolchain Toolchains[] = {
+    {CodeLanguage::Python, PYTHON3, "program.py", "", PYTHON3 " program.py"},
+    {CodeLanguage::Cpp, GXX, "program.cpp", GXX " -std=c++17 -o program program.cpp", "./program"},
+    {CodeLanguage::Pascal, FPC, "program.pas", FPC " -v0 -oprogram program.pas", "./program"},
+};
+
+std::vector<RunCase> Cases() {
+    std::vector<RunCase> cases;
+    const std::map<std::string, std::vector<std::string>> exampleInputs = {
+        {"suma.alg", {"10\n", "0\n", "abc\n7\n", ""}},
+        {"najwieksza.alg", {""}},
+        {"sortowanie.alg", {""}},
+        {"odliczanie.alg", {"3\n", "-1\n"}},
+    };
+    for (Example& example : BuildExamples()) {
+        const std::string name = fs::path(example.FileName).stem().string();
+        cases.push_back({name, std::move(example.Chart), exampleInputs.at(example.FileName)});
+    }
+    cases.push_back(
+        {"NestedDecisions", NestedDecisions(), {"5\n3\n", "-5\n-7\n", "4\n4\n", "1\n9\n"}});
+    cases.push_back({"DoWhile", CountUpDoWhile(), {"5\n", "1\n", "0\n"}});
+    cases.push_back({"ExitInTheMiddle", ExitInTheMiddle(), {"3\n", "0\n"}});
+    cases.push_back({"JumpIntoLoop", JumpIntoLoop(), {"8\n", "3\n"}});
+    cases.push_back({"TwoExits", LoopWithTwoExits(), {"4\n", "20\n"}});
+    cases.push_back({"KoniecInsideLoop", KoniecInsideLoop(), {"10\n", "3\n"}});
+    cases.push_back({"MissingLink", MissingLinks(), {"1\n", "-1\n"}});
+    cases.push_back({"Arithmetic",
+                     ChartBuilder::Chain(
+                         {{bkProcess, "a=2147483647+1\rb=65536*65536+7\rc=-7/2\rd=7/-2\r"
+                                      "e=2-4*-3\rf=-5/2*2\rg=2-(3-4)\rh=-(2+3)\ri=--5\rj=5-+3\r"
+                                      "k=2*--3\rl=2147483647*3\rm=(0-2147483647-1)/(0-1)\r"
+                                      "n=100/7/2\ro=0-a\rp=a*a+b*b+l*l"},
+                          {bkInputOutput, "write a\rwrite b\rwrite c\rwrite d\rwrite e\rwrite f\r"
+                                          "write g\rwrite h\rwrite i\rwrite j\rwrite k\rwrite l\r"
+                                          "write m\rwrite n\rwrite o\rwrite p"}}),
+                     {""}});
+    cases.push_back(
+        {"DivisionByZero",
+         ChartBuilder::Chain(
+             {{bkInputOutput, "read d"}, {bkProcess, "x=10/d"}, {bkInputOutput, "write x"}}),
+         {"3\n", "0\n"}});
+    const Flowchart arrays = ChartBuilder::Chain(
+        {{bkProcess, "dim a[2,2]\rset a=((1,2),(3,4))\rdim c[2,2,2]\r"
+                     "set c=(((1,2),(3,4)),((5,6),(7,8)))\rread i"},
+         {bkInputOutput, "read i"},
+         {bkProcess, "a[i,i]=9\rx[i]=5\ry=c[2,2,2]+a[1,2]"},
+         {bkInputOutput, "write a\rwrite c\rwrite x\rwrite y\rwrite c[2,1,i-1]\rwrite Y"}});
+    cases.push_back({"Arrays", arrays, {"2\n", "3\n", "0\n", "32001\n"}});
+    cases.push_back({"ArraysFixed", arrays, {"2\n", "3\n"}, {"--no-dynamic-arrays"}});
+    const Flowchart lists = ChartBuilder::Chain({{bkProcess, "dim t[3]"},
+                                                 {bkInputOutput, "read t\rread u\rread t[2]"},
+                                                 {bkInputOutput, "write t\rwrite u\rwrite t[u]"}});
+    const std::vector<std::string> listInputs = {
+        "(1,2,3)\n5\n7\n", "( 1, 2, 3, 4 )\n(3)\n8\n", "(1,2\n", "x\n(4,5,6)\n\n-4\n",
+        "(1,x)\n",         "(1,2)\n(2,3)\n",           "5\n",    ""};
+    cases.push_back({"ReadLists", lists, listInputs});
+    cases.push_back({"ReadListsFixed", lists, listInputs, {"--no-dynamic-arrays"}});
+    cases.push_back({"InitialValue",
+                     ChartBuilder::Chain(
+                         {{bkProcess, "dim t[2]\rt[4]=1"}, {bkInputOutput, "write x\rwrite t"}}),
+                     {""},
+                     {"--initial-value", "7"}});
+    cases.push_back({"FillErrors",
+                     ChartBuilder::Chain({{bkInputOutput, "read n"},
+                                          {bkProcess, "dim t[2]\rset t=(1,x)"},
+                                          {bkInputOutput, "write t"}}),
+                     {"1\n"}});
+    cases.push_back(
+        {"BadLines", ChartBuilder::Chain({{bkProcess, "x=1"}, {bkInputOutput, "print x"}}), {""}});
+    cases.push_back({"ReservedNames",
+                     ChartBuilder::Chain({{bkProcess, "begin=1\rint=2\rdef=3\rstan=4\rwrap=5\r"
+                                                      "end=begin+int+def+stan+wrap"},
+                                          {bkInputOutput, "write end\rwrite stan\rwrite Wrap"}}),
+                     {""}});
+    for (const uint32_t seed : {3U, 17U, 29U, 41U}) {
+        cases.push_back({"RandomFlowchart" + std::to_string(seed), RandomFlowchart(seed), {""}});
+    }
+    cases.push_back({"RandomExpressions",
+                     RandomExpressions(),
+                     {"7\n-3\n12\n5\n", "-40\n9\n1\n-6\n", "0\n2\n-1\n33\n"}});
+    return cases;
+}
+
+class GeneratedCodeRun : public testing::TestWithParam<size_t> {};
+
+TEST_P(GeneratedCodeRun, PrintsWhatTheRunPrints) {
+    RunCase run = std::move(Cases()[GetParam()]);
+    const TempFolder temp(run.Name);
+    const fs::path& folder = temp.Path;
+    const fs::path file = folder / (run.Name + ".alg");
+    ASSERT_EQ(WriteAlgFile(file, run.Chart), AlgFileStatus::Ok);
+
+    for (const Toolchain& toolchain : Toolchains) {
+        ASSERT_FALSE(toolchain.Tool.empty())
+            << "no compiler or interpreter found at configure time";
+        Store(folder / toolchain.Source,
+              GenerateCode(run.Chart, toolchain.Language, CodeOptionsFrom(run.Options)));
+        if (!toolchain.Build.empty()) {
+            const Outcome build = RunInFolder(folder, std::string(toolchain.Build), "");
+            ASSERT_EQ(build.Code, 0) << toolchain.Source << ":\n" << build.Out << build.Err;
+        }
+        for (const std::string& input : run.Inputs) {
+            const Outcome expected = RunReference(file, run.Options, input);
+            const Outcome actual = RunInFolder(folder, std::string(toolchain.Start), input);
+            SCOPED_TRACE(std::string(toolchain.Source) + " with input \"" + input + "\"");
+            EXPECT_EQ(actual.Out, expected.Out);
+            EXPECT_EQ(actual.Err, expected.Err);
+            EXPECT_EQ(actual.Code, expected.Code);
+        }
+    }
+}
+
+// Many more random flowcharts, through Python alone, which needs no compiling.
+TEST(GeneratedPythonRun, RandomFlowchartsPrintWhatTheRunPrints) {
+    ASSERT_FALSE(std::string_view(PYTHON3).empty()) << "no python3 found at configure time";
+    const TempFolder temp("python");
+    const fs::path& folder = temp.Path;
+    for (uint32_t seed = 100; seed < 160; ++seed) {
+        const Flowchart chart = RandomFlowchart(seed);
+        const fs::path file = folder / "random.alg";
+        ASSERT_EQ(WriteAlgFile(file, chart), AlgFileStatus::Ok);
+        Store(folder / "program.py", GenerateCode(chart, CodeLanguage::Python, {}));
+        const Outcome expected = RunReference(file, {}, "");
+        const Outcome actual = RunInFolder(folder, PYTHON3 " program.py", "");
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        EXPECT_EQ(actual.Out, expected.Out);
+        EXPECT_EQ(actual.Err, expected.Err);
+        EXPECT_EQ(actual.Code, expected.Code);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flowcharts, GeneratedCodeRun, testing::Range<size_t>(0, Cases().size()),
+                         [](const testing::TestParamInfo<size_t>& info) {
+                             return Cases()[info.param].Name;
+                         });
+
+} // namespace
