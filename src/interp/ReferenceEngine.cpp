@@ -4,6 +4,7 @@
 #include "interp/Expression.h"
 #include "interp/Integer.h"
 #include "interp/LineText.h"
+#include "interp/RunMessages.h"
 #include "interp/RunPreparation.h"
 
 #include <algorithm>
@@ -12,28 +13,7 @@
 
 namespace {
 
-constexpr std::string_view SyntaxNotAllowed = "Niedozwolona składnia.";
-constexpr std::string_view NoNextBlock = "Brak połączenia z kolejnym blokiem.";
-
 template <class... Cases> struct Overloaded : Cases... { using Cases::operator()...; };
-
-bool Compare(Comparison op, int32_t left, int32_t right) {
-    switch (op) {
-    case Comparison::Equal:
-        return left == right;
-    case Comparison::NotEqual:
-        return left != right;
-    case Comparison::Less:
-        return left < right;
-    case Comparison::Greater:
-        return left > right;
-    case Comparison::LessOrEqual:
-        return left <= right;
-    case Comparison::GreaterOrEqual:
-        return left >= right;
-    }
-    return false;
-}
 
 // The contents of the groups that open at nesting level `level`, in order.
 std::vector<std::string_view> GroupsAtLevel(std::string_view text, int level) {
@@ -171,7 +151,7 @@ bool ReferenceEngine::EvaluateSide(std::string_view text, int32_t& value) {
     case EvalStatus::Syntax:
         return Fail(SyntaxNotAllowed);
     case EvalStatus::DivisionByZero:
-        return Fail("Dzielenie przez zero.");
+        return Fail(DivisionByZeroText);
     case EvalStatus::Ok:
         break;
     }

@@ -1,17 +1,16 @@
 #include "interp/RunController.h"
 
-#include "interp/ReferenceEngine.h"
+#include "interp/RunEngineFactory.h"
 
 RunController::RunController(const Flowchart& chart, const Options& options, RunHost& host,
                              AnalysisView& view)
-    : Chart(chart), Host(host), View(view), Variables(options, view, *this) {
+    : Chart(chart), Host(host), View(view), Opts(options), Variables(options, view, *this) {
     // The step commands are only offered during a run, but the controller never lacks an engine.
     NewEngine();
 }
 
 void RunController::NewEngine() {
-    Engine = std::make_unique<ReferenceEngine>(
-        RunContext{Chart, Variables, Position, Host, View, *this});
+    Engine = MakeRunEngine(Opts.Engine, RunContext{Chart, Variables, Position, Host, View, *this});
 }
 
 void RunController::StartRun() {

@@ -59,6 +59,7 @@ private:
     const Flowchart& Chart;
     RunHost& Host;
     AnalysisView& View;
+    const Options& Opts;
     VariableStore Variables;
     RunState Position;
     std::unique_ptr<RunEngine> Engine;

@@ -151,9 +151,12 @@ TEST_F(Headless, FilesThatCannotBeRun) {
 
 TEST_F(Headless, BadArguments) {
     const std::string file = WriteChart("1 start  -> 2\n2 end").string();
-    const std::string cases[] = {"--run", "--run '" + file + "' --initial-value",
+    const std::string cases[] = {"--run",
+                                 "--run '" + file + "' --initial-value",
                                  "--run '" + file + "' --initial-value 1x",
-                                 "--run '" + file + "' --fast"};
+                                 "--run '" + file + "' --fast",
+                                 "--run '" + file + "' --engine=fast",
+                                 "--run '" + file + "' --engine"};
     for (const std::string& arguments : cases) {
         const Outcome run = Run(arguments);
         EXPECT_EQ(run.Exit, 2) << arguments;
@@ -181,7 +184,8 @@ TEST_F(Headless, LostOutputIsNotASuccess) {
 TEST_F(Headless, HelpDescribesTheOptions) {
     const Outcome run = Run("--help");
     EXPECT_EQ(run.Exit, 0);
-    for (const char* option : {"--run", "--no-dynamic-arrays", "--initial-value", "--vars"}) {
+    for (const char* option : {"--run", "--no-dynamic-arrays", "--initial-value", "--vars",
+                               "--engine=compiled", "--engine=reference"}) {
         EXPECT_NE(run.Out.find(option), std::string::npos) << option;
     }
 }

@@ -35,6 +35,10 @@ constexpr std::string_view HelpText =
     "  --initial-value N    wartość początkowa zmiennych i tablic (domyślnie 0)\n"
     "  --vars               po zakończeniu wypisuje każdą zmienną w wierszu:\n"
     "                       nazwa, tabulator, wartość\n"
+    "  --engine=compiled    wykonuje wiersze skompilowane raz na uruchomienie\n"
+    "                       (domyślnie)\n"
+    "  --engine=reference   wykonuje wiersze jako tekst, wiersz po wierszu\n"
+    "                       (wolniej; do porównań)\n"
     "\n"
     "Instrukcja read czyta jeden wiersz ze standardowego wejścia, write wypisuje\n"
     "nazwa=wartość na standardowe wyjście, a komunikaty błędów trafiają na\n"
@@ -140,6 +144,10 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, std::ostream& err
         const std::string_view argument = argv[i];
         if (argument == "--no-dynamic-arrays") {
             arguments.RunOptions.DynamicArrays = false;
+        } else if (argument == "--engine=compiled") {
+            arguments.RunOptions.Engine = EngineChoice::Compiled;
+        } else if (argument == "--engine=reference") {
+            arguments.RunOptions.Engine = EngineChoice::Reference;
         } else if (argument == "--vars") {
             arguments.ListVariables = true;
         } else if (argument == "--initial-value") {
