@@ -64,6 +64,17 @@ inline Flowchart Build(std::initializer_list<BlockSpec> blocks) {
     return chart;
 }
 
+// s = 1 + 2 + ... + 1,000,000, in 32 bits.
+inline Flowchart SumLoop() {
+    return Build({
+        {bkStart, " ", 2},
+        {bkProcess, "s=0|i=1", 3},
+        {bkDecision, "i<=1000000", 4, 5},
+        {bkProcess, "s=s+i|i=i+1", 3},
+        {bkEnd, " "},
+    });
+}
+
 // Sorts 2,000 numbers in pseudo-random order with bubble sort.
 inline Flowchart BubbleSort2000() {
     return Build({
@@ -79,6 +90,29 @@ inline Flowchart BubbleSort2000() {
         {bkProcess, "x=t[j]|t[j]=t[j+1]|t[j+1]=x", 11},
         {bkProcess, "j=j+1", 8},
         {bkProcess, "i=i+1", 6},
+        {bkEnd, " "},
+    });
+}
+
+// c = a * b for two 30 x 30 matrices.
+inline Flowchart MatrixProduct30() {
+    return Build({
+        {bkStart, " ", 2},
+        {bkProcess, "dim a[30,30]|dim b[30,30]|dim c[30,30]|i=1", 3},
+        {bkDecision, "i<=30", 4, 8},
+        {bkProcess, "j=1", 5},
+        {bkDecision, "j<=30", 6, 7},
+        {bkProcess, "a[i,j]=i+j|b[i,j]=i-j|j=j+1", 5},
+        {bkProcess, "i=i+1", 3},
+        {bkProcess, "i=1", 9},
+        {bkDecision, "i<=30", 10, 17},
+        {bkProcess, "j=1", 11},
+        {bkDecision, "j<=30", 12, 16},
+        {bkProcess, "s=0|k=1", 13},
+        {bkDecision, "k<=30", 14, 15},
+        {bkProcess, "s=s+a[i,k]*b[k,j]|k=k+1", 13},
+        {bkProcess, "c[i,j]=s|j=j+1", 11},
+        {bkProcess, "i=i+1", 9},
         {bkEnd, " "},
     });
 }

@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+// How a run carries out the flowchart's lines: compiled once per run, or rewritten as text line
+// by line (the original way, kept for comparison).
+enum class EngineChoice { Compiled, Reference };
+
 // The user's choices; they start from these defaults at every program start.
 struct Options {
     int32_t InitialValue = 0;    // every element a declaration creates
@@ -11,5 +15,6 @@ struct Options {
     bool StraightConnectors = true;
     bool ShowCounts = false;           // blocks show how often the last run reached them
     bool WriteWithoutStopping = false; // `write` only adds to the output log
+    EngineChoice Engine = EngineChoice::Compiled;
     friend bool operator==(const Options&, const Options&) = default;
 };

@@ -1,26 +1,9 @@
 #include "interp/ConditionEvaluation.h"
 
 #include "interp/Expression.h"
+#include "interp/RunMessages.h"
 
 namespace {
-
-bool Compare(Comparison op, int32_t left, int32_t right) {
-    switch (op) {
-    case Comparison::Equal:
-        return left == right;
-    case Comparison::NotEqual:
-        return left != right;
-    case Comparison::Less:
-        return left < right;
-    case Comparison::Greater:
-        return left > right;
-    case Comparison::LessOrEqual:
-        return left <= right;
-    case Comparison::GreaterOrEqual:
-        return left >= right;
-    }
-    return false;
-}
 
 bool Fail(ErrorReporter& errors, std::string_view message) {
     errors.ReportRunError(message);
@@ -31,7 +14,6 @@ bool Fail(ErrorReporter& errors, std::string_view message) {
 
 bool EvaluateSide(VariableStore& store, ErrorReporter& errors, std::string_view text,
                   int32_t& value) {
-    constexpr std::string_view SyntaxNotAllowed = "Niedozwolona składnia.";
     const auto substituted = SubstituteReferences(store, errors, text);
     if (!substituted) {
         return Fail(errors, SyntaxNotAllowed);
@@ -41,7 +23,7 @@ bool EvaluateSide(VariableStore& store, ErrorReporter& errors, std::string_view 
     case EvalStatus::Syntax:
         return Fail(errors, SyntaxNotAllowed);
     case EvalStatus::DivisionByZero:
-        return Fail(errors, "Dzielenie przez zero.");
+        return Fail(errors, DivisionByZeroText);
     case EvalStatus::Ok:
         break;
     }

@@ -7,23 +7,6 @@
 
 namespace {
 
-bool IsSeparator(char c) {
-    switch (c) {
-    case '+':
-    case '-':
-    case '*':
-    case '/':
-    case '(':
-    case ')':
-    case '[':
-    case ']':
-    case ',':
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool HasLetter(std::string_view text) {
     return std::any_of(text.begin(), text.end(), IsLetter);
 }

@@ -28,6 +28,24 @@ inline bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
+// Where substitution ends a name: + - * / ( ) [ ] and ",".
+inline bool IsSeparator(char c) {
+    switch (c) {
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '(':
+    case ')':
+    case '[':
+    case ']':
+    case ',':
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Nothing on failure; the message has been reported (by ReadReference, or here for a "[" that
 // no "]" closes).
 std::optional<std::string> SubstituteReferences(VariableStore& store, ErrorReporter& errors,

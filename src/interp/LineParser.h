@@ -30,6 +30,9 @@ struct ArrayFill {
 
 enum class Comparison { Equal, NotEqual, Less, Greater, LessOrEqual, GreaterOrEqual };
 
+// Whether left op right holds, compared as signed numbers.
+bool Compare(Comparison op, int32_t left, int32_t right);
+
 // A decision's line: left operator right.
 struct Condition {
     std::string Left;

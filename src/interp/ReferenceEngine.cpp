@@ -6,6 +6,7 @@
 #include "interp/Integer.h"
 #include "interp/LineText.h"
 #include "interp/RunLines.h"
+#include "interp/RunMessages.h"
 #include "interp/RunPreparation.h"
 
 #include <algorithm>
@@ -13,9 +14,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::string_view SyntaxNotAllowed = "Niedozwolona składnia.";
-constexpr std::string_view NoNextBlock = "Brak połączenia z kolejnym blokiem.";
 
 template <class... Cases> struct Overloaded : Cases... { using Cases::operator()...; };
 

@@ -5,6 +5,7 @@
 #include "interp/LineParser.h"
 #include "interp/LineText.h"
 #include "interp/ReferenceEngine.h"
+#include "interp/RunEngineFactory.h"
 
 #include <algorithm>
 #include <variant>
@@ -46,8 +47,8 @@ RunController::RunController(const Flowchart& chart, const Options& options, Run
 }
 
 void RunController::NewEngine() {
-    Engine = std::make_unique<ReferenceEngine>(
-        RunContext{Chart, Variables, Position, Recorder, View, *this});
+    Engine =
+        MakeRunEngine(Opts.Engine, RunContext{Chart, Variables, Position, Recorder, View, *this});
 }
 
 void RunController::SetHistoryBudget(size_t bytes) {

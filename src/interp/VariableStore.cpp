@@ -20,16 +20,7 @@ std::string JoinedSizes(int32_t a, int32_t b, int32_t c) {
     return std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(c);
 }
 
-constexpr std::string_view BadArrayReference = "Błędne odwołanie do tablicy.";
-
 } // namespace
-
-size_t VariableStore::Variable::Offset(int32_t x, int32_t y, int32_t z) const {
-    return (static_cast<size_t>(x - 1) * static_cast<size_t>(Capacity.D2) +
-            static_cast<size_t>(y - 1)) *
-               static_cast<size_t>(Capacity.D3) +
-           static_cast<size_t>(z - 1);
-}
 
 VariableStore::VariableStore(const Options& options, AnalysisView& view, ErrorReporter& errors)
     : Opts(options), View(view), Errors(errors) {}
@@ -91,12 +82,7 @@ int64_t VariableStore::TotalElements() const {
     return total;
 }
 
-VariableStore::Access VariableStore::Reach(std::string_view name, const Location& at,
-                                           int32_t& index) {
-    index = GetDimensions(name).Index;
-    if (index == 0) {
-        return Access::NotFound;
-    }
+VariableStore::Access VariableStore::Reach(int32_t index, const Location& at) {
     const Dimensions size = At(index).Size;
     if (Opts.DynamicArrays) {
         const auto allowed = [](int32_t i) { return i >= 1 && i <= MaxArraySize; };
@@ -181,29 +167,38 @@ void VariableStore::ReportOutOfRange(int32_t index, const Location& at) {
 
 VariableStore::ElementResult VariableStore::ReadElement(std::string_view name, int32_t x, int32_t y,
                                                         int32_t z) {
-    int32_t index = 0;
-    const Access status = Reach(name, {x, y, z}, index);
-    if (status != Access::Ok) {
-        return {status, 0};
+    const int32_t index = GetDimensions(name).Index;
+    if (index == 0) {
+        return {Access::NotFound, 0};
     }
-    return {Access::Ok, Element(index, x, y, z)};
+    return ReadElementAt(index, {x, y, z});
 }
 
 VariableStore::ElementResult VariableStore::WriteElement(std::string_view name, int32_t x,
                                                          int32_t y, int32_t z, int32_t value) {
-    int32_t index = 0;
-    const Access status = Reach(name, {x, y, z}, index);
+    const int32_t index = GetDimensions(name).Index;
+    if (index == 0) {
+        return {Access::NotFound, 0};
+    }
+    return WriteElementAt(index, {x, y, z}, value);
+}
+
+VariableStore::ElementResult VariableStore::ReadElementAt(int32_t index, const Location& at) {
+    const Access status = Reach(index, at);
     if (status != Access::Ok) {
         return {status, 0};
     }
-    SetElementDirect(index, x, y, z, value);
-    const Dimensions size = At(index).Size;
-    if (size.D2 == 1 && size.D3 == 1) {
-        View.RefreshVariableRow(index);
+    return {Access::Ok, Element(index, at.X, at.Y, at.Z)};
+}
+
+VariableStore::ElementResult VariableStore::WriteElementAt(int32_t index, const Location& at,
+                                                           int32_t value) {
+    const Access status = Reach(index, at);
+    if (status != Access::Ok) {
+        return {status, 0};
     }
-    if (index == View.ShownArray()) {
-        View.RefreshArrayView();
-    }
+    SetElementDirect(index, at.X, at.Y, at.Z, value);
+    ShowWrite(index);
     return {Access::Ok, index};
 }
 
@@ -274,19 +269,16 @@ std::optional<int32_t> VariableStore::ReadReference(std::string_view reference) 
     Location at;
     switch (ParseReference(reference, name, at)) {
     case ParsedReference::BadIndex:
-        Errors.ReportRunError(BadArrayReference);
+        Errors.ReportRunError(BadIndex);
         return std::nullopt;
     case ParsedReference::DivisionByZero:
-        Errors.ReportRunError("Błędne odwołanie do zmiennej. #3");
+        Errors.ReportRunError(ReadFault);
         return std::nullopt;
     case ParsedReference::Ok:
         break;
     }
-    const ElementResult result = ReadElement(name, at.X, at.Y, at.Z);
-    switch (result.Status) {
-    case Access::Ok:
-        return result.Value;
-    case Access::NotFound:
+    const int32_t index = GetDimensions(name).Index;
+    if (index == 0) {
         if (name.size() == reference.size()) {
             Errors.ReportRunError("Błędne odwołanie do zmiennej. #2\r" +
                                   Windows1250::ToUtf8(reference));
@@ -295,13 +287,19 @@ std::optional<int32_t> VariableStore::ReadReference(std::string_view reference) 
                 "Błędne odwołanie do tablicy lub tablica nie została zdefiniowana.");
         }
         return std::nullopt;
-    case Access::Fault:
-        Errors.ReportRunError("Błędne odwołanie do zmiennej. #3");
-        return std::nullopt;
-    case Access::OutOfRange:
-        break;
     }
-    return std::nullopt;
+    return ReadResolved(index, at.X, at.Y, at.Z);
+}
+
+std::optional<int32_t> VariableStore::ReadOutside(int32_t index, int32_t x, int32_t y, int32_t z) {
+    const ElementResult result = ReadElementAt(index, {x, y, z});
+    if (result.Status == Access::Fault) {
+        Errors.ReportRunError(ReadFault);
+    }
+    if (result.Status != Access::Ok) {
+        return std::nullopt;
+    }
+    return result.Value;
 }
 
 bool VariableStore::WriteReference(std::string_view reference, int32_t value) {
@@ -309,17 +307,22 @@ bool VariableStore::WriteReference(std::string_view reference, int32_t value) {
     Location at;
     switch (ParseReference(reference, name, at)) {
     case ParsedReference::BadIndex:
-        Errors.ReportRunError(BadArrayReference);
+        Errors.ReportRunError(BadIndex);
         return false;
     case ParsedReference::DivisionByZero:
-        Errors.ReportRunError("Błędne odwołanie do zmiennej. #1");
+        Errors.ReportRunError(WriteFault);
         return false;
     case ParsedReference::Ok:
         break;
     }
-    const Access status = WriteElement(name, at.X, at.Y, at.Z, value).Status;
+    const int32_t index = GetDimensions(name).Index;
+    return index != 0 && WriteResolved(index, at.X, at.Y, at.Z, value);
+}
+
+bool VariableStore::WriteOutside(int32_t index, int32_t x, int32_t y, int32_t z, int32_t value) {
+    const Access status = WriteElementAt(index, {x, y, z}, value).Status;
     if (status == Access::Fault) {
-        Errors.ReportRunError("Błędne odwołanie do zmiennej. #1");
+        Errors.ReportRunError(WriteFault);
     }
     return status == Access::Ok;
 }

@@ -43,6 +43,8 @@ public:
     const std::string& VarName(int32_t index) const { return At(index).Name; }
     Dimensions Size(int32_t index) const { return At(index).Size; }
     int32_t Element(int32_t index, int32_t x, int32_t y, int32_t z) const;
+    // Element [1,1,1], which every variable has: what a plain name reads.
+    int32_t FirstElement(int32_t index) const { return At(index).Values.front(); }
 
     void Clear();
     // The index of the variable, 0 when there is none; "dim" in any case answers 1.
@@ -69,6 +71,39 @@ public:
     bool WriteReference(std::string_view reference, int32_t value);
     // Like WriteReference, but the index may still hold names.
     bool AssignReference(std::string_view reference, int32_t value);
+    // ReadReference and WriteReference once the name has been found as variable index and the
+    // indices computed; growth, range errors and their messages are the same.
+    std::optional<int32_t> ReadResolved(int32_t index, int32_t x, int32_t y, int32_t z) {
+        // Inside the present size there is nothing to grow or report in either mode.
+        const Variable& variable = At(index);
+        const Dimensions size = variable.Size;
+        if (x >= 1 && x <= size.D1 && y >= 1 && y <= size.D2 && z >= 1 && z <= size.D3) {
+            return variable.Values[variable.Offset(x, y, z)];
+        }
+        return ReadOutside(index, x, y, z);
+    }
+    bool WriteResolved(int32_t index, int32_t x, int32_t y, int32_t z, int32_t value) {
+        const Dimensions size = At(index).Size;
+        if (x >= 1 && x <= size.D1 && y >= 1 && y <= size.D2 && z >= 1 && z <= size.D3) {
+            SetElementDirect(index, x, y, z, value); // where every stored value passes
+            ShowWrite(index);
+            return true;
+        }
+        return WriteOutside(index, x, y, z, value);
+    }
+
+    // WriteResolved of element [1,1,1], which every variable has: what a plain name stores.
+    void WriteFirst(int32_t index, int32_t value) {
+        SetElementDirect(index, 1, 1, 1, value);
+        ShowWrite(index);
+    }
+
+    // What a fault inside a reference (a division by zero in an index, memory exhausted while
+    // growing) reports when reading and when writing.
+    static constexpr std::string_view ReadFault = "Błędne odwołanie do zmiennej. #3";
+    static constexpr std::string_view WriteFault = "Błędne odwołanie do zmiennej. #1";
+    // An index that is not a list of one to three expressions.
+    static constexpr std::string_view BadIndex = "Błędne odwołanie do tablicy.";
 
     // The value cell of variable index in the analysis window: "5", "(4,0,7)" or "Tablica 2,3,1".
     std::string VariableRowText(int32_t index) const;
@@ -84,7 +119,12 @@ private:
         std::vector<int32_t> Values; // x-major, then y, then z, laid out by Capacity
         Dimensions Capacity;         // room kept ahead, so that growing one by one stays cheap
 
-        size_t Offset(int32_t x, int32_t y, int32_t z) const;
+        size_t Offset(int32_t x, int32_t y, int32_t z) const {
+            return (static_cast<size_t>(x - 1) * static_cast<size_t>(Capacity.D2) +
+                    static_cast<size_t>(y - 1)) *
+                       static_cast<size_t>(Capacity.D3) +
+                   static_cast<size_t>(z - 1);
+        }
     };
     struct Location {
         int32_t X = 1;
@@ -96,8 +136,22 @@ private:
     const Variable& At(int32_t index) const { return Variables[static_cast<size_t>(index - 1)]; }
     Variable& At(int32_t index) { return Variables[static_cast<size_t>(index - 1)]; }
     int64_t TotalElements() const;
-    // Finds the variable and makes the element reachable (growing it); reports range errors.
-    Access Reach(std::string_view name, const Location& at, int32_t& index);
+    // Makes the element of a declared variable reachable (growing it); reports range errors.
+    Access Reach(int32_t index, const Location& at);
+    ElementResult ReadElementAt(int32_t index, const Location& at);
+    std::optional<int32_t> ReadOutside(int32_t index, int32_t x, int32_t y, int32_t z);
+    bool WriteOutside(int32_t index, int32_t x, int32_t y, int32_t z, int32_t value);
+    // The analysis window after a write to variable index.
+    void ShowWrite(int32_t index) {
+        const Dimensions size = At(index).Size;
+        if (size.D2 == 1 && size.D3 == 1) {
+            View.RefreshVariableRow(index);
+        }
+        if (index == View.ShownArray()) {
+            View.RefreshArrayView();
+        }
+    }
+    ElementResult WriteElementAt(int32_t index, const Location& at, int32_t value);
     bool GrowArray(int32_t index, const Location& at);
     // The values moved into storage laid out for capacity; false when it cannot be had.
     static bool Relayout(Variable& variable, const Dimensions& capacity);

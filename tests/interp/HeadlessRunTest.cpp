@@ -159,7 +159,10 @@ TEST_F(Headless, BadArguments) {
                                  "--run '" + file + "' --max-steps 0",
                                  "--run '" + file + "' --max-steps 5x",
                                  "--run '" + file + "' --trace",
-                                 "--run '" + file + "' --trace /nonexistent-folder/t.csv"};
+                                 "--run '" + file + "' --trace /nonexistent-folder/t.csv",
+
+                                 "--run '" + file + "' --engine=fast",
+                                 "--run '" + file + "' --engine"};
     for (const std::string& arguments : cases) {
         const Outcome run = Run(arguments);
         EXPECT_EQ(run.Exit, 2) << arguments;
@@ -189,7 +192,8 @@ TEST_F(Headless, HelpDescribesTheOptions) {
     EXPECT_EQ(run.Exit, 0);
     for (const char* option :
          {"--run", "--no-dynamic-arrays", "--initial-value", "--vars", "--counts", "--trace",
-          "--max-steps", "--export", "--scale", "--transparent", "--version"}) {
+          "--max-steps", "--export", "--scale", "--transparent", "--version", "--engine=compiled",
+          "--engine=reference"}) {
         EXPECT_NE(run.Out.find(option), std::string::npos) << option;
     }
 }

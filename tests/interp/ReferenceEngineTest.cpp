@@ -1,6 +1,7 @@
 #include "InterpTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -19,11 +20,14 @@ void PrintTo(const ProgramCase& c, std::ostream* os) {
     *os << c.Name;
 }
 
-class Programs : public ::testing::TestWithParam<ProgramCase> {};
+// Every case on both engines: the compiled one and the text one it must agree with.
+class Programs : public ::testing::TestWithParam<std::tuple<ProgramCase, EngineChoice>> {};
 
 TEST_P(Programs, ShowWhatTheyShould) {
-    const ProgramCase& c = GetParam();
-    Harness run(c.Chart);
+    const auto& [c, engine] = GetParam();
+    Options options;
+    options.Engine = engine;
+    Harness run(c.Chart, options);
     run.Run(c.Inputs);
     EXPECT_EQ(run.host.Writes, c.Writes);
     EXPECT_EQ(run.host.Errors, c.Errors);
@@ -300,8 +304,14 @@ const ProgramCase ProgramCases[] = {
      {"Nieprawidłowa ilość nawiasów."}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Instructions, Programs, ::testing::ValuesIn(ProgramCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Instructions, Programs,
+    ::testing::Combine(::testing::ValuesIn(ProgramCases),
+                       ::testing::Values(EngineChoice::Compiled, EngineChoice::Reference)),
+    [](const auto& info) {
+        const bool reference = std::get<1>(info.param) == EngineChoice::Reference;
+        return std::string(std::get<0>(info.param).Name) + (reference ? "AsText" : "Compiled");
+    });
 
 TEST(Instructions, ABlockOfOneBlankRunsOneSkippedLine) {
     Harness run("1 start  -> 2\n2 end");

@@ -54,8 +54,11 @@ const char* const EveryKindOfLine = R"(
     7 process m[3,3]=a|a=a-1 -> 8
     8 end)";
 
-TEST(RunHistory, EveryStepTakenBackRestoresTheStoreAndThePositionExactly) {
-    Harness run(EveryKindOfLine);
+// Going back moves the position under the engine, which must follow it.
+class RunHistoryWith : public testing::TestWithParam<EngineChoice> {};
+
+TEST_P(RunHistoryWith, EveryStepTakenBackRestoresTheStoreAndThePositionExactly) {
+    Harness run(EveryKindOfLine, Options{.Engine = GetParam()});
     run.host.Inputs = {"5", "(1,2,3)", "100", "(4)"};
     run.controller.StartStepByStep();
     std::vector<RunPicture> before{};
@@ -77,11 +80,11 @@ TEST(RunHistory, EveryStepTakenBackRestoresTheStoreAndThePositionExactly) {
     EXPECT_GT(before.size(), 15u);
 }
 
-TEST(RunHistory, GoingBackNStepsAndForwardNEndsWhereARunWithoutGoingBackEnds) {
-    Harness straight(EveryKindOfLine);
+TEST_P(RunHistoryWith, GoingBackNStepsAndForwardNEndsWhereARunWithoutGoingBackEnds) {
+    Harness straight(EveryKindOfLine, Options{.Engine = GetParam()});
     straight.Run({"5", "(1,2,3)", "100", "(4)"});
 
-    Harness run(EveryKindOfLine);
+    Harness run(EveryKindOfLine, Options{.Engine = GetParam()});
     run.host.Inputs = {"5", "(1,2,3)", "100", "(4)"};
     run.controller.StartStepByStep();
     for (int i = 0; i < 12; ++i) {
@@ -107,6 +110,12 @@ TEST(RunHistory, GoingBackNStepsAndForwardNEndsWhereARunWithoutGoingBackEnds) {
     EXPECT_EQ(texts(run.controller.Output()), (std::vector<std::string>{"a=11", "a=11"}));
     EXPECT_EQ(texts(run.controller.Output()), texts(straight.controller.Output()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, RunHistoryWith,
+                         testing::Values(EngineChoice::Compiled, EngineChoice::Reference),
+                         [](const auto& info) {
+                             return info.param == EngineChoice::Compiled ? "Compiled" : "Reference";
+                         });
 
 TEST(RunHistory, AValueChangedByTheUserMakesAReadAskAgain) {
     Harness run("1 start  -> 2\n2 io read a -> 3\n3 process b=a*2 -> 4\n4 end");

@@ -14,6 +14,10 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, int first, std::o
         const std::string_view argument = argv[i];
         if (argument == "--no-dynamic-arrays") {
             arguments.RunOptions.DynamicArrays = false;
+        } else if (argument == "--engine=compiled") {
+            arguments.RunOptions.Engine = EngineChoice::Compiled;
+        } else if (argument == "--engine=reference") {
+            arguments.RunOptions.Engine = EngineChoice::Reference;
         } else if (argument == "--vars") {
             arguments.ListVariables = true;
         } else if (argument == "--counts") {

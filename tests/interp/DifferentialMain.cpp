@@ -1,0 +1,63 @@
+// Compares the two engines on generated programs for as long as asked:
+//   trelindo_differential [--lines N] [--seconds S] [--seed K]
+// stops after N generated lines or S seconds (whichever comes first; 10,000,000 lines when
+// neither is given) and at the first difference, which it prints with its seed.
+#include "DifferentialRun.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
+#include <unistd.h>
+
+int main(int argc, char** argv) {
+    int64_t lineLimit = 0;
+    double secondLimit = 0;
+    uint64_t seed = 1;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string_view option = argv[i];
+        if (option == "--lines") {
+            lineLimit = std::atoll(argv[i + 1]);
+        } else if (option == "--seconds") {
+            secondLimit = std::atof(argv[i + 1]);
+        } else if (option == "--seed") {
+            seed = std::strtoull(argv[i + 1], nullptr, 10);
+        } else {
+            std::cerr << "usage: trelindo_differential [--lines N] [--seconds S] [--seed K]\n";
+            return 2;
+        }
+    }
+    if (lineLimit == 0 && secondLimit == 0) {
+        lineLimit = 10'000'000;
+    }
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("trelindo-differential-" + std::to_string(::getpid()) + ".alg");
+    const auto start = std::chrono::steady_clock::now();
+    const auto elapsed = [&start]() {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    int64_t lines = 0;
+    int64_t programs = 0;
+    int exit = 0;
+    for (;; ++seed) {
+        if ((lineLimit > 0 && lines >= lineLimit) ||
+            (secondLimit > 0 && elapsed() >= secondLimit)) {
+            break;
+        }
+        const GeneratedProgram program = GenerateProgram(seed);
+        const std::string difference = CompareEngines(program, file);
+        if (!difference.empty()) {
+            std::cout << "seed " << seed << " differs\n" << difference;
+            exit = 1;
+            break;
+        }
+        lines += program.Lines;
+        ++programs;
+    }
+    std::filesystem::remove(file);
+    std::printf("%lld programs, %lld generated lines, %.1f s, %s\n",
+                static_cast<long long>(programs), static_cast<long long>(lines), elapsed(),
+                exit == 0 ? "no difference" : "a difference");
+    return exit;
+}
