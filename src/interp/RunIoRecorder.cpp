@@ -1,5 +1,24 @@
 #include "interp/RunIoRecorder.h"
 
+namespace {
+
+// The trace shows what a line wrote in a column, the log in a window: a very long value (a large
+// array) is kept as its beginning and its length, never copied whole.
+constexpr size_t TracedLength = 200;
+constexpr size_t LoggedLength = 100000;
+
+std::string Beginning(std::string_view name, std::string_view text, size_t length) {
+    std::string shown(name);
+    shown += '=';
+    if (text.size() <= length) {
+        return shown.append(text);
+    }
+    shown.append(text.substr(0, length));
+    return shown + "… (obcięto; wartość ma " + std::to_string(text.size()) + " znaków)";
+}
+
+} // namespace
+
 void RunIoRecorder::BeginStep(int64_t step, std::optional<std::string> replay) {
     Step = step;
     Replay = std::move(replay);
@@ -12,11 +31,8 @@ IoStatus RunIoRecorder::AskOrShowValue(std::string_view name, std::string_view t
     if (mode == IoMode::Ask) {
         return Ask(name, entry);
     }
-    std::string shown(name);
-    shown += '=';
-    shown += text;
-    IoText = "wypisano: " + shown;
-    Log.Add(Step, std::move(shown));
+    IoText = "wypisano: " + Beginning(name, text, TracedLength);
+    Log.Add(Step, Beginning(name, text, LoggedLength));
     if (Opts.WriteWithoutStopping) {
         return ioDone;
     }

@@ -81,12 +81,23 @@ TinputEdit::TinputEdit(QWidget* mainWindow)
     resize(304, 193); // 312 by 220 with its frame
 }
 
+// A value of millions of characters (a large array) would hold the window for minutes: its
+// beginning is shown with a notice; the value itself is not changed.
+QString TinputEdit::ShownPart(std::string_view text) {
+    constexpr size_t ShownLength = 100000;
+    if (text.size() <= ShownLength) {
+        return FromUtf8(text);
+    }
+    return FromUtf8(text.substr(0, ShownLength)) +
+           QStringLiteral("\r\n… (pokazano początek; wartość ma %1 znaków)").arg(text.size());
+}
+
 IoStatus TinputEdit::AskOrShowValue(std::string_view name, std::string_view text, IoMode mode,
                                     ValueEntry* entry) {
     const bool ask = mode == IoMode::Ask;
     Label1->setText(FromUtf8(name) + (ask ? QStringLiteral("=?") : QStringLiteral("=")));
     Label1->adjustSize();
-    memo1->setPlainText(MessageDialogs::ToDisplayLines(FromUtf8(text)));
+    memo1->setPlainText(MessageDialogs::ToDisplayLines(ShownPart(text)));
     memo1->setReadOnly(!ask);
     for (;;) {
         if (!Continued()) {

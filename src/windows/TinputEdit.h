@@ -27,6 +27,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    static QString ShownPart(std::string_view text);
     // Modal, centred on the main window; true when the user continued with "Dalej".
     bool Continued();
 

@@ -193,6 +193,26 @@ private slots:
         QVERIFY(!run.controller.RunActive());
     }
 
+    // A large array's text would hold the window for minutes; its beginning is shown instead.
+    void AVeryLongValueIsShownInPartWithANotice() {
+        TinputEdit dialog{nullptr};
+        std::string text = "(";
+        while (text.size() < 300000) {
+            text += "1234567,";
+        }
+        text += "8)";
+        QString memo;
+        WhenDialogOpens([&](QWidget* shown) {
+            memo = shown->findChild<QPlainTextEdit*>("memo1")->toPlainText();
+            shown->findChild<QPushButton*>("Button1")->click();
+        });
+        QCOMPARE(dialog.AskOrShowValue("t", text, IoMode::Show, nullptr), ioDone);
+        QVERIFY(memo.startsWith(QStringLiteral("(1234567,1234567,")));
+        QVERIFY(memo.endsWith(
+            QStringLiteral("… (pokazano początek; wartość ma %1 znaków)").arg(text.size())));
+        QVERIFY(memo.size() < 100100);
+    }
+
     void WriteShowsTheValueWithEnterContinuing() {
         Run run("write t");
         QString label, memo;

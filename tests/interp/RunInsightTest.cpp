@@ -317,6 +317,20 @@ TEST(RunInsight, WithCountsShownTheEndOfARunSaysHowManyLinesRan) {
     }
 }
 
+TEST(RunInsight, AVeryLongWrittenValueIsKeptAsItsBeginningAndLength) {
+    Harness run("1 start  -> 2\n2 process dim t[300,300] -> 3\n3 io write t -> 4\n4 end",
+                Options{.WriteWithoutStopping = true});
+    run.Run();
+    ASSERT_EQ(run.controller.Output().All().size(), 1u);
+    const std::string& logged = run.controller.Output().All()[0].Text;
+    EXPECT_EQ(logged.substr(0, 8), "t=((0,0,");
+    EXPECT_NE(logged.find("… (obcięto; wartość ma "), std::string::npos);
+    EXPECT_LT(logged.size(), 100100u);
+    const std::string io =
+        run.controller.Traced().Text(0, run.controller.Lines(), run.controller.Store()).Io;
+    EXPECT_LT(io.size(), 300u);
+}
+
 TEST(RunInsight, TheTraceKeepsItsCapAndSaysItWasCut) {
     Harness run(CountingLoop);
     run.controller.SetTraceOn(true);
