@@ -3,6 +3,9 @@
 #include "interp/VariableStore.h"
 
 size_t RunHistory::Cost(const Kept& kept) const {
+    if (Typed.empty()) {
+        return sizeof(Kept) + kept.Changes * sizeof(StoreChange);
+    }
     const auto typed = Typed.find(kept.Number);
     return sizeof(Kept) + kept.Changes * sizeof(StoreChange) +
            (typed == Typed.end() ? 0 : sizeof(*typed) + typed->second.capacity());
@@ -66,7 +69,9 @@ void RunHistory::KeepWithinBudget() {
     while (Used > Budget && StepsKept() > 1) {
         const Kept& oldest = Steps[FirstStep];
         Used -= Cost(oldest);
-        Typed.erase(oldest.Number);
+        if (!Typed.empty()) {
+            Typed.erase(oldest.Number);
+        }
         FirstChange += oldest.Changes;
         ++FirstStep;
         Forgotten = true;

@@ -15,12 +15,12 @@ void RunTrace::Clear() {
 }
 
 void RunTrace::Add(int64_t step, int64_t number, int32_t block, int32_t line,
-                   const StoreJournal& changes, std::string io, const RunLines& lines,
+                   const StoreJournal& changes, std::string_view io, const RunLines& lines,
                    const VariableStore& store) {
     if (Sink) {
         Sink->Row(
             {number, block, Windows1250::ToUtf8(StripLeadingSpaces(lines.At(block, line).Text)),
-             ChangesText(changes.data(), changes.data() + changes.size(), store), std::move(io)});
+             ChangesText(changes.data(), changes.data() + changes.size(), store), std::string(io)});
         return;
     }
     if (Rows.size() >= Cap) {
@@ -33,7 +33,7 @@ void RunTrace::Add(int64_t step, int64_t number, int32_t block, int32_t line,
         }
     }
     if (!io.empty()) {
-        Io.push_back(std::move(io));
+        Io.emplace_back(io);
     }
     Rows.push_back({step, number, block, line, Changes.size(), Io.size()});
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class RunLines;
@@ -41,7 +42,7 @@ public:
 
     // A line of the run; step is its history step, so that going back can drop it.
     void Add(int64_t step, int64_t number, int32_t block, int32_t line, const StoreJournal& changes,
-             std::string io, const RunLines& lines, const VariableStore& store);
+             std::string_view io, const RunLines& lines, const VariableStore& store);
     // Forgets the rows of the steps after step.
     void DropAfter(int64_t step);
 
