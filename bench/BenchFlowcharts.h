@@ -64,22 +64,25 @@ inline Flowchart Build(std::initializer_list<BlockSpec> blocks) {
     return chart;
 }
 
-// s = 1 + 2 + ... + 1,000,000, in 32 bits.
-inline Flowchart SumLoop() {
+// s = 1 + 2 + ... + last, in 32 bits.
+inline Flowchart SumLoop(int32_t last = 1000000) {
+    const std::string test = "i<=" + std::to_string(last);
     return Build({
         {bkStart, " ", 2},
         {bkProcess, "s=0|i=1", 3},
-        {bkDecision, "i<=1000000", 4, 5},
+        {bkDecision, test.c_str(), 4, 5},
         {bkProcess, "s=s+i|i=i+1", 3},
         {bkEnd, " "},
     });
 }
 
-// Sorts 2,000 numbers in pseudo-random order with bubble sort.
-inline Flowchart BubbleSort2000() {
+// Sorts count numbers in pseudo-random order with bubble sort.
+inline Flowchart BubbleSort(int32_t count) {
+    const std::string start =
+        "dim t[" + std::to_string(count) + "]|n=" + std::to_string(count) + "|i=1";
     return Build({
         {bkStart, " ", 2},
-        {bkProcess, "dim t[2000]|n=2000|i=1", 3},
+        {bkProcess, start.c_str(), 3},
         {bkDecision, "i<=n", 4, 5},
         {bkProcess, "t[i]=(i*7919) - (i*7919)/2003*2003|i=i+1", 3},
         {bkProcess, "i=1", 6},
@@ -92,6 +95,10 @@ inline Flowchart BubbleSort2000() {
         {bkProcess, "i=i+1", 6},
         {bkEnd, " "},
     });
+}
+
+inline Flowchart BubbleSort2000() {
+    return BubbleSort(2000);
 }
 
 // c = a * b for two 30 x 30 matrices.

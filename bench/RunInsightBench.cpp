@@ -11,36 +11,15 @@
 
 namespace {
 
-using bench::Build;
 using bench::CountingHost;
 
 const Flowchart& SumLoop() {
-    static const Flowchart chart = Build({
-        {bkStart, " ", 2},
-        {bkProcess, "s=0|i=1", 3},
-        {bkDecision, "i<=200000", 4, 5},
-        {bkProcess, "s=s+i|i=i+1", 3},
-        {bkEnd, " "},
-    });
+    static const Flowchart chart = bench::SumLoop(200000);
     return chart;
 }
 
 const Flowchart& BubbleSort() {
-    static const Flowchart chart = Build({
-        {bkStart, " ", 2},
-        {bkProcess, "dim t[300]|n=300|i=1", 3},
-        {bkDecision, "i<=n", 4, 5},
-        {bkProcess, "t[i]=(i*7919) - (i*7919)/2003*2003|i=i+1", 3},
-        {bkProcess, "i=1", 6},
-        {bkDecision, "i<n", 7, 13},
-        {bkProcess, "j=1", 8},
-        {bkDecision, "j<=n-i", 9, 12},
-        {bkDecision, "t[j]>t[j+1]", 10, 11},
-        {bkProcess, "x=t[j]|t[j]=t[j+1]|t[j+1]=x", 11},
-        {bkProcess, "j=j+1", 8},
-        {bkProcess, "i=i+1", 6},
-        {bkEnd, " "},
-    });
+    static const Flowchart chart = bench::BubbleSort(300);
     return chart;
 }
 
