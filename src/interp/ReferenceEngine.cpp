@@ -18,6 +18,8 @@ constexpr std::string_view SyntaxNotAllowed = "Niedozwolona składnia.";
 constexpr std::string_view NoNextBlock = "Brak połączenia z kolejnym blokiem.";
 
 template <class... Cases> struct Overloaded : Cases... { using Cases::operator()...; };
+// Spelled out for compilers without deduction for aggregates (clang before 17).
+template <class... Cases> Overloaded(Cases...) -> Overloaded<Cases...>;
 
 // The contents of the groups that open at nesting level `level`, in order.
 std::vector<std::string_view> GroupsAtLevel(std::string_view text, int level) {

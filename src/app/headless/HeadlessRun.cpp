@@ -40,6 +40,7 @@ constexpr std::string_view HelpText =
     "                       wykonaną instrukcję (krok, blok, instrukcja, zmiany,\n"
     "                       wejście/wyjście)\n"
     "  --max-steps N        kończy wykonanie, które wykonałoby więcej niż N\n"
+    "                       instrukcji albo krąży bez końca po blokach bez\n"
     "                       instrukcji (kod wyjścia 4)\n"
     "\n"
     "Instrukcja read czyta jeden wiersz ze standardowego wejścia, write wypisuje\n"
