@@ -128,6 +128,7 @@ void RunController::StartRecording() {
     }
     Executed = 0;
     StepNumber = 0;
+    LastInstructionStep = 0;
     LimitReached = false;
     Variables.RecordChangesInto(KeepingHistory || TraceOn ? &Journal : nullptr);
 }
@@ -203,7 +204,10 @@ bool RunController::ExecuteStep() {
     const int32_t block = Position.CurrentBlock;
     const int32_t line = Position.CurrentLine;
     const bool instruction = Split.RunsALine(block, line) && Split.At(block, line + 1).Instruction;
-    if (instruction && LineLimit > 0 && Executed >= LineLimit) {
+    // Steps without an instruction change nothing, so more of them in a row than there are
+    // places to stand means going round for ever without running a line; the limit ends that.
+    const bool endless = !instruction && StepNumber - LastInstructionStep >= Split.Positions();
+    if (LineLimit > 0 && ((instruction && Executed >= LineLimit) || endless)) {
         LimitReached = true;
         Position.PauseRequested = true;
         StopRun();
@@ -240,6 +244,7 @@ void RunController::RecordStep(int32_t block, int32_t line, bool instruction) {
     }
     if (instruction) {
         ++Executed;
+        LastInstructionStep = StepNumber;
         if (TraceOn) {
             Trace.Add(StepNumber, Executed, block, line + 1, Journal, Recorder.Io(), Split,
                       Variables);

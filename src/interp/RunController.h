@@ -137,6 +137,7 @@ private:
     std::vector<int64_t> Counts;
     int64_t Executed = 0;
     int64_t StepNumber = 0;
+    int64_t LastInstructionStep = 0;
     std::map<int64_t, std::string> Replays; // by step: what a `read` gone back over received
     const Breakpoints* BreakAt = nullptr;
     std::map<int32_t, int64_t> Hits;

@@ -24,6 +24,7 @@ RunLines::RunLines(const Flowchart& chart) : Blocks(static_cast<size_t>(chart.Co
                 !std::holds_alternative<SkippedLine>(ParseLine(chart[block].Kind, text));
             lines.push_back({std::move(text), instruction});
         }
+        PositionCount += static_cast<int64_t>(lines.size()) + 1;
     }
 }
 

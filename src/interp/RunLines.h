@@ -20,12 +20,15 @@ public:
     explicit RunLines(const Flowchart& chart);
 
     int32_t LineCount(int32_t block) const;
+    // Where a run can stand: before each line of each block and before each move out of one.
+    int64_t Positions() const { return PositionCount; }
     const Line& At(int32_t block, int32_t line) const; // line from 1
     // The step from (block, lastLine) executes a line, rather than leaving the block.
     bool RunsALine(int32_t block, int32_t lastLine) const { return lastLine < LineCount(block); }
 
 private:
     std::vector<std::vector<Line>> Blocks; // entry 0 unused
+    int64_t PositionCount = 0;
 };
 
 // A block's text cut at its carriage returns, as the engines see its lines.

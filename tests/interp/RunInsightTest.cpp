@@ -366,4 +366,34 @@ TEST(RunInsight, ALineLimitEndsALoopThatNeverStops) {
     EXPECT_EQ(run.Value("j"), 5);
 }
 
+struct LoopCase {
+    const char* Name;
+    const char* Chart;
+    bool LimitReached;
+};
+
+class RunInsightLoops : public ::testing::TestWithParam<LoopCase> {};
+
+// Blocks without instructions going round for ever run no line, yet the limit must end them.
+TEST_P(RunInsightLoops, ALineLimitEndsLoopsWithoutInstructions) {
+    Harness run(GetParam().Chart);
+    run.controller.SetLineLimit(1);
+    run.Run();
+    EXPECT_EQ(run.controller.LineLimitReached(), GetParam().LimitReached);
+    EXPECT_FALSE(run.controller.RunActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RunController, RunInsightLoops,
+    ::testing::Values(
+        LoopCase{"StartLinkedToItself", "1 start  -> 1\n2 end", true},
+        LoopCase{"EmptyBlocks", "1 start  -> 2\n2 node  -> 3\n3 process  -> 2\n4 end", true},
+        LoopCase{"CommentsAndDim",
+                 "1 start  -> 2\n2 process 'nic|dim t[2] -> 3\n3 node  -> 2\n4 end", true},
+        LoopCase{"LongWayIsNoLoop",
+                 "1 start  -> 2\n2 node  -> 3\n3 node  -> 4\n4 node  -> 5\n5 process x=1 -> "
+                 "6\n6 end",
+                 false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 } // namespace

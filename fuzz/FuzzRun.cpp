@@ -1,0 +1,46 @@
+// A whole run, bounded: the bytes are a flowchart file followed by the lines typed for `read`.
+// The file part is as long as its count asks (the header and the records); the rest is input.
+#include "FuzzInput.h"
+#include "InterpTestSupport.h"
+#include "core/AlgFile.h"
+#include "core/BlockRecord.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t HeaderSize = 8;
+// Enough lines for loops and a few grown arrays, few enough to keep each input quick.
+constexpr int64_t LineLimit = 2000;
+
+// The bytes of the header and of the records its count asks for, or all of them.
+size_t FileLength(const uint8_t* data, size_t size) {
+    if (size < HeaderSize) {
+        return size;
+    }
+    const uint32_t count = uint32_t{data[4]} | uint32_t{data[5]} << 8 | uint32_t{data[6]} << 16 |
+                           uint32_t{data[7]} << 24;
+    const uint64_t length = HeaderSize + uint64_t{count} * BlockRecord::Size;
+    return static_cast<size_t>(std::min<uint64_t>(length, size));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const size_t fileLength = FileLength(data, size);
+    Flowchart chart;
+    if (DecodeAlgBytes({data, data + fileLength}, chart) != AlgFileStatus::Ok) {
+        return 0;
+    }
+    const Options options;
+    FakeHost host;
+    for (const std::string_view line : SplitLines(AsText(data + fileLength, size - fileLength))) {
+        host.Inputs.emplace_back(line);
+    }
+    RunController controller(chart, options, host, host);
+    controller.SetLineLimit(LineLimit);
+    controller.SetHistoryBudget(0);
+    controller.SetTraceOn(true);
+    controller.StartRun();
+    return 0;
+}
