@@ -2,6 +2,7 @@
 
 // Flowcharts and a silent host shared by the benchmarks.
 #include "core/Flowchart.h"
+#include "interp/QuietRunHost.h"
 #include "interp/RunController.h"
 
 #include <initializer_list>
@@ -10,31 +11,15 @@
 namespace bench {
 
 // Counts the executed lines: each one is drawn as a run step before and after it runs.
-class CountingHost final : public RunHost, public AnalysisView {
+class CountingHost final : public QuietRunHost {
 public:
     int64_t StepRedraws = 0;
 
     void Redraw(RedrawMode mode) override { StepRedraws += mode == rmRunStep; }
-    void PumpMessages() override {}
     void ShowRunError(std::string_view) override { Failed = true; }
     IoStatus AskOrShowValue(std::string_view, std::string_view, IoMode, ValueEntry*) override {
         return ioDone;
     }
-    void ApplyRunCommands(const RunCommands&) override {}
-    void SetEditingEnabled(bool) override {}
-    void WaitStepDelay() override {}
-    bool HighlightOn() override { return false; }
-    void SetStatusText(std::string_view) override {}
-    std::filesystem::path BackupPath() override { return {}; }
-    void BackupFailed(const std::filesystem::path&) override {}
-    void ResetVariableList() override {}
-    void RefreshVariableList() override {}
-    void RefreshVariableRow(int32_t) override {}
-    void SetVariableRowText(int32_t, std::string_view) override {}
-    int32_t ShownArray() const override { return 0; }
-    void RefreshArrayView() override {}
-    void SwitchToList() override {}
-    void SetInstructionText(std::string_view) override {}
 
     bool Failed = false;
 };

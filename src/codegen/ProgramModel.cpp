@@ -4,6 +4,7 @@
 #include "core/Windows1250.h"
 #include "interp/Expression.h"
 #include "interp/LineText.h"
+#include "interp/QuietRunHost.h"
 #include "interp/RunContext.h"
 #include "interp/RunPreparation.h"
 
@@ -13,7 +14,7 @@
 namespace {
 
 // The run preparation without a window: it keeps the first message it is given.
-class QuietRun final : public RunHost, public AnalysisView, public ErrorReporter {
+class QuietRun final : public QuietRunHost, public ErrorReporter {
 public:
     std::string FirstMessage;
 
@@ -22,27 +23,6 @@ public:
             FirstMessage = message;
         }
     }
-    void Redraw(RedrawMode) override {}
-    void PumpMessages() override {}
-    void ShowRunError(std::string_view) override {}
-    IoStatus AskOrShowValue(std::string_view, std::string_view, IoMode, ValueEntry*) override {
-        return ioEnded;
-    }
-    void ApplyRunCommands(const RunCommands&) override {}
-    void SetEditingEnabled(bool) override {}
-    void WaitStepDelay() override {}
-    bool HighlightOn() override { return false; }
-    void SetStatusText(std::string_view) override {}
-    std::filesystem::path BackupPath() override { return {}; }
-    void BackupFailed(const std::filesystem::path&) override {}
-    void ResetVariableList() override {}
-    void RefreshVariableList() override {}
-    void RefreshVariableRow(int32_t) override {}
-    void SetVariableRowText(int32_t, std::string_view) override {}
-    int32_t ShownArray() const override { return 0; }
-    void RefreshArrayView() override {}
-    void SwitchToList() override {}
-    void SetInstructionText(std::string_view) override {}
 };
 
 std::vector<std::string_view> SplitLines(std::string_view text) {

@@ -7,6 +7,7 @@
 #include "core/Flowchart.h"
 #include "core/Options.h"
 #include "interp/Integer.h"
+#include "interp/QuietRunHost.h"
 #include "interp/RunController.h"
 #include "interp/RunTrace.h"
 
@@ -68,7 +69,7 @@ constexpr std::string_view HelpText =
     "standardowe wyjście, pliku przebiegu lub obrazu do pliku.\n";
 
 // The run seen through standard streams; nothing is drawn and nothing waits.
-class StreamHost final : public RunHost, public AnalysisView {
+class StreamHost final : public QuietRunHost {
 public:
     StreamHost(std::istream& in, std::ostream& out, std::ostream& err)
         : In(in), Out(out), Err(err) {}
@@ -76,8 +77,6 @@ public:
     bool ErrorShown = false;
     bool InputEnded = false;
 
-    void Redraw(RedrawMode) override {}
-    void PumpMessages() override {}
     void ShowRunError(std::string_view message) override {
         ErrorShown = true;
         PutForTerminal(Err, message);
@@ -109,22 +108,6 @@ public:
         InputEnded = true;
         return ioEnded;
     }
-    void ApplyRunCommands(const RunCommands&) override {}
-    void SetEditingEnabled(bool) override {}
-    void WaitStepDelay() override {}
-    bool HighlightOn() override { return false; }
-    void SetStatusText(std::string_view) override {}
-    std::filesystem::path BackupPath() override { return {}; }
-    void BackupFailed(const std::filesystem::path&) override {}
-
-    void ResetVariableList() override {}
-    void RefreshVariableList() override {}
-    void RefreshVariableRow(int32_t) override {}
-    void SetVariableRowText(int32_t, std::string_view) override {}
-    int32_t ShownArray() const override { return 0; }
-    void RefreshArrayView() override {}
-    void SwitchToList() override {}
-    void SetInstructionText(std::string_view) override {}
 
 private:
     std::istream& In;
