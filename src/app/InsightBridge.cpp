@@ -37,9 +37,7 @@ InsightBridge::InsightBridge(const Parts& parts) : QObject(&parts.Window.Widget(
 
 RunMarks InsightBridge::Marks() const {
     RunMarks marks;
-    marks.Stops = Ui.Runner.RunActive() || Ui.Documents.IsOpen()
-                      ? &const_cast<InsightBridge*>(this)->Current()
-                      : nullptr;
+    marks.Stops = Ui.Documents.IsOpen() ? Book.Find(Ui.Documents.CurrentName()) : nullptr;
     marks.Counts = &Ui.Runner.BlockCounts();
     return marks;
 }

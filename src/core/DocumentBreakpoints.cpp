@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+const Breakpoints* DocumentBreakpoints::Find(const std::string& document) const {
+    const auto found = ByDocument.find(document);
+    return found == ByDocument.end() ? nullptr : &found->second;
+}
+
 void DocumentBreakpoints::KeepOnly(const std::vector<std::string>& documents) {
     std::erase_if(ByDocument, [&documents](const auto& entry) {
         return std::find(documents.begin(), documents.end(), entry.first) == documents.end();

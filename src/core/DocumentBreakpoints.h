@@ -13,6 +13,8 @@ class DocumentBreakpoints {
 public:
     // The set of the named document (made empty when it has none).
     Breakpoints& Of(const std::string& document) { return ByDocument[document]; }
+    // The named document's set, or null while it has none.
+    const Breakpoints* Find(const std::string& document) const;
     // Keeps only the documents named.
     void KeepOnly(const std::vector<std::string>& documents);
 

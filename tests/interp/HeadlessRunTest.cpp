@@ -198,14 +198,6 @@ TEST_F(Headless, HelpDescribesTheOptions) {
     }
 }
 
-const char* const CountingLoop = R"(
-    1 start  -> 2
-    2 process i=0|s=0 -> 3
-    3 decision i<3 ? 4 : 5
-    4 process i=i+1|s=s+i -> 3
-    5 io write s -> 6
-    6 end)";
-
 TEST_F(Headless, CountsFollowTheVariables) {
     const Outcome run = RunChart(CountingLoop, {}, "--vars --counts");
     EXPECT_EQ(run.Exit, 0);

@@ -86,6 +86,15 @@ public:
     std::function<void()> OnPump; // what the user does while messages are pumped
 };
 
+// i counts to 3 in block 4 and s sums it; block 5 writes s = 6. 13 executed lines.
+inline constexpr const char* CountingLoop = R"(
+    1 start  -> 2
+    2 process i=0|s=0 -> 3
+    3 decision i<3 ? 4 : 5
+    4 process i=i+1|s=s+i -> 3
+    5 io write s -> 6
+    6 end)";
+
 // A flowchart with its run controller and a recording host.
 struct Harness {
     explicit Harness(std::string_view description, Options opts = {})

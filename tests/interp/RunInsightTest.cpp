@@ -187,14 +187,6 @@ TEST(RunHistory, PastTheBudgetTheOldestStepsAreForgotten) {
     EXPECT_EQ(run.Value("i"), 1000 - static_cast<int32_t>(kept + 1) / 2);
 }
 
-const char* const CountingLoop = R"(
-    1 start  -> 2
-    2 process i=0|s=0 -> 3
-    3 decision i<3 ? 4 : 5
-    4 process i=i+1|s=s+i -> 3
-    5 io write s -> 6
-    6 end)";
-
 struct BreakpointCase {
     const char* Name;
     Breakpoint Where;
