@@ -10,12 +10,9 @@
 
 namespace bench {
 
-// Counts the executed lines: each one is drawn as a run step before and after it runs.
-class CountingHost final : public QuietRunHost {
+// Notes whether the run failed; a `write` is shown to nobody and goes on.
+class SilentHost final : public QuietRunHost {
 public:
-    int64_t StepRedraws = 0;
-
-    void Redraw(RedrawMode mode) override { StepRedraws += mode == rmRunStep; }
     void ShowRunError(std::string_view) override { Failed = true; }
     IoStatus AskOrShowValue(std::string_view, std::string_view, IoMode, ValueEntry*) override {
         return ioDone;

@@ -10,7 +10,7 @@
 namespace {
 
 using bench::Build;
-using bench::CountingHost;
+using bench::SilentHost;
 
 void RunFlowchart(benchmark::State& state, const Flowchart& chart, EngineChoice engine) {
     Options options;
@@ -18,14 +18,14 @@ void RunFlowchart(benchmark::State& state, const Flowchart& chart, EngineChoice 
     options.Engine = engine;
     int64_t lines = 0;
     for (auto _ : state) {
-        CountingHost host;
+        SilentHost host;
         RunController controller(chart, options, host, host);
         controller.StartRun();
         if (host.Failed) {
             state.SkipWithError("the flowchart failed");
             return;
         }
-        lines += (host.StepRedraws - 1) / 2; // the loop's end adds one redraw of its own
+        lines += controller.ExecutedLines();
     }
     state.counters["lines/s"] =
         benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);

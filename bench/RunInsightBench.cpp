@@ -11,7 +11,7 @@
 
 namespace {
 
-using bench::CountingHost;
+using bench::SilentHost;
 
 const Flowchart& SumLoop() {
     static const Flowchart chart = bench::SumLoop(200000);
@@ -40,7 +40,7 @@ void Run(benchmark::State& state, const Flowchart& chart, Seeing seeing) {
         {3, {"i<0", 0}}, {4, {"i<0", 0}}, {8, {"j<0", 0}}, {10, {"j<0", 0}}};
     // One controller for every run, as the window keeps one: what a run stored stays
     // allocated for the next.
-    CountingHost host;
+    SilentHost host;
     RunController controller(chart, options, host, host);
     if (seeing == Seeing::Nothing) {
         controller.SetHistoryBudget(0);
@@ -86,7 +86,7 @@ void HistoryMemory(benchmark::State& state) {
     Options options;
     options.HighlightBlocks = false;
     for (auto _ : state) {
-        CountingHost host;
+        SilentHost host;
         RunController controller(BubbleSort(), options, host, host);
         controller.SetHistoryBudget(std::numeric_limits<size_t>::max());
         controller.StartRun();

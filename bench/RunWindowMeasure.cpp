@@ -23,12 +23,12 @@ double Seconds(const QElapsedTimer& timer) {
 }
 
 int64_t CountLines(const Flowchart& chart) {
-    bench::CountingHost host;
+    bench::SilentHost host;
     Options options;
     options.HighlightBlocks = false;
     RunController controller(chart, options, host, host);
     controller.StartRun();
-    return (host.StepRedraws - 1) / 2;
+    return controller.ExecutedLines();
 }
 
 double HeadlessSeconds(const QString& file) {

@@ -18,16 +18,9 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
-
-namespace {
-
-// With highlighting off the loop runs at full speed; messages are still handled this often, so
-// that pausing, stopping and editing answer at once without costing more than the steps.
-constexpr qint64 PumpIntervalMs = 10;
-
-} // namespace
 
 RunBridge::RunBridge(const Parts& parts)
     : QObject(&parts.Window.Widget()), Ui(parts),
@@ -91,16 +84,50 @@ void RunBridge::AskInitialValue() {
 }
 
 void RunBridge::Redraw(RedrawMode mode) {
-    Ui.Window.Redraw(mode);
+    if (mode != rmRunStep) {
+        FrameHeld = false;
+        Ui.Window.Redraw(mode);
+    } else if (Pacing) {
+        FrameHeld = true;
+    } else {
+        Ui.Window.ShowRunStep();
+    }
 }
 
+// Once per time slice of a free run.
 void RunBridge::PumpMessages() {
-    if (!Ui.Options.Current().HighlightBlocks && SincePump.isValid() &&
-        SincePump.elapsed() < PumpIntervalMs) {
+    ShowHeldFrame();
+    QCoreApplication::processEvents();
+    // The user may have changed the highlighting or the delay meanwhile.
+    UpdatePacing(Runner.Commands().Pause);
+}
+
+void RunBridge::UpdatePacing(bool freeRun) {
+    const bool pacing = freeRun && HighlightOn() && Ui.Windows.Run->StepDelay() == 0;
+    if (pacing == Pacing) {
         return;
     }
-    QCoreApplication::processEvents();
-    SincePump.start();
+    Pacing = pacing;
+    if (pacing) {
+        const QScreen* screen = Ui.Window.Widget().screen();
+        const double rate = screen && screen->refreshRate() > 0 ? screen->refreshRate() : 60.0;
+        FramePeriodNs = static_cast<qint64>(1e9 / rate);
+        SinceFrame.invalidate();
+    } else if (FrameHeld) {
+        FrameHeld = false;
+        Ui.Window.ShowRunStep();
+    }
+    Ui.Windows.Run->HoldInstruction(pacing);
+}
+
+void RunBridge::ShowHeldFrame() {
+    if (!FrameHeld || (SinceFrame.isValid() && SinceFrame.nsecsElapsed() < FramePeriodNs)) {
+        return;
+    }
+    FrameHeld = false;
+    Ui.Window.ShowRunStep();
+    Ui.Windows.Run->ShowHeldInstruction();
+    SinceFrame.start();
 }
 
 void RunBridge::ShowRunError(std::string_view message) {
@@ -134,6 +161,8 @@ void RunBridge::ApplyRunCommands(const RunCommands& commands) {
     }
     menu.Krokwstecz1->setEnabled(commands.StepBack);
     menu.Blokwstecz1->setEnabled(commands.StepBack);
+    // "Wstrzymaj" is offered exactly while a free run goes on.
+    UpdatePacing(commands.Pause);
 }
 
 void RunBridge::SetEditingEnabled(bool on) {
@@ -154,9 +183,8 @@ void RunBridge::SetEditingEnabled(bool on) {
 }
 
 void RunBridge::WaitStepDelay() {
-    const int ms = Ui.Windows.Run->StepDelay() * 10;
+    const int ms = Pacing ? 0 : Ui.Windows.Run->StepDelay() * 10;
     if (ms <= 0 || Runner.State().PauseRequested) {
-        PumpMessages();
         return;
     }
     QEventLoop loop;

@@ -59,10 +59,16 @@ private:
     void AskInitialValue();
     // Pausing or stopping should not wait for the rest of a long step delay.
     void EndDelay();
+    // A free run with highlighting and no step delay is shown once per display frame.
+    void UpdatePacing(bool freeRun);
+    void ShowHeldFrame();
 
     Parts Ui;
     RunController Runner;
-    QElapsedTimer SincePump;
+    bool Pacing = false;
+    bool FrameHeld = false; // a run step happened since the last frame was shown
+    QElapsedTimer SinceFrame;
+    qint64 FramePeriodNs = 0;
     QEventLoop* Delay = nullptr;
     bool ToolsWereVisible = false;
 };

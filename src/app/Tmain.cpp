@@ -501,11 +501,54 @@ void Tmain::Redraw(RedrawMode mode) {
         Side.Code->FlowchartChanged();
     }
     const ScreenUpdate update = Record(mode, Chosen.Current());
+    ShownRunStep.reset();
     if (update == ScreenUpdate::None) {
         return;
     }
     ShowOnBitmap(Bitmap, DrawingPicture, update, TheDocument.View, Replayer);
+    if (mode == rmRunStep && update == ScreenUpdate::ClearBitmap) {
+        ShownRunStep = CurrentRunPosition();
+    }
     Area->update();
+}
+
+namespace {
+
+QRect PixelsOf(const ViewState& view, const RectF& area, const QRect& bitmap) {
+    const PointF topLeft = view.ToPixel(area.TopLeft.X, area.TopLeft.Y);
+    const PointF bottomRight = view.ToPixel(area.BottomRight.X, area.BottomRight.Y);
+    // Cut to the bitmap first, so that far-away blocks give no huge integers.
+    const QRectF shown =
+        QRectF(QPointF(topLeft.X, topLeft.Y), QPointF(bottomRight.X, bottomRight.Y))
+            .intersected(QRectF(bitmap));
+    // Smoothed edges may reach a pixel past the figure.
+    return shown.isEmpty() ? QRect() : shown.toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
+} // namespace
+
+// A run step changes only the highlight of the block left and the block entered; the counts,
+// when shown, change everywhere.
+void Tmain::ShowRunStep() {
+    const Options& options = Chosen.Current();
+    const RunPosition now = CurrentRunPosition();
+    if (!ShownRunStep || !options.HighlightBlocks || options.ShowCounts) {
+        Redraw(rmRunStep);
+        return;
+    }
+    if (*ShownRunStep == now) {
+        return;
+    }
+    QRegion changed;
+    for (const int32_t block : {ShownRunStep->CurrentBlock, now.CurrentBlock}) {
+        for (const RectF& area : RunHighlightAreas(TheDocument.Chart(), options, block)) {
+            changed += PixelsOf(TheDocument.View, area, Bitmap.rect());
+        }
+    }
+    Record(rmRunStep, options);
+    RepaintOnBitmap(Bitmap, DrawingPicture, changed, TheDocument.View, Replayer);
+    Area->update(changed);
+    ShownRunStep = now;
 }
 
 const Picture& Tmain::RecordExport(const Options& options) {
@@ -518,13 +561,17 @@ Picture Tmain::PictureOf(const Flowchart& chart) const {
     return RecordWholeFlowchart(chart, Chosen.Current(), Metrics);
 }
 
-ScreenUpdate Tmain::Record(RedrawMode mode, const Options& options) {
-    RunPosition run;
-    if (Runs) {
-        const RunState& state = Runs->Controller().State();
-        run = {state.CurrentBlock, state.CurrentLine};
+RunPosition Tmain::CurrentRunPosition() const {
+    if (!Runs) {
+        return {};
     }
+    const RunState& state = Runs->Controller().State();
+    return {state.CurrentBlock, state.CurrentLine};
+}
+
+ScreenUpdate Tmain::Record(RedrawMode mode, const Options& options) {
     const EditOverlay overlay = OverlayOf(TheDocument.Editor);
+    const RunPosition run = CurrentRunPosition();
     const RedrawInputs inputs{TheDocument.View, overlay, run,
                               options,          Metrics, Insight ? Insight->Marks() : RunMarks{}};
     return ::Redraw(mode, TheDocument.Chart(), inputs, Rendering, DrawingPicture);

@@ -56,6 +56,7 @@ public:
     // WindowActions
     QWidget& Widget() override { return *this; }
     void Redraw(RedrawMode mode) override;
+    void ShowRunStep() override;
     const Picture& RecordExport(const Options& options) override;
     Picture PictureOf(const Flowchart& chart) const override;
     const Picture& LastPicture() const override { return DrawingPicture; }
@@ -121,6 +122,7 @@ private:
     void RestoreDefaults();
     // Records the drawing into DrawingPicture with these options.
     ScreenUpdate Record(RedrawMode mode, const Options& options);
+    RunPosition CurrentRunPosition() const;
 
     // Before the document, which fits its blocks with them.
     QtTextMetrics Metrics{ScreenPixelsPerInch()};
@@ -141,6 +143,8 @@ private:
     QImage Bitmap;
     Picture DrawingPicture; // the flowchart as the last redraw recorded it
     RendererState Rendering;
+    // The run step the bitmap shows, while nothing else changed since it was drawn whole.
+    std::optional<RunPosition> ShownRunStep;
 
     std::unique_ptr<MainMenu> Menus;
     std::unique_ptr<MainToolbar> Buttons;

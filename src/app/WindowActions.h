@@ -21,6 +21,9 @@ public:
     // The window, as the parent of dialogs and for its size.
     virtual QWidget& Widget() = 0;
     virtual void Redraw(RedrawMode mode) = 0;
+    // The run's current block and line, as Redraw(rmRunStep) shows them, drawing anew only
+    // what moved since the last run step was shown.
+    virtual void ShowRunStep() = 0;
     // Records the whole drawing shifted to (0, 0) with these options; the screen keeps its
     // picture, and the recording stays until the next redraw.
     virtual const Picture& RecordExport(const Options& options) = 0;

@@ -65,7 +65,10 @@ RunEngine::StepResult CompiledEngine::ExecuteStep() {
     const auto next = static_cast<size_t>(state.CurrentLine);
     if (next >= Current->LineCount) {
         ++state.CurrentLine;
-        Ctx.View.SetInstructionText({});
+        if (state.LineNamed) {
+            state.LineNamed = false;
+            Ctx.View.SetInstructionText({});
+        }
         return MoveTo(block.Next) ? StepResult::Done : StepResult::Failed;
     }
     const Line& line = Current->Lines[next];
@@ -77,16 +80,19 @@ RunEngine::StepResult CompiledEngine::ExecuteStep() {
         return Reference.ExecuteStep();
     }
     ++state.CurrentLine;
-    Ctx.Host.Redraw(rmRunStep);
-    if (Ctx.Host.HighlightOn()) {
+    if (state.Highlighting) {
+        Ctx.Host.Redraw(rmRunStep);
         Ctx.View.SetInstructionText(line.Instruction);
+        state.LineNamed = true;
     }
     std::optional<bool> condition;
     const StepResult result = Execute(line.Code->Statement, condition);
     if (result != StepResult::Done) {
         return result;
     }
-    Ctx.Host.Redraw(rmRunStep);
+    if (state.Highlighting) {
+        Ctx.Host.Redraw(rmRunStep);
+    }
     if (block.Kind == bkDecision) {
         const int32_t exit =
             !condition ? block.Next : (*condition ? block.YesExit() : block.NoExit());

@@ -85,20 +85,26 @@ RunEngine::StepResult ReferenceEngine::ExecuteStep() {
     ++state.CurrentLine;
     const TBlock& block = Ctx.Chart[state.CurrentBlock];
     if (state.CurrentLine > static_cast<int32_t>(state.BlockLines.size())) {
-        Ctx.View.SetInstructionText({});
+        if (state.LineNamed) {
+            state.LineNamed = false;
+            Ctx.View.SetInstructionText({});
+        }
         return MoveTo(block.Next) ? StepResult::Done : StepResult::Failed;
     }
-    Ctx.Host.Redraw(rmRunStep);
     const std::string_view line = state.BlockLines[static_cast<size_t>(state.CurrentLine - 1)];
-    if (Ctx.Host.HighlightOn()) {
+    if (state.Highlighting) {
+        Ctx.Host.Redraw(rmRunStep);
         Ctx.View.SetInstructionText(Windows1250::ToUtf8(StripLeadingSpaces(line)));
+        state.LineNamed = true;
     }
     std::optional<bool> condition;
     const StepResult result = Execute(ParseLine(block.Kind, line), condition);
     if (result != StepResult::Done) {
         return result;
     }
-    Ctx.Host.Redraw(rmRunStep);
+    if (state.Highlighting) {
+        Ctx.Host.Redraw(rmRunStep);
+    }
     if (block.Kind == bkDecision) {
         const int32_t exit =
             !condition ? block.Next : (*condition ? block.YesExit() : block.NoExit());

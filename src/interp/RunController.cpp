@@ -75,6 +75,7 @@ void RunController::Resume() {
 }
 
 void RunController::NextInstruction() {
+    LookAtHighlighting();
     if (ExecuteStep()) {
         EndTestAfterStep();
     }
@@ -83,6 +84,7 @@ void RunController::NextInstruction() {
 }
 
 void RunController::NextBlock() {
+    LookAtHighlighting();
     if (ExecuteBlockStep()) {
         EndTestAfterStep();
     }
@@ -107,10 +109,13 @@ void RunController::SetCommands(const RunCommands& commands) {
 }
 
 void RunController::StepDelay() {
-    if (!Host.HighlightOn()) {
-        return;
+    if (Position.Highlighting) {
+        Host.WaitStepDelay();
     }
-    Host.WaitStepDelay();
+}
+
+void RunController::LookAtHighlighting() {
+    Position.Highlighting = Host.HighlightOn();
 }
 
 // Everything the last run left behind goes; the new run starts at its Start block, reached once.
@@ -127,6 +132,8 @@ void RunController::StartRecording() {
         ++Counts[static_cast<size_t>(Position.CurrentBlock)];
     }
     Executed = 0;
+    // The label may still name a line of the last run.
+    Position.LineNamed = true;
     StepNumber = 0;
     LastInstructionStep = 0;
     LimitReached = false;
@@ -156,6 +163,8 @@ void RunController::RunLoop(RunMode mode) {
     // A resumed run leaves the block it stopped at without stopping there again.
     bool checkBreakpoints = mode == rnStart;
     bool atBreakpoint = false;
+    LookAtHighlighting();
+    Slice.Restart();
     for (;;) {
         if (checkBreakpoints && StopsAtBreakpoint()) {
             atBreakpoint = true;
@@ -167,8 +176,11 @@ void RunController::RunLoop(RunMode mode) {
             TellInsight();
             return;
         }
-        Host.PumpMessages();
         StepDelay();
+        if (Slice.Step()) {
+            Host.PumpMessages();
+            LookAtHighlighting();
+        }
         if (AtEndBlock() || Position.PauseRequested) {
             break;
         }
@@ -192,6 +204,7 @@ void RunController::RunLoop(RunMode mode) {
     View.RefreshVariableList();
     Host.Redraw(rmNormal);
     View.SetInstructionText({});
+    Position.LineNamed = false;
     Host.SetStatusText("Algorytm został wykonany." +
                        (Opts.ShowCounts ? ExecutedLinesNotice(Executed) : std::string()));
     ended.NextBlock = ended.NextInstruction = ended.Stop = ended.StepBack = false;
@@ -419,6 +432,7 @@ void RunController::AfterGoingBack() {
     View.SetInstructionText(line > 0 ? Windows1250::ToUtf8(StripLeadingSpaces(
                                            Split.At(Position.CurrentBlock, line).Text))
                                      : std::string());
+    Position.LineNamed = line > 0;
     Host.Redraw(rmRunStep);
     std::string status = "Cofnięto." + ExecutedLinesNotice(Executed);
     if (History.Empty() && History.Trimmed()) {

@@ -14,6 +14,7 @@
 #include "interp/RunState.h"
 #include "interp/RunTrace.h"
 #include "interp/StoreJournal.h"
+#include "interp/TimeSlice.h"
 #include "interp/UserValueEdits.h"
 #include "interp/VariableStore.h"
 
@@ -77,6 +78,8 @@ public:
     void SetBreakpoints(const Breakpoints* breakpoints) { BreakAt = breakpoints; }
     // How much memory the steps kept for going back may take; 0 keeps none.
     void SetHistoryBudget(size_t bytes);
+    // How long a free run goes between two hand-overs of the window's messages.
+    void SetTimeSlice(TimeSlice::Clock::duration length) { Slice = TimeSlice(length); }
     // Runs end before executing more than limit lines; 0 for no limit.
     void SetLineLimit(int64_t limit) { LineLimit = limit; }
     bool LineLimitReached() const { return LimitReached; }
@@ -104,6 +107,7 @@ private:
     void StartRecording();
     void SetCommands(const RunCommands& commands);
     void StepDelay();
+    void LookAtHighlighting();
     void EndTestAfterStep();
     bool AtEndBlock() const;
     // What a step just did, into the counts, the trace and the history.
@@ -127,6 +131,8 @@ private:
     RunState Position;
     std::unique_ptr<RunEngine> Engine;
     RunCommands CommandState;
+    // Short enough that pausing answers at once, long enough that handing over costs nothing.
+    TimeSlice Slice{std::chrono::milliseconds(10)};
 
     RunLines Split;
     StoreJournal Journal;

@@ -11,4 +11,9 @@ struct RunState {
     std::vector<std::string> BlockLines; // the lines of CurrentBlock, Windows-1250
     bool PauseRequested = false;
     bool StopRequested = false;
+    // Each step is shown: the block highlighted and its line named. Read from the host at the
+    // start of each command and once per time slice of a free run, never per line.
+    bool Highlighting = false;
+    // The analysis window may name a line of the block, to be cleared when the run leaves it.
+    bool LineNamed = false;
 };

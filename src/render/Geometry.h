@@ -20,6 +20,11 @@ struct Size {
     friend bool operator==(const Size&, const Size&) = default;
 };
 
+struct RectF {
+    PointF TopLeft;
+    PointF BottomRight;
+};
+
 struct Rect {
     int32_t Left = 0;
     int32_t Top = 0;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -309,6 +310,33 @@ ScreenUpdate Redraw(RedrawMode mode, const Flowchart& chart, const RedrawInputs&
     }
     const bool clear = (!editor.ButtonHeld && !editor.Dragging) || editor.Panning;
     return clear ? ScreenUpdate::ClearBitmap : ScreenUpdate::KeepBitmap;
+}
+
+std::vector<RectF> RunHighlightAreas(const Flowchart& chart, const Options& options,
+                                     int32_t block) {
+    if (!chart.IsBlock(block)) {
+        return {};
+    }
+    // Past the outline: the thick pen, the line marker's arrow, an arrowhead's width.
+    constexpr double Margin = 8;
+    const auto around = [](double left, double top, double right, double bottom) {
+        return RectF{{std::min(left, right) - Margin, std::min(top, bottom) - Margin},
+                     {std::max(left, right) + Margin, std::max(top, bottom) + Margin}};
+    };
+    const auto box = [&chart](int32_t i) {
+        const TBlock& b = chart[i];
+        return BlockBox{b.Left, b.Top, b.Width, b.Height, b.Kind};
+    };
+    const TBlock& b = chart[block];
+    std::vector<RectF> areas{around(b.Left, b.Top, static_cast<double>(b.Left) + b.Width,
+                                    static_cast<double>(b.Top) + b.Height)};
+    for (const auto& [to, link] : {std::pair{b.Next, Link::Next}, {b.NextAlt, Link::NextAlt}}) {
+        if (chart.IsBlock(to)) {
+            const Connector c = ConnectorEnds(box(block), box(to), link, options.ShowNodes);
+            areas.push_back(around(c.Start.X, c.Start.Y, c.End.X, c.End.Y));
+        }
+    }
+    return areas;
 }
 
 PictureTransform ScreenTransform(const ViewState& view) {

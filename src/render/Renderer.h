@@ -21,6 +21,7 @@ struct RendererState {
 struct RunPosition {
     int32_t CurrentBlock = 0;
     int32_t CurrentLine = 0; // 1-based
+    friend bool operator==(const RunPosition&, const RunPosition&) = default;
 };
 
 // What debugging adds to the drawing: breakpoints (on the screen only, never on paper or in a
@@ -51,6 +52,10 @@ enum class ScreenUpdate {
 // The blocks are drawn at the sizes they have: fitting them to their texts is the editing's.
 ScreenUpdate Redraw(RedrawMode mode, const Flowchart& chart, const RedrawInputs& inputs,
                     RendererState& state, Picture& picture);
+
+// Where showing block as the run's current one changes the drawing: the block and each
+// connector leaving it, which are drawn with the block's pen.
+std::vector<RectF> RunHighlightAreas(const Flowchart& chart, const Options& options, int32_t block);
 
 // Where the screen bitmap shows the picture under the current zoom and origin.
 PictureTransform ScreenTransform(const ViewState& view);

@@ -245,7 +245,26 @@ void Trun::SwitchToList() {
 }
 
 void Trun::SetInstructionText(std::string_view text) {
+    if (InstructionHeld) {
+        HeldInstruction.assign(text);
+        HeldInstructionNew = true;
+        return;
+    }
     Label3->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void Trun::HoldInstruction(bool hold) {
+    if (!hold) {
+        ShowHeldInstruction();
+    }
+    InstructionHeld = hold;
+}
+
+void Trun::ShowHeldInstruction() {
+    if (HeldInstructionNew) {
+        HeldInstructionNew = false;
+        Label3->setText(QString::fromStdString(HeldInstruction));
+    }
 }
 
 void Trun::PostPendingValues() {

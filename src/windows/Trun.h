@@ -4,6 +4,7 @@
 #include "windows/SideWindow.h"
 
 #include <QToolButton>
+#include <string>
 #include <vector>
 
 class ArrayView;
@@ -42,6 +43,10 @@ public:
     void RefreshArrayView() override;
     void SwitchToList() override;
     void SetInstructionText(std::string_view text) override;
+    // While held, the instruction is only noted; ShowHeldInstruction (or releasing) shows the
+    // latest, so that a fast run sets the label once per frame instead of once per line.
+    void HoldInstruction(bool hold);
+    void ShowHeldInstruction();
 
     // The run buttons. The main window connects their clicks to the run commands and enables and
     // disables them with its menu items; this window never does.
@@ -91,4 +96,7 @@ private:
     bool ArrayViewPending = false;
     bool ValueColumnStale = false; // a value cell changed since the column was last fitted
     bool PendingPosted = false;
+    bool InstructionHeld = false;
+    bool HeldInstructionNew = false;
+    std::string HeldInstruction; // UTF-8
 };

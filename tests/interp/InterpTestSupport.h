@@ -38,7 +38,10 @@ public:
     void ApplyRunCommands(const RunCommands& commands) override { Commands = commands; }
     void SetEditingEnabled(bool on) override { EditingEnabled = on; }
     void WaitStepDelay() override { ++Delays; }
-    bool HighlightOn() override { return Highlight; }
+    bool HighlightOn() override {
+        ++HighlightAsks;
+        return Highlight;
+    }
     void SetStatusText(std::string_view text) override { Status = text; }
     std::filesystem::path BackupPath() override { return Backup; }
     void BackupFailed(const std::filesystem::path& path) override { FailedBackup = path; }
@@ -78,6 +81,7 @@ public:
     int Delays = 0;
     int32_t Shown = 0;
     int Pumps = 0;
+    int HighlightAsks = 0;
     int ListResets = 0;
     int ListRefreshes = 0;
     int ListSwitches = 0;
@@ -98,7 +102,11 @@ inline constexpr const char* CountingLoop = R"(
 // A flowchart with its run controller and a recording host.
 struct Harness {
     explicit Harness(std::string_view description, Options opts = {})
-        : options(opts), chart(ParseChart(description)) {}
+        : options(opts), chart(ParseChart(description)) {
+        // A slice per step, so that each step hands over the messages as the user's actions
+        // arrive in these tests.
+        controller.SetTimeSlice(TimeSlice::Clock::duration::zero());
+    }
 
     // "Uruchom algorytm" with these typed inputs.
     void Run(std::deque<std::string> inputs = {}) {

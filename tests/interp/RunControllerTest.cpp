@@ -1,5 +1,7 @@
 #include "InterpTestSupport.h"
 
+#include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace {
@@ -138,6 +140,64 @@ TEST(RunController, StepsWaitOnlyWhileHighlighting) {
     run.host.Highlight = false;
     run.Run();
     EXPECT_EQ(run.host.Delays, 0);
+}
+
+// A long slice: the window is asked nothing while the run goes on, however many lines it runs.
+TEST(RunController, AFreeRunWithoutHighlightingCallsTheHostOncePerSlice) {
+    Harness run(CountingLoop);
+    run.host.Highlight = false;
+    run.controller.SetTimeSlice(std::chrono::hours(1));
+    run.Run();
+    EXPECT_EQ(run.Value("s"), 6);
+    EXPECT_EQ(run.host.Pumps, 0);
+    EXPECT_EQ(run.host.HighlightAsks, 1);
+    EXPECT_EQ(run.host.Delays, 0);
+    EXPECT_EQ(std::count(run.host.Redraws.begin(), run.host.Redraws.end(), rmRunStep), 1);
+}
+
+TEST(RunController, HighlightingShowsEveryLineHoweverLongTheSlice) {
+    Harness perStep(CountingLoop);
+    perStep.Run();
+    Harness run(CountingLoop);
+    run.controller.SetTimeSlice(std::chrono::hours(1));
+    run.Run();
+    EXPECT_EQ(run.host.Pumps, 0);
+    EXPECT_EQ(run.host.Redraws, perStep.host.Redraws);
+    EXPECT_EQ(run.host.Delays, perStep.host.Delays);
+}
+
+// Turned off during a run, highlighting stops drawing and waiting; the label is cleared when
+// the run leaves the block, as before.
+TEST(RunController, HighlightingTurnedOffDuringARunIsSeenAtTheNextSlice) {
+    Harness run("1 start  -> 2\n2 process i=i+1 -> 2\n3 end");
+    run.host.OnPump = [&] {
+        if (run.host.Pumps == 5) {
+            run.host.Highlight = false;
+            run.host.Redraws.clear();
+        }
+        if (run.host.Pumps == 20) {
+            run.controller.Pause();
+        }
+    };
+    run.Run();
+    EXPECT_EQ(run.host.Instruction, "");
+    EXPECT_EQ(run.host.Delays, 5);
+    EXPECT_EQ(std::count(run.host.Redraws.begin(), run.host.Redraws.end(), rmRunStep), 1);
+}
+
+TEST(TimeSlice, EndsAfterEveryStepOrNeverAsItsLengthSays) {
+    TimeSlice each(TimeSlice::Clock::duration::zero());
+    each.Restart();
+    TimeSlice hourly(std::chrono::hours(1));
+    hourly.Restart();
+    int eachEnded = 0;
+    int hourlyEnded = 0;
+    for (int i = 0; i < 100000; ++i) {
+        eachEnded += each.Step();
+        hourlyEnded += hourly.Step();
+    }
+    EXPECT_EQ(eachEnded, 100000);
+    EXPECT_EQ(hourlyEnded, 0);
 }
 
 TEST(RunController, ValuesTheUserSetsWhilePausedAreUsedWhenTheRunGoesOn) {

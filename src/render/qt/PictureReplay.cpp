@@ -222,18 +222,29 @@ namespace {
 // Faint enough to sit under the drawing without competing with its lines.
 constexpr QRgb GridDotColour = qRgb(190, 190, 190);
 
-void DrawGridDots(QImage& bitmap, const GridDots& dots) {
+// The dots that fall inside area, which lies inside the bitmap. Each dot is placed from its own
+// index, so that a part drawn alone puts its dots where drawing the whole bitmap does.
+void DrawGridDots(QImage& bitmap, const GridDots& dots, const QRect& area) {
     if (!dots.Visible) {
         return;
     }
-    for (double y = dots.FirstY; y < bitmap.height(); y += dots.Step) {
-        const int row = static_cast<int>(std::lround(y));
-        if (row >= bitmap.height()) {
+    const auto firstIndex = [&dots](double first, int edge) {
+        return std::max(0.0, std::floor((edge - first) / dots.Step) - 1);
+    };
+    for (double j = firstIndex(dots.FirstY, area.top());; ++j) {
+        const int row = static_cast<int>(std::lround(dots.FirstY + j * dots.Step));
+        if (row > area.bottom()) {
             break;
         }
-        for (double x = dots.FirstX; x < bitmap.width(); x += dots.Step) {
-            const int column = static_cast<int>(std::lround(x));
-            if (column < bitmap.width()) {
+        if (row < area.top()) {
+            continue;
+        }
+        for (double i = firstIndex(dots.FirstX, area.left());; ++i) {
+            const int column = static_cast<int>(std::lround(dots.FirstX + i * dots.Step));
+            if (column > area.right()) {
+                break;
+            }
+            if (column >= area.left()) {
                 bitmap.setPixel(column, row, GridDotColour);
             }
         }
@@ -249,8 +260,26 @@ void ShowOnBitmap(QImage& bitmap, const Picture& picture, ScreenUpdate update,
     }
     if (update == ScreenUpdate::ClearBitmap) {
         bitmap.fill(Qt::white);
-        DrawGridDots(bitmap, ScreenGridDots(view));
+        DrawGridDots(bitmap, ScreenGridDots(view), bitmap.rect());
     }
     QPainter painter(&bitmap);
+    replayer.Replay(picture, painter, ScreenTransform(view));
+}
+
+void RepaintOnBitmap(QImage& bitmap, const Picture& picture, const QRegion& area,
+                     const ViewState& view, PictureReplayer& replayer) {
+    const QRegion inside = area.intersected(bitmap.rect());
+    {
+        QPainter blank(&bitmap);
+        for (const QRect& part : inside) {
+            blank.fillRect(part, Qt::white);
+        }
+    }
+    const GridDots dots = ScreenGridDots(view);
+    for (const QRect& part : inside) {
+        DrawGridDots(bitmap, dots, part);
+    }
+    QPainter painter(&bitmap);
+    painter.setClipRegion(inside);
     replayer.Replay(picture, painter, ScreenTransform(view));
 }

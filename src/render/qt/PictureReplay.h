@@ -5,6 +5,7 @@
 #include "render/ViewState.h"
 
 #include <QRectF>
+#include <QRegion>
 #include <QStaticText>
 #include <string>
 #include <unordered_map>
@@ -46,3 +47,7 @@ QRectF PictureCanvas(const Picture& picture);
 // the picture at the view's zoom and origin.
 void ShowOnBitmap(QImage& bitmap, const Picture& picture, ScreenUpdate update,
                   const ViewState& view, PictureReplayer& replayer);
+
+// Clears and draws anew only the part of the bitmap inside area (pixels).
+void RepaintOnBitmap(QImage& bitmap, const Picture& picture, const QRegion& area,
+                     const ViewState& view, PictureReplayer& replayer);
