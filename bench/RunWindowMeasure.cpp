@@ -1,11 +1,12 @@
-// Measures a free run in the main window against the command line on the same flowchart, and
-// how long "Wstrzymaj" takes to pause a run. Prints its figures; run it under
-// QT_QPA_PLATFORM=offscreen (or a display).
+// Measures a free run in the main window, with highlighting off and on (step delay 0), against
+// the command line on the same flowchart, and how long "Wstrzymaj" takes to pause a run. Prints its
+// figures; run it under QT_QPA_PLATFORM=offscreen (or a display).
 #include "BenchFlowcharts.h"
 #include "app/Startup.h"
 #include "app/Tmain.h"
 #include "app/headless/HeadlessRun.h"
 #include "core/AlgFile.h"
+#include "windows/Trun.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -91,22 +92,37 @@ int main(int argc, char** argv) {
     const double headless = HeadlessSeconds(sortFile);
     const auto window = CreateWindows({sortFile});
     window->show();
-    window->Menu().Wy1->trigger(); // highlighting off: full speed
-    const double windowed = WindowSeconds(*window);
     std::printf("bubble sort of 2,000 numbers, %.0f lines\n", lines);
-    std::printf("  command line: %6.2f s  %5.2f M lines/s\n", headless, lines / headless / 1e6);
-    std::printf("  window:       %6.2f s  %5.2f M lines/s  (%.2f x the command line's time)\n",
-                windowed, lines / windowed / 1e6, windowed / headless);
-
-    window->Commands().OpenDocumentFile(endlessFile.toStdString());
+    std::printf("  command line:                             %6.2f s  %5.2f M lines/s\n", headless,
+                lines / headless / 1e6);
+    window->Run()->SetStepDelay(0);
     for (const bool highlight : {false, true}) {
         if (window->Choices().Current().HighlightBlocks != highlight) {
             window->Menu().Wy1->trigger();
         }
+        const double windowed = WindowSeconds(*window);
+        std::printf("  window, highlighting %-3s, step delay 0: %6.2f s  %5.2f M lines/s  (%.2f x "
+                    "the command "
+                    "line's speed)\n",
+                    highlight ? "on" : "off", windowed, lines / windowed / 1e6,
+                    headless / windowed);
+    }
+
+    window->Commands().OpenDocumentFile(endlessFile.toStdString());
+    const struct {
+        bool Highlight;
+        int Delay; // tens of milliseconds
+    } settings[] = {{false, 0}, {true, 0}, {true, 20}};
+    for (const auto& setting : settings) {
+        if (window->Choices().Current().HighlightBlocks != setting.Highlight) {
+            window->Menu().Wy1->trigger();
+        }
+        window->Run()->SetStepDelay(setting.Delay);
         const std::vector<double> ms = PauseLatenciesMs(*window);
-        std::printf("pause after \"Wstrzymaj\", highlighting %s, step delay 200 ms: median %.1f "
-                    "ms, worst %.1f ms\n",
-                    highlight ? "on" : "off", ms[ms.size() / 2], ms.back());
+        std::printf("pause after \"Wstrzymaj\", highlighting %s, step delay %d ms: median %.1f ms, "
+                    "worst %.1f ms\n",
+                    setting.Highlight ? "on" : "off", setting.Delay * 10, ms[ms.size() / 2],
+                    ms.back());
     }
     return 0;
 }

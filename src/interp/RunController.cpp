@@ -166,7 +166,7 @@ void RunController::RunLoop(RunMode mode) {
     LookAtHighlighting();
     Slice.Restart();
     for (;;) {
-        if (checkBreakpoints && StopsAtBreakpoint()) {
+        if (checkBreakpoints && Position.CurrentLine == 0 && BreakAt && StopsAtBreakpoint()) {
             atBreakpoint = true;
             Position.PauseRequested = true;
             break;
@@ -227,11 +227,11 @@ bool RunController::ExecuteStep() {
         return false;
     }
     ++StepNumber;
-    const auto replay = Replays.find(StepNumber);
+    const auto replay = Replays.empty() ? Replays.end() : Replays.find(StepNumber);
     if (replay == Replays.end()) {
-        Recorder.BeginStep(StepNumber, std::nullopt);
+        Recorder.BeginStep(StepNumber);
     } else {
-        Recorder.BeginStep(StepNumber, std::move(replay->second));
+        Recorder.BeginReplayedStep(StepNumber, std::move(replay->second));
         Replays.erase(replay);
     }
     const RunEngine::StepResult result = Engine->ExecuteStep();
@@ -264,8 +264,10 @@ void RunController::RecordStep(int32_t block, int32_t line, bool instruction) {
         }
     }
     if (KeepingHistory) {
-        History.Push({StepNumber, block, line, entered, instruction, Recorder.TakeTyped()},
-                     Journal);
+        History.Push(StepNumber, {block, line, entered, instruction}, Journal);
+        if (Recorder.HasTyped()) {
+            History.KeepTyped(Recorder.TakeTyped());
+        }
     } else {
         Journal.clear();
     }
@@ -316,9 +318,6 @@ void RunController::SetValueByUser(int32_t index, int32_t x, int32_t y, int32_t 
 }
 
 bool RunController::StopsAtBreakpoint() {
-    if (!BreakAt || Position.CurrentLine != 0) {
-        return false;
-    }
     const auto found = BreakAt->find(Position.CurrentBlock);
     if (found == BreakAt->end()) {
         return false;
@@ -406,10 +405,11 @@ void RunController::UndoStep() {
             View.SwitchToList();
         }
     }
-    if (step.EnteredBlock != 0 && static_cast<size_t>(step.EnteredBlock) < Counts.size()) {
-        --Counts[static_cast<size_t>(step.EnteredBlock)];
+    const RunHistory::Place& where = step.Where;
+    if (where.EnteredBlock != 0 && static_cast<size_t>(where.EnteredBlock) < Counts.size()) {
+        --Counts[static_cast<size_t>(where.EnteredBlock)];
     }
-    if (step.Instruction) {
+    if (where.Instruction) {
         --Executed;
     }
     StepNumber = step.Number - 1;
@@ -418,9 +418,9 @@ void RunController::UndoStep() {
     if (step.Typed) {
         Replays[step.Number] = std::move(*step.Typed);
     }
-    Position.CurrentBlock = step.Block;
-    Position.CurrentLine = step.Line;
-    Position.BlockLines = SplitBlockText(Chart[step.Block].TextBytes());
+    Position.CurrentBlock = where.Block;
+    Position.CurrentLine = where.Line;
+    Position.BlockLines = SplitBlockText(Chart[where.Block].TextBytes());
 }
 
 void RunController::AfterGoingBack() {

@@ -112,7 +112,8 @@ private:
     bool AtEndBlock() const;
     // What a step just did, into the counts, the trace and the history.
     void RecordStep(int32_t block, int32_t line, bool instruction);
-    // A free run stops before the block it stands at the start of.
+    // A free run stops before the block it stands at the start of (the run is at a block's
+    // start and there are breakpoints).
     bool StopsAtBreakpoint();
     // The condition's value, or the message of its error.
     std::optional<bool> BreakpointCondition(std::string_view condition, std::string& error);

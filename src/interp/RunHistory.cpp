@@ -2,46 +2,32 @@
 
 #include "interp/VariableStore.h"
 
-size_t RunHistory::Cost(const Kept& kept) const {
-    if (Typed.empty()) {
-        return sizeof(Kept) + kept.Changes * sizeof(StoreChange);
-    }
-    const auto typed = Typed.find(kept.Number);
-    return sizeof(Kept) + kept.Changes * sizeof(StoreChange) +
-           (typed == Typed.end() ? 0 : sizeof(*typed) + typed->second.capacity());
-}
-
 void RunHistory::Clear() {
-    Steps.clear();
-    Journal.clear();
-    FirstStep = 0;
-    FirstChange = 0;
+    Steps.Clear();
+    Journal.Clear();
     Typed.clear();
     Used = 0;
     Forgotten = false;
 }
 
-void RunHistory::Push(Step step, StoreJournal& changes) {
-    const Kept kept{step.Number,
-                    step.Block,
-                    step.Line,
-                    step.EnteredBlock,
-                    static_cast<uint32_t>(changes.size()),
-                    step.Instruction};
-    if (step.Typed) {
-        Typed[step.Number] = std::move(*step.Typed);
+void RunHistory::KeepTyped(std::string typed) {
+    Used += sizeof(int64_t) + typed.capacity();
+    Typed[FirstNumber + static_cast<int64_t>(Steps.Size()) - 1] = std::move(typed);
+}
+
+void RunHistory::ForgetTyped(int64_t number) {
+    if (const auto typed = Typed.find(number); typed != Typed.end()) {
+        Used -= sizeof(int64_t) + typed->second.capacity();
+        Typed.erase(typed);
     }
-    Journal.insert(Journal.end(), changes.begin(), changes.end());
-    changes.clear();
-    Used += Cost(kept);
-    Steps.push_back(kept);
-    KeepWithinBudget();
 }
 
 void RunHistory::AddToLast(StoreJournal& changes) {
     if (!Empty()) {
-        Journal.insert(Journal.end(), changes.begin(), changes.end());
-        Steps.back().Changes += static_cast<uint32_t>(changes.size());
+        for (const StoreChange& change : changes) {
+            Journal.PushBack(change);
+        }
+        Steps.Back().Changes += static_cast<uint32_t>(changes.size());
         Used += changes.size() * sizeof(StoreChange);
         KeepWithinBudget();
     }
@@ -49,37 +35,38 @@ void RunHistory::AddToLast(StoreJournal& changes) {
 }
 
 RunHistory::Step RunHistory::PopInto(VariableStore& store) {
-    const Kept kept = Steps.back();
-    Used -= Cost(kept);
-    Steps.pop_back();
+    const Kept kept = Steps.Back();
+    Steps.PopBack();
+    Used -= sizeof(Kept) + kept.Changes * sizeof(StoreChange);
     for (uint32_t i = 0; i < kept.Changes; ++i) {
-        store.Revert(Journal.back());
-        Journal.pop_back();
+        store.Revert(Journal.Back());
+        Journal.PopBack();
     }
-    Step step{kept.Number, kept.Block, kept.Line, kept.EnteredBlock, kept.Instruction, {}};
-    if (const auto typed = Typed.find(kept.Number); typed != Typed.end()) {
+    Step step{FirstNumber + static_cast<int64_t>(Steps.Size()), kept.Where, {}};
+    if (const auto typed = Typed.find(step.Number); typed != Typed.end()) {
+        Used -= sizeof(int64_t) + typed->second.capacity();
         step.Typed = std::move(typed->second);
         Typed.erase(typed);
     }
     return step;
 }
 
-// The newest step always stays, however large, so that one can go back at least once.
+// The newest step always stays, however large, so that one can go back at least once. A
+// sixteenth of the budget goes at a time, so that a run past the budget does not come here
+// at every step.
 void RunHistory::KeepWithinBudget() {
-    while (Used > Budget && StepsKept() > 1) {
-        const Kept& oldest = Steps[FirstStep];
-        Used -= Cost(oldest);
-        if (!Typed.empty()) {
-            Typed.erase(oldest.Number);
+    const size_t target = Budget - Budget / 16;
+    while (Used > target && StepsKept() > 1) {
+        const Kept oldest = Steps.Front();
+        Steps.PopFront();
+        for (uint32_t i = 0; i < oldest.Changes; ++i) {
+            Journal.PopFront();
         }
-        FirstChange += oldest.Changes;
-        ++FirstStep;
+        Used -= sizeof(Kept) + oldest.Changes * sizeof(StoreChange);
+        if (!Typed.empty()) {
+            ForgetTyped(FirstNumber);
+        }
+        ++FirstNumber;
         Forgotten = true;
-    }
-    if (FirstStep > 0 && FirstStep >= Steps.size() / 2) {
-        Steps.erase(Steps.begin(), Steps.begin() + static_cast<ptrdiff_t>(FirstStep));
-        Journal.erase(Journal.begin(), Journal.begin() + static_cast<ptrdiff_t>(FirstChange));
-        FirstStep = 0;
-        FirstChange = 0;
     }
 }

@@ -19,9 +19,15 @@ std::string Beginning(std::string_view name, std::string_view text, size_t lengt
 
 } // namespace
 
-void RunIoRecorder::BeginStep(int64_t step, std::optional<std::string> replay) {
-    Step = step;
+void RunIoRecorder::BeginReplayedStep(int64_t step, std::string replay) {
+    BeginStep(step);
     Replay = std::move(replay);
+    Touched = true;
+}
+
+void RunIoRecorder::Forget() {
+    Touched = false;
+    Replay.reset();
     Typed.reset();
     IoText.clear();
 }
@@ -31,6 +37,7 @@ IoStatus RunIoRecorder::AskOrShowValue(std::string_view name, std::string_view t
     if (mode == IoMode::Ask) {
         return Ask(name, entry);
     }
+    Touched = true;
     IoText = "wypisano: " + Beginning(name, text, TracedLength);
     Log.Add(Step, Beginning(name, text, LoggedLength));
     if (Opts.WriteWithoutStopping) {
@@ -40,6 +47,7 @@ IoStatus RunIoRecorder::AskOrShowValue(std::string_view name, std::string_view t
 }
 
 IoStatus RunIoRecorder::Ask(std::string_view name, ValueEntry* entry) {
+    Touched = true;
     // Notes the text that the target accepted, whoever typed it.
     class Noting final : public ValueEntry {
     public:

@@ -15,12 +15,20 @@ public:
     RunIoRecorder(RunHost& host, const Options& options, OutputLog& log)
         : Host(host), Opts(options), Log(log) {}
 
+    // Before every step, so it costs next to nothing unless the last step read or wrote.
+    void BeginStep(int64_t step) {
+        Step = step;
+        if (Touched) {
+            Forget();
+        }
+    }
     // replay: what the step's `read` received before the run went back over it.
-    void BeginStep(int64_t step, std::optional<std::string> replay);
+    void BeginReplayedStep(int64_t step, std::string replay);
     // What the step read or wrote, worded for the trace; empty for neither.
     const std::string& Io() const { return IoText; }
     // The text a `read` of this step stored (UTF-8).
-    std::optional<std::string> TakeTyped() { return std::move(Typed); }
+    bool HasTyped() const { return Typed.has_value(); }
+    std::string TakeTyped() { return std::move(*Typed); }
 
     void Redraw(RedrawMode mode) override { Host.Redraw(mode); }
     void PumpMessages() override { Host.PumpMessages(); }
@@ -41,7 +49,10 @@ private:
     RunHost& Host;
     const Options& Opts;
     OutputLog& Log;
+    void Forget();
+
     int64_t Step = 0;
+    bool Touched = false; // the step read, wrote or had a replay
     std::optional<std::string> Replay;
     std::optional<std::string> Typed;
     std::string IoText;

@@ -27,14 +27,3 @@ RunLines::RunLines(const Flowchart& chart) : Blocks(static_cast<size_t>(chart.Co
         PositionCount += static_cast<int64_t>(lines.size()) + 1;
     }
 }
-
-int32_t RunLines::LineCount(int32_t block) const {
-    if (block < 1 || static_cast<size_t>(block) >= Blocks.size()) {
-        return 0;
-    }
-    return static_cast<int32_t>(Blocks[static_cast<size_t>(block)].size());
-}
-
-const RunLines::Line& RunLines::At(int32_t block, int32_t line) const {
-    return Blocks[static_cast<size_t>(block)][static_cast<size_t>(line - 1)];
-}

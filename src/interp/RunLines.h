@@ -19,10 +19,17 @@ public:
     RunLines() = default;
     explicit RunLines(const Flowchart& chart);
 
-    int32_t LineCount(int32_t block) const;
+    int32_t LineCount(int32_t block) const {
+        if (block < 1 || static_cast<size_t>(block) >= Blocks.size()) {
+            return 0;
+        }
+        return static_cast<int32_t>(Blocks[static_cast<size_t>(block)].size());
+    }
     // Where a run can stand: before each line of each block and before each move out of one.
     int64_t Positions() const { return PositionCount; }
-    const Line& At(int32_t block, int32_t line) const; // line from 1
+    const Line& At(int32_t block, int32_t line) const { // line from 1
+        return Blocks[static_cast<size_t>(block)][static_cast<size_t>(line - 1)];
+    }
     // The step from (block, lastLine) executes a line, rather than leaving the block.
     bool RunsALine(int32_t block, int32_t lastLine) const { return lastLine < LineCount(block); }
 

@@ -14,17 +14,13 @@ void RunTrace::Clear() {
     Overflow = false;
 }
 
-void RunTrace::Add(int64_t step, int64_t number, int32_t block, int32_t line,
-                   const StoreJournal& changes, std::string_view io, const RunLines& lines,
-                   const VariableStore& store) {
+void RunTrace::AddRow(int64_t step, int64_t number, int32_t block, int32_t line,
+                      const StoreJournal& changes, std::string_view io, const RunLines& lines,
+                      const VariableStore& store) {
     if (Sink) {
         Sink->Row(
             {number, block, Windows1250::ToUtf8(StripLeadingSpaces(lines.At(block, line).Text)),
              ChangesText(changes.data(), changes.data() + changes.size(), store), std::string(io)});
-        return;
-    }
-    if (Rows.size() >= Cap) {
-        Overflow = true;
         return;
     }
     for (const StoreChange& change : changes) {

@@ -42,7 +42,14 @@ public:
 
     // A line of the run; step is its history step, so that going back can drop it.
     void Add(int64_t step, int64_t number, int32_t block, int32_t line, const StoreJournal& changes,
-             std::string_view io, const RunLines& lines, const VariableStore& store);
+             std::string_view io, const RunLines& lines, const VariableStore& store) {
+        // Past the cap, on the path of every line, the trace costs a comparison.
+        if (!Sink && Rows.size() >= Cap) {
+            Overflow = true;
+            return;
+        }
+        AddRow(step, number, block, line, changes, io, lines, store);
+    }
     // Forgets the rows of the steps after step.
     void DropAfter(int64_t step);
 
@@ -59,6 +66,9 @@ private:
         size_t ChangesEnd = 0; // Changes[previous row's end, this end)
         size_t IoEnd = 0;      // Io[previous row's end, this end): zero or one text
     };
+    void AddRow(int64_t step, int64_t number, int32_t block, int32_t line,
+                const StoreJournal& changes, std::string_view io, const RunLines& lines,
+                const VariableStore& store);
     static std::string ChangesText(const StoreChange* first, const StoreChange* last,
                                    const VariableStore& store);
 

@@ -102,6 +102,27 @@ private slots:
         QCOMPARE(Main->StatusText(), QString()); // a single step to Koniec ends quietly
     }
 
+    // Each step draws anew only the blocks whose highlight changed; the screen must come out as
+    // a whole redraw would draw it, connectors, grid dots and line marker included.
+    void StepsRepaintWhatAWholeRedrawWouldDraw() {
+        Open({{bkStart, " ", 2},
+              {bkProcess, "i=0|s=0", 3},
+              {bkDecision, "i<3", 5, 4},
+              {bkProcess, "i=i+1|s=s+i", 3},
+              {bkEnd, " "}});
+        Main->Document().View.GridStep = 20;
+        Main->Redraw(rmNormal);
+        QTest::keyClick(Main.get(), Qt::Key_F4);
+        for (int step = 0; step < 20 && Main->RunActive(); ++step) {
+            QTest::keyClick(Main.get(), Qt::Key_F7);
+            Main->ShowRunStep(); // a move between blocks is drawn with the next line
+            const QImage stepped = Main->ScreenBitmap().copy();
+            Main->Redraw(rmRunStep);
+            QCOMPARE(stepped, Main->ScreenBitmap());
+        }
+        QCOMPARE(Value("s"), 6);
+    }
+
     void FreeRunEndsWithTheMessage() {
         Open({{bkStart, " ", 2}, {bkProcess, "a=41+1", 3}, {bkEnd, " "}});
         QTest::keyClick(Main.get(), Qt::Key_F9);
