@@ -10,6 +10,7 @@
 #include "windows/Trun.h"
 
 #include <QFileDialog>
+#include <utility>
 
 SaveAnswer DocumentBridge::AskToSave(const std::string& caption, const std::string& text) {
     return MessageDialogs::AskToSave(Document.Blocks.Modified(), QString::fromStdString(caption),
@@ -82,6 +83,11 @@ void DocumentBridge::ResetDocument() {
 
 AlgFileStatus DocumentBridge::LoadAlgFile(const std::string& name) {
     return Used(name, Document.LoadAlgFile(PathFromUtf8(name)));
+}
+
+void DocumentBridge::ShowOpenedFile(const std::string& name, Flowchart chart) {
+    Document.ShowFlowchart(std::move(chart));
+    Used(name, AlgFileStatus::Ok);
 }
 
 AlgFileStatus DocumentBridge::SaveAlgFile(const std::string& name) {

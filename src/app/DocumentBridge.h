@@ -30,6 +30,7 @@ public:
     void SetModified(bool modified) override;
     void ResetDocument() override;
     AlgFileStatus LoadAlgFile(const std::string& name) override;
+    void ShowOpenedFile(const std::string& name, Flowchart chart) override;
     AlgFileStatus SaveAlgFile(const std::string& name) override;
 
     // Told the name of every flowchart opened or saved whole.

@@ -1,5 +1,7 @@
 #include "app/Workspace.h"
 
+#include <utility>
+
 void Workspace::ResetDocument() {
     Blocks.Clear();
     Blocks.SetModified(false);
@@ -14,20 +16,23 @@ void Workspace::ResetDocument() {
     Display.Redraw(rmNormal);
 }
 
-AlgFileStatus Workspace::LoadAlgFile(const std::filesystem::path& path) {
-    Flowchart loaded;
-    const AlgFileStatus status = ReadAlgFile(path, loaded);
-    if (status != AlgFileStatus::Ok) {
-        return status;
-    }
+void Workspace::ShowFlowchart(Flowchart chart) {
     ResetDocument();
-    Blocks.Load(loaded);
+    Blocks.Load(std::move(chart));
     Editor.Dragging = false;
     UpdateExtent();
     View.OriginX = 10 - View.ExtentMinX;
     View.OriginY = 10 - View.ExtentMinY;
     Display.Redraw(rmNormal);
-    return AlgFileStatus::Ok;
+}
+
+AlgFileStatus Workspace::LoadAlgFile(const std::filesystem::path& path) {
+    Flowchart loaded;
+    const AlgFileStatus status = ReadAlgFile(path, loaded);
+    if (status == AlgFileStatus::Ok) {
+        ShowFlowchart(std::move(loaded));
+    }
+    return status;
 }
 
 AlgFileStatus Workspace::SaveAlgFile(const std::filesystem::path& path) {

@@ -34,8 +34,10 @@ public:
 
     // Empties the flowchart and brings the view back to 100 % at the origin.
     void ResetDocument();
-    // Replaces the flowchart by the file's and shows it 10 units from the work area's corner.
-    // A file that cannot be read leaves everything as it was.
+    // Replaces the flowchart by chart and shows it 10 units from the work area's corner.
+    void ShowFlowchart(Flowchart chart);
+    // ShowFlowchart with the file's flowchart; a file that cannot be read leaves everything as
+    // it was.
     AlgFileStatus LoadAlgFile(const std::filesystem::path& path);
     // Modified is cleared only when the file was written whole.
     AlgFileStatus SaveAlgFile(const std::filesystem::path& path);

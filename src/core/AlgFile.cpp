@@ -1,16 +1,13 @@
 #include "core/AlgFile.h"
 
 #include "core/BlockRecord.h"
-#include "core/DurableFile.h"
+#include "core/FileSaving.h"
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <string>
 #include <system_error>
 #include <vector>
 
@@ -63,27 +60,6 @@ int32_t ReadCount(const std::vector<uint8_t>& bytes) {
         bits |= static_cast<uint32_t>(bytes[i]) << (8 * (i - MagicSize));
     }
     return static_cast<int32_t>(bits);
-}
-
-// Short, whatever the target's name, so that a name near the length limit can still be saved.
-std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target) {
-    static std::atomic<unsigned> counter{0};
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count() & 0xFFFFFF;
-    return target.parent_path() /
-           (".~trelindo" + std::to_string(stamp) + "-" + std::to_string(counter++) + ".tmp");
-}
-
-// The file a link leads to: saving replaces that file and keeps the link.
-std::filesystem::path FollowLinks(std::filesystem::path path) {
-    std::error_code error;
-    for (int hops = 0; hops < 40 && std::filesystem::is_symlink(path, error); ++hops) {
-        const std::filesystem::path link = std::filesystem::read_symlink(path, error);
-        if (error) {
-            break;
-        }
-        path = link.is_absolute() ? link : path.parent_path() / link;
-    }
-    return path;
 }
 
 } // namespace
@@ -185,28 +161,7 @@ std::vector<uint8_t> EncodeAlgBytes(const Flowchart& chart) {
     return bytes;
 }
 
-AlgFileStatus WriteAlgFile(const std::filesystem::path& name, const Flowchart& chart) {
-    const std::filesystem::path path = FollowLinks(name);
-    std::error_code error;
-    auto permissions = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                       std::filesystem::perms::group_read | std::filesystem::perms::others_read;
-    const auto previous = std::filesystem::status(path, error);
-    if (!error && std::filesystem::exists(previous)) {
-        if (std::filesystem::is_directory(previous)) {
-            return AlgFileStatus::CannotWrite;
-        }
-        permissions = previous.permissions();
-    }
-    const std::filesystem::path temporary = TemporaryNameBeside(path);
-    if (!WriteNewFileDurably(temporary, EncodeAlgBytes(chart), permissions)) {
-        std::filesystem::remove(temporary, error);
-        return AlgFileStatus::CannotWrite;
-    }
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return AlgFileStatus::CannotWrite;
-    }
-    // Reported as saved only once the rename itself is on the disk.
-    return SyncFolder(path.parent_path()) ? AlgFileStatus::Ok : AlgFileStatus::CannotWrite;
+AlgFileStatus WriteAlgFile(const std::filesystem::path& path, const Flowchart& chart) {
+    return SaveFileContent(path, EncodeAlgBytes(chart)) ? AlgFileStatus::Ok
+                                                        : AlgFileStatus::CannotWrite;
 }

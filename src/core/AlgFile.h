@@ -27,8 +27,8 @@ bool IsAlgFile(const std::filesystem::path& path);
 // them is never read. Anything but Ok leaves chart as it was.
 AlgFileStatus ReadAlgFile(const std::filesystem::path& path, Flowchart& chart);
 
-// Writes the blocks 1..Count() through a temporary file in the same folder that replaces the
-// target only when it was written whole, so a failed save keeps the previous file.
+// Writes the blocks 1..Count() as SaveFileContent saves, so a failed save keeps the previous
+// content (in a backup beside it when the file had to be rewritten in place).
 AlgFileStatus WriteAlgFile(const std::filesystem::path& path, const Flowchart& chart);
 
 // The file's bytes for chart, and chart from such bytes (the clipboard carries blocks so).

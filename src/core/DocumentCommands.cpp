@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <system_error>
+#include <utility>
 
 namespace {
 
@@ -110,9 +112,12 @@ void DocumentCommands::Open() {
     }
 }
 
+// Read once, before anything is asked, and shown from that one reading: a pipe gives its content
+// only once, and a second opening would wait for a writer that is gone.
 void DocumentCommands::OpenDocumentFile(const std::string& name) {
-    Flowchart probe;
-    const AlgFileStatus status = ReadAlgFile(PathFromUtf8(name), probe);
+    const std::filesystem::path path = PathFromUtf8(name);
+    Flowchart opened;
+    const AlgFileStatus status = ReadAlgFile(path, opened);
     if (status == AlgFileStatus::CannotOpen) {
         Ui.ShowNotice(FileErrorCaption, "Nie można otworzyć pliku: " + name);
         return;
@@ -121,12 +126,20 @@ void DocumentCommands::OpenDocumentFile(const std::string& name) {
         Ui.ShowNotice(FileErrorCaption, NotAlgorithmText);
         return;
     }
+    LastSaved.clear();
     New();
     if (!List.NewDone) {
         return;
     }
     RenameCurrent(name);
-    SelectDocument(List.CurrentDocument);
+    // The changed flowchart, saved first, may have gone into this very file: it shows as saved.
+    std::error_code error;
+    if (!LastSaved.empty() && std::filesystem::equivalent(PathFromUtf8(LastSaved), path, error)) {
+        SelectDocument(List.CurrentDocument);
+        return;
+    }
+    Ui.ShowOpenedFile(name, std::move(opened));
+    Ui.UpdateDocumentUi();
 }
 
 bool DocumentCommands::SaveTo(const std::string& name) {
@@ -134,6 +147,7 @@ bool DocumentCommands::SaveTo(const std::string& name) {
         Ui.ShowNotice("Błąd zapisu", "Nie można zapisać pliku: " + name);
         return false;
     }
+    LastSaved = name;
     return true;
 }
 

@@ -35,4 +35,5 @@ private:
 
     DocumentList& List;
     DocumentUi& Ui;
+    std::string LastSaved; // the file the latest successful save wrote
 };

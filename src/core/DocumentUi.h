@@ -30,5 +30,8 @@ public:
     virtual void SetModified(bool modified) = 0;
     virtual void ResetDocument() = 0;
     virtual AlgFileStatus LoadAlgFile(const std::string& name) = 0;
+    // The flowchart just read from the file name becomes the one in memory, unmodified: a pipe
+    // could not be read a second time.
+    virtual void ShowOpenedFile(const std::string& name, Flowchart chart) = 0;
     virtual AlgFileStatus SaveAlgFile(const std::string& name) = 0;
 };

@@ -1,15 +1,30 @@
 #pragma once
 
+#include "core/SaveMethod.h"
+
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 // The platform's own file calls, kept here alone.
 
 // Creates path (it must not exist) with the permissions given from the start, writes the bytes
-// and has them on the disk before returning true.
+// and has them on the disk before returning true. A file it created and could not fill is
+// removed again.
 bool WriteNewFileDurably(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
                          std::filesystem::perms permissions);
 
+// Empties the existing file path, writes the bytes into it and has them on the disk before
+// returning true. The file stays the same file: its other names, owners and mode are kept.
+bool OverwriteFileDurably(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
+
 // Has the folder's entries (a rename into it) on the disk; true where the platform cannot.
 bool SyncFolder(const std::filesystem::path& folder);
+
+// The owners and the number of names of the file path leads to; none when there is no such file
+// or the platform does not tell.
+std::optional<ExistingFile> DescribeExistingFile(const std::filesystem::path& path);
+
+// Whom a file this process creates in folder belongs to.
+FileOwners OwnersOfNewFileIn(const std::filesystem::path& folder);

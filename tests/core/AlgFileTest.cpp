@@ -2,12 +2,15 @@
 
 #include "core/BlockRecord.h"
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -66,6 +69,59 @@ protected:
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
+
+    static struct stat Stat(const fs::path& path) {
+        struct stat file {};
+        EXPECT_EQ(::stat(path.c_str(), &file), 0) << path;
+        return file;
+    }
+
+    size_t Entries() const {
+        return static_cast<size_t>(
+            std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+    }
+};
+
+Flowchart ChartOf(int32_t blocks) {
+    Flowchart chart;
+    for (int32_t i = 0; i < blocks; ++i) {
+        chart.Append().Left = 5 + i;
+    }
+    return chart;
+}
+
+// A group of ours other than the one our new files get; none when we have no other.
+std::optional<gid_t> OtherGroupOfOurs() {
+    std::vector<gid_t> groups(static_cast<size_t>(std::max(getgroups(0, nullptr), 0)));
+    groups.resize(static_cast<size_t>(
+        std::max(getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    for (const gid_t group : groups) {
+        if (group != getegid()) {
+            return group;
+        }
+    }
+    return std::nullopt;
+}
+
+// While it lives, files cannot grow past limit bytes, as on a disk that is full.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) : Previous(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &Saved);
+        rlimit smaller = Saved;
+        smaller.rlim_cur = limit;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &smaller), 0);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &Saved);
+        std::signal(SIGXFSZ, Previous);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    void (*Previous)(int);
+    rlimit Saved{};
 };
 
 TEST_F(AlgFileTest, EmptyFlowchartIsEightBytesAndLoadsEmpty) {
@@ -133,6 +189,86 @@ TEST_F(AlgFileTest, SavingGoesToTheFileALinkLeadsTo) {
     EXPECT_EQ(fs::file_size(longName), 8u + 288u);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3)
         << "no temporary file is left behind";
+}
+
+// A file of our own alone is replaced by a new one, which a crash cannot leave half written; a
+// file with a second name is rewritten in place, so that both names show the new content. The
+// backup of a name near the length limit still fits.
+TEST_F(AlgFileTest, OnlyAFileOfOurOwnWithOneNameIsReplacedByANewFile) {
+    const std::string longName = std::string(250, 'a') + ".alg";
+    const struct {
+        const char* what;
+        std::string name;
+        const char* secondName;
+        bool sameFile;
+    } cases[] = {{"ours alone", "plan.alg", nullptr, false},
+                 {"with a second name", "plan.alg", "drugi.alg", true},
+                 {"a long name with a second one", longName, "drugi.alg", true}};
+    for (const auto& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const fs::path path = Write(c.name, FileWith(1, 1));
+        std::vector<fs::path> names = {path};
+        if (c.secondName) {
+            names.push_back(dir / c.secondName);
+            fs::create_hard_link(path, names.back());
+        }
+        const ino_t before = Stat(path).st_ino;
+        const Flowchart chart = ChartOf(2);
+        ASSERT_EQ(WriteAlgFile(path, chart), AlgFileStatus::Ok) << c.what;
+        EXPECT_EQ(Stat(path).st_ino == before, c.sameFile) << c.what;
+        for (const fs::path& name : names) {
+            EXPECT_EQ(Read(name), EncodeAlgBytes(chart)) << c.what << ": " << name;
+        }
+        EXPECT_EQ(Entries(), names.size()) << c.what << ": no backup or temporary file is left";
+    }
+}
+
+// In a shared folder we may write a file that is not ours; a new file would be.
+TEST_F(AlgFileTest, SavingKeepsTheOwnersOfAFileThatIsNotOurs) {
+    const fs::path path = Write("wspolny.alg", FileWith(1, 1));
+    uid_t user = static_cast<uid_t>(-1);
+    gid_t group = static_cast<gid_t>(-1);
+    if (geteuid() == 0) {
+        user = 65534;
+        group = 65534;
+    } else if (const std::optional<gid_t> other = OtherGroupOfOurs()) {
+        group = *other;
+    } else {
+        GTEST_SKIP() << "no group of ours to give the file";
+    }
+    ASSERT_EQ(chown(path.c_str(), user, group), 0);
+    fs::permissions(path, fs::perms::group_write, fs::perm_options::add);
+    const struct stat before = Stat(path);
+    const Flowchart chart = ChartOf(2);
+    ASSERT_EQ(WriteAlgFile(path, chart), AlgFileStatus::Ok);
+    const struct stat after = Stat(path);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(Read(path), EncodeAlgBytes(chart));
+    EXPECT_EQ(Entries(), 1u) << "the backup is removed once the file is saved";
+}
+
+// The disk fills up while the file is rewritten: its previous content stays in a backup beside
+// it, and an older backup, which may be the only good copy, is left as it was.
+TEST_F(AlgFileTest, AFailedRewriteLeavesThePreviousContentInABackup) {
+    const Bytes previous = FileWith(0, 0);
+    const fs::path path = Write("kept.alg", previous);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_hard_link(path, dir / "other.alg");
+    const Bytes earlier = {'e', 'a', 'r', 'l', 'i', 'e', 'r'};
+    Write(".kept.alg~", earlier);
+    AlgFileStatus status = AlgFileStatus::Ok;
+    {
+        const FileSizeLimit full(100); // room for the backup, not for the new content
+        status = WriteAlgFile(path, ChartOf(2));
+    }
+    EXPECT_EQ(status, AlgFileStatus::CannotWrite);
+    EXPECT_EQ(Read(dir / ".kept.alg~"), earlier);
+    EXPECT_EQ(Read(dir / ".kept.alg~2"), previous);
+    EXPECT_EQ(fs::status(dir / ".kept.alg~2").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 // A pipe can be read only once: the file is checked and read through one opening, and what

@@ -1,9 +1,12 @@
 #include "core/DocumentCommands.h"
 
+#include "PipeFeeder.h"
+
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -52,6 +55,10 @@ struct FakeUi : DocumentUi {
         const AlgFileStatus status = ReadAlgFile(name, Chart);
         IsModified = false;
         return status;
+    }
+    void ShowOpenedFile(const std::string&, Flowchart chart) override {
+        Chart = std::move(chart);
+        IsModified = false;
     }
     AlgFileStatus SaveAlgFile(const std::string& name) override {
         const AlgFileStatus status = WriteAlgFile(name, Chart);
@@ -200,6 +207,48 @@ TEST_F(DocumentCommandsTest, OpenAnsweredAnulujChangesNothing) {
     EXPECT_EQ(list.DocumentFiles, std::vector<std::string>{"Nowy algorytm1"});
     EXPECT_EQ(ui.Marker(), 6);
     EXPECT_TRUE(ui.IsModified);
+}
+
+// The changed flowchart is saved before the file is opened, and may go into that very file.
+TEST_F(DocumentCommandsTest, OpeningTheFileJustSavedShowsWhatWasSaved) {
+    const struct {
+        const char* what;
+        bool fromPlaceholder;
+    } cases[] = {{"the current file", false}, {"a placeholder saved as the file", true}};
+    for (const auto& c : cases) {
+        list = {};
+        const std::string file = AlgFile("a.alg", 1);
+        if (c.fromPlaceholder) {
+            commands.New();
+            ui.SaveAnswers = {file};
+        } else {
+            commands.OpenDocumentFile(file);
+        }
+        ui.Edit(12);
+        ui.Answers = {SaveAnswer::Tak};
+        commands.OpenDocumentFile(file);
+        EXPECT_EQ(ui.Marker(), 12) << c.what;
+        EXPECT_FALSE(ui.IsModified) << c.what;
+        EXPECT_EQ(list.CurrentName(), file) << c.what;
+    }
+}
+
+// A pipe gives its content once, and opening it again waits for a writer: the flowchart is
+// checked and shown from one reading. Here a second reading would get no algorithm.
+TEST_F(DocumentCommandsTest, APipeIsOpenedFromOneReading) {
+    const fs::path pipe = dir / "potok.alg";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    Flowchart sent;
+    sent.Append().Left = 7;
+    const std::vector<uint8_t> bytes = EncodeAlgBytes(sent);
+    {
+        const PipeFeeder feeder(pipe, std::string(bytes.begin(), bytes.end()), "hello");
+        commands.OpenDocumentFile(pipe.string());
+    }
+    EXPECT_TRUE(ui.Notices.empty()) << ui.Notices.back();
+    EXPECT_EQ(list.DocumentFiles, std::vector<std::string>{pipe.string()});
+    EXPECT_EQ(ui.Marker(), 7);
+    EXPECT_FALSE(ui.IsModified);
 }
 
 TEST_F(DocumentCommandsTest, FilesThatAreNoAlgorithmsAreRefused) {

@@ -1,4 +1,5 @@
 #include "DialogDriver.h"
+#include "PipeFeeder.h"
 #include "app/Startup.h"
 #include "app/Tmain.h"
 #include "windows/Tcode.h"
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -153,6 +155,25 @@ private slots:
         QVERIFY(!main->Code()->isVisible());
         QVERIFY(!main->Menu().Zapisz1->isEnabled());
         QVERIFY(!main->Menu().Okna1->menuAction()->isEnabled());
+    }
+
+    // A pipe gives its content once: the window shows the flowchart from the reading that
+    // checked it. Here a second reading would get no algorithm.
+    void APipeChosenToOpenIsReadOnce() {
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath("potok.alg");
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QFile example(Examples + "/suma.alg");
+        QVERIFY(example.open(QIODevice::ReadOnly));
+        const PipeFeeder feeder(pipe.toStdString(), example.readAll().toStdString(), "hello");
+        const auto main = CreateWindows({});
+        WhenDialogOpens([pipe](QWidget* dialog) {
+            TypeFileName(qobject_cast<QFileDialog*>(dialog), pipe);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        main->Menu().Otwrz1->trigger();
+        QCOMPARE(DocumentItems(*main), QStringList{"[x] " + pipe});
+        QCOMPARE(main->Document().Chart().Count(), 9);
     }
 
     void SaveAsTypedWithoutExtension() {

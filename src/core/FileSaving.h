@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+// Gives the file name names (links followed) the content bytes so that a failed save keeps the
+// previous content, and keeps what the user sees as the file: its mode, its other names and its
+// owners. A file that belongs to us alone is replaced by a temporary file renamed over it; one
+// with several names or other owners is rewritten in place after a backup of its old content,
+// ".name~" beside it (or ".name~2", ".name~3"... when that name is taken), removed once the new
+// content is on the disk. A save that fails while rewriting leaves the backup for the user.
+bool SaveFileContent(const std::filesystem::path& name, const std::vector<uint8_t>& bytes);
