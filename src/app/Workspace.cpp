@@ -1,5 +1,7 @@
 #include "app/Workspace.h"
 
+#include "core/Saturating.h"
+
 void Workspace::ResetDocument() {
     Blocks.Clear();
     Blocks.SetModified(false);
@@ -24,8 +26,8 @@ AlgFileStatus Workspace::LoadAlgFile(const std::filesystem::path& path) {
     Blocks.Load(loaded);
     Editor.Dragging = false;
     UpdateExtent();
-    View.OriginX = 10 - View.ExtentMinX;
-    View.OriginY = 10 - View.ExtentMinY;
+    View.OriginX = SaturatingSub(10, View.ExtentMinX);
+    View.OriginY = SaturatingSub(10, View.ExtentMinY);
     Display.Redraw(rmNormal);
     return AlgFileStatus::Ok;
 }

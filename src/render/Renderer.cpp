@@ -72,7 +72,8 @@ public:
         SetBrush(Out, Colors::Blue);
         for (const Point corner : {Point{g.Left, g.Top}, Point{g.Right, g.Bottom},
                                    Point{g.Right, g.Top}, Point{g.Left, g.Bottom}}) {
-            const Point c{corner.X - Shift.X, corner.Y - Shift.Y};
+            const Point c{ClampToDrawn(int64_t{corner.X} - Shift.X),
+                          ClampToDrawn(int64_t{corner.Y} - Shift.Y)};
             Out.Add(FillRectangleOp{{c.X - GroupMarkHalf, c.Y - GroupMarkHalf},
                                     {c.X + GroupMarkHalf, c.Y + GroupMarkHalf}});
         }
@@ -118,10 +119,7 @@ private:
 
     void AddRectangle(const Rect& r) { Out.Add(RectangleOp{{r.Left, r.Top}, {r.Right, r.Bottom}}); }
 
-    BlockBox Box(int32_t i) const {
-        const TBlock& b = Chart[i];
-        return {b.Left - Shift.X, b.Top - Shift.Y, b.Width, b.Height, b.Kind};
-    }
+    BlockBox Box(int32_t i) const { return DrawnBox(Chart[i], Shift); }
 
     Pen BlockPen(int32_t i) const {
         const bool highlighted = i == In.Editor.SelectedBlock || Chart[i].Marked != 0;
