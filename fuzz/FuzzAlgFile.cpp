@@ -14,22 +14,6 @@
 
 namespace {
 
-// The drawing does its geometry in 32 bits, which coordinates near +-2^31 overflow; until it is
-// done in 64 bits, only the loader and the round trip see such files. This bound is still far
-// beyond any flowchart drawn by hand.
-constexpr int32_t DrawnCoordinateLimit = 1 << 20;
-
-bool WithinDrawnLimit(const Flowchart& chart) {
-    for (int32_t i = 1; i <= chart.Count(); ++i) {
-        for (const int32_t v : {chart[i].Left, chart[i].Top, chart[i].Width, chart[i].Height}) {
-            if (v < -DrawnCoordinateLimit || v > DrawnCoordinateLimit) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 void CheckRoundTrip(const std::vector<uint8_t>& bytes, const Flowchart& chart) {
     const std::vector<uint8_t> saved = EncodeAlgBytes(chart);
     if (saved.size() > bytes.size() || !std::equal(saved.begin(), saved.end(), bytes.begin())) {
@@ -85,8 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     CheckRoundTrip(bytes, chart);
-    if (WithinDrawnLimit(chart)) {
-        Draw(chart);
-    }
+    Draw(chart);
     return 0;
 }

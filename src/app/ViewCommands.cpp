@@ -3,6 +3,8 @@
 #include "app/MainToolbar.h"
 #include "app/WindowActions.h"
 #include "app/WorkArea.h"
+#include "core/Rounding.h"
+#include "core/Saturating.h"
 #include "render/Zoom.h"
 
 #include <QMenu>
@@ -58,8 +60,9 @@ void ViewCommands::Scroll(int32_t dx, int32_t dy) {
     if (wholeX == 0 && wholeY == 0) {
         return;
     }
-    View.OriginX += static_cast<int32_t>(wholeX);
-    View.OriginY += static_cast<int32_t>(wholeY);
+    // At the tiny scale of a fitted huge chart one notch can be more units than 32 bits hold.
+    View.OriginX = SaturatingAdd(View.OriginX, RoundHalfEven(wholeX));
+    View.OriginY = SaturatingAdd(View.OriginY, RoundHalfEven(wholeY));
     RedrawMoved();
 }
 

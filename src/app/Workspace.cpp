@@ -1,5 +1,7 @@
 #include "app/Workspace.h"
 
+#include "core/Saturating.h"
+
 #include <utility>
 
 void Workspace::ResetDocument() {
@@ -21,8 +23,8 @@ void Workspace::ShowFlowchart(Flowchart chart) {
     Blocks.Load(std::move(chart));
     Editor.Dragging = false;
     UpdateExtent();
-    View.OriginX = 10 - View.ExtentMinX;
-    View.OriginY = 10 - View.ExtentMinY;
+    View.OriginX = SaturatingSub(10, View.ExtentMinX);
+    View.OriginY = SaturatingSub(10, View.ExtentMinY);
     Display.Redraw(rmNormal);
 }
 

@@ -1,5 +1,6 @@
 #include "editor/BlockClipboard.h"
 
+#include "core/Saturating.h"
 #include "editor/BlockCommands.h"
 #include "editor/GroupSelection.h"
 #include "editor/UndoableStep.h"
@@ -37,7 +38,7 @@ Point PasteShift(const Flowchart& chart, const Flowchart& copies, std::optional<
             left = std::min(left, copies[c].Left);
             top = std::min(top, copies[c].Top);
         }
-        return {at->X - left, at->Y - top};
+        return {SaturatingSub(at->X, left), SaturatingSub(at->Y, top)};
     }
     // Corners of the blocks already there, looked up once for every try.
     std::set<std::pair<int32_t, int32_t>> corners;
@@ -46,7 +47,8 @@ Point PasteShift(const Flowchart& chart, const Flowchart& copies, std::optional<
     }
     const auto covers = [&corners, &copies](Point shift) {
         for (int32_t c = 1; c <= copies.Count(); ++c) {
-            if (corners.contains({copies[c].Left + shift.X, copies[c].Top + shift.Y})) {
+            if (corners.contains({SaturatingAdd(copies[c].Left, shift.X),
+                                  SaturatingAdd(copies[c].Top, shift.Y)})) {
                 return true;
             }
         }
@@ -94,8 +96,8 @@ void PasteBlocks(EditorContext& context, const Flowchart& copies, std::optional<
     std::vector<int32_t> pasted;
     for (int32_t c = 1; c <= copies.Count(); ++c) {
         TBlock block = copies[c];
-        block.Left += shift.X;
-        block.Top += shift.Y;
+        block.Left = SaturatingAdd(block.Left, shift.X);
+        block.Top = SaturatingAdd(block.Top, shift.Y);
         // Links are among the copies only; anything else came from a damaged clipboard.
         block.Next = copies.IsBlock(block.Next) ? block.Next + base : 0;
         block.NextAlt = copies.IsBlock(block.NextAlt) ? block.NextAlt + base : 0;

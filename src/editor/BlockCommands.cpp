@@ -1,5 +1,6 @@
 #include "editor/BlockCommands.h"
 
+#include "core/Saturating.h"
 #include "editor/UndoableStep.h"
 
 #include <cstdlib>
@@ -64,6 +65,11 @@ template <typename Place> void MoveMarked(EditorContext& context, Place place) {
     context.Host.Redraw(rmNormal);
 }
 
+// From the first edge, half the distance to the other one, whichever side that lies.
+int32_t MiddleOf(int32_t edge, int32_t otherEdge) {
+    return SaturateToInt32(edge + std::abs(int64_t{otherEdge} - edge) / 2);
+}
+
 struct TemplateBlock {
     BlockKind Kind;
     int32_t Top;
@@ -103,18 +109,18 @@ void StoreAltIsYes(EditorContext& context, int32_t block, bool altIsYes) {
 void CentreVertically(EditorContext& context) {
     const UndoableStep step(context, "wyśrodkowanie w pionie");
     const Rect& group = context.State.GroupRect;
-    const int32_t middle = group.Left + std::abs(group.Right - group.Left) / 2;
+    const int32_t middle = MiddleOf(group.Left, group.Right);
     MoveMarked(context, [middle](const TBlock& block) {
-        return Point{middle - block.Width / 2, block.Top};
+        return Point{SaturatingSub(middle, block.Width / 2), block.Top};
     });
 }
 
 void CentreHorizontally(EditorContext& context) {
     const UndoableStep step(context, "wyśrodkowanie w poziomie");
     const Rect& group = context.State.GroupRect;
-    const int32_t middle = group.Top + std::abs(group.Bottom - group.Top) / 2;
+    const int32_t middle = MiddleOf(group.Top, group.Bottom);
     MoveMarked(context, [middle](const TBlock& block) {
-        return Point{block.Left, middle - block.Height / 2};
+        return Point{block.Left, SaturatingSub(middle, block.Height / 2)};
     });
 }
 

@@ -1,5 +1,8 @@
 #include "editor/GroupSelection.h"
 
+#include "core/Saturating.h"
+#include "render/BlockLayout.h"
+
 #include <algorithm>
 
 void MarkGroup(EditorContext& context, const std::vector<int32_t>& blocks) {
@@ -16,7 +19,7 @@ void MarkGroup(EditorContext& context, const std::vector<int32_t>& blocks) {
     state.GroupCount = static_cast<int32_t>(blocks.size());
     for (size_t k = 0; k < blocks.size(); ++k) {
         const TBlock& b = chart[blocks[k]];
-        const Rect r{b.Left, b.Top, b.Left + b.Width, b.Top + b.Height};
+        const Rect r = BlockRect(b);
         Rect& group = state.GroupRect;
         group = k == 0 ? r
                        : Rect{std::min(group.Left, r.Left), std::min(group.Top, r.Top),
@@ -55,9 +58,10 @@ void MoveGroupBy(EditorContext& context, int32_t dx, int32_t dy) {
     for (int32_t i = 1; i <= chart.Count(); ++i) {
         const TBlock& block = chart[i];
         if (block.Marked != 0) {
-            context.Document.MoveTo(i, block.Left + dx, block.Top + dy);
+            context.Document.MoveTo(i, SaturatingAdd(block.Left, dx), SaturatingAdd(block.Top, dy));
         }
     }
     Rect& group = context.State.GroupRect;
-    group = {group.Left + dx, group.Top + dy, group.Right + dx, group.Bottom + dy};
+    group = {SaturatingAdd(group.Left, dx), SaturatingAdd(group.Top, dy),
+             SaturatingAdd(group.Right, dx), SaturatingAdd(group.Bottom, dy)};
 }

@@ -1,5 +1,6 @@
 #include "editor/KeyboardCommands.h"
 
+#include "core/Saturating.h"
 #include "editor/GroupSelection.h"
 #include "editor/UndoableStep.h"
 
@@ -26,7 +27,8 @@ void MoveSelection(EditorContext& context, Point offset) {
     } else if (chart.IsBlock(state.SelectedBlock)) {
         const UndoableStep step(context, "przesunięcie bloku");
         const TBlock& block = chart[state.SelectedBlock];
-        document.MoveTo(state.SelectedBlock, block.Left + offset.X, block.Top + offset.Y);
+        document.MoveTo(state.SelectedBlock, SaturatingAdd(block.Left, offset.X),
+                        SaturatingAdd(block.Top, offset.Y));
     } else {
         return;
     }

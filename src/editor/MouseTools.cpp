@@ -1,9 +1,11 @@
 #include "editor/MouseTools.h"
 
 #include "core/Rounding.h"
+#include "core/Saturating.h"
 #include "editor/GroupSelection.h"
 #include "editor/LinkRules.h"
 #include "editor/UndoableStep.h"
+#include "render/BlockLayout.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,8 +22,9 @@ constexpr const char* LinkHint =
 constexpr int32_t MinConfirmedSize = 10;
 constexpr int32_t MinInsertedSize = 50;
 
-Rect BlockRect(const TBlock& block) {
-    return {block.Left, block.Top, block.Left + block.Width, block.Top + block.Height};
+// The distance between two coordinates, which may lie at opposite ends of 32 bits.
+int32_t SpanOf(int32_t from, int32_t to) {
+    return SaturateToInt32(std::abs(int64_t{to} - from));
 }
 
 bool StrictlyInside(const Rect& r, int32_t x, int32_t y) {
@@ -130,8 +133,8 @@ void MouseTools::Move(const MouseInput& input) {
     }
     const Point raw = ToDrawing(input);
     if (state.ToolMode == tmPan && state.MouseState == MouseHold::Button) {
-        view.OriginX += raw.X - state.PressX;
-        view.OriginY += raw.Y - state.PressY;
+        view.OriginX = SaturateToInt32(int64_t{view.OriginX} + raw.X - state.PressX);
+        view.OriginY = SaturateToInt32(int64_t{view.OriginY} + raw.Y - state.PressY);
         ::UpdateExtent(Chart(), view);
         host.Redraw(host.RunActive() ? rmRunStep : rmNormal);
         return;
@@ -151,20 +154,20 @@ void MouseTools::Move(const MouseInput& input) {
             drag.Bottom = p.Y;
         } else if (Chart().IsBlock(s)) {
             const TBlock& block = Chart()[s];
-            drag.Left = block.Left + p.X - state.PressX;
-            drag.Top = block.Top + p.Y - state.PressY;
-            drag.Right = drag.Left + block.Width;
-            drag.Bottom = drag.Top + block.Height;
+            drag.Left = SaturateToInt32(int64_t{block.Left} + p.X - state.PressX);
+            drag.Top = SaturateToInt32(int64_t{block.Top} + p.Y - state.PressY);
+            drag.Right = SaturatingAdd(drag.Left, block.Width);
+            drag.Bottom = SaturatingAdd(drag.Top, block.Height);
             host.UpdateExtent();
             Context.Document.MarkModified();
         }
         host.Redraw(rmNormal);
     } else if (state.MouseState == MouseHold::MovingGroup) {
         const Rect& group = state.GroupRect;
-        drag.Left = p.X - state.PressX + group.Left;
-        drag.Top = p.Y - state.PressY + group.Top;
-        drag.Right = drag.Left + std::abs(group.Right - group.Left);
-        drag.Bottom = drag.Top + std::abs(group.Bottom - group.Top);
+        drag.Left = SaturateToInt32(int64_t{p.X} - state.PressX + group.Left);
+        drag.Top = SaturateToInt32(int64_t{p.Y} - state.PressY + group.Top);
+        drag.Right = SaturateToInt32(drag.Left + std::abs(int64_t{group.Right} - group.Left));
+        drag.Bottom = SaturateToInt32(drag.Top + std::abs(int64_t{group.Bottom} - group.Top));
         host.UpdateExtent();
         Context.Document.MarkModified();
         host.Redraw(rmNormal);
@@ -222,8 +225,8 @@ void MouseTools::ReleaseAt(const MouseInput& input, Point point) {
 
 void MouseTools::MoveGroup() {
     const EditorState& state = Context.State;
-    MoveGroupBy(Context, state.DragRect.Left - state.GroupRect.Left,
-                state.DragRect.Top - state.GroupRect.Top);
+    MoveGroupBy(Context, SaturatingSub(state.DragRect.Left, state.GroupRect.Left),
+                SaturatingSub(state.DragRect.Top, state.GroupRect.Top));
 }
 
 void MouseTools::ConfirmSelected(int32_t s) {
@@ -233,8 +236,8 @@ void MouseTools::ConfirmSelected(int32_t s) {
     Context.Document.MarkModified();
     Context.Document.ClearMarks();
     Context.Document.SetGeometry(s, drag.Left, drag.Top,
-                                 std::max(std::abs(drag.Right - drag.Left), MinConfirmedSize),
-                                 std::max(std::abs(drag.Bottom - drag.Top), MinConfirmedSize));
+                                 std::max(SpanOf(drag.Left, drag.Right), MinConfirmedSize),
+                                 std::max(SpanOf(drag.Top, drag.Bottom), MinConfirmedSize));
     ShowBlock(s);
     Context.Host.UpdateExtent();
     Context.Host.Redraw(rmNormal);
@@ -247,8 +250,8 @@ void MouseTools::InsertBlock() {
     // The press is the top-left corner whichever way the pointer went.
     block.Left = drag.Left;
     block.Top = drag.Top;
-    block.Width = std::max(std::abs(drag.Right - drag.Left), MinInsertedSize);
-    block.Height = std::max(std::abs(drag.Bottom - drag.Top), MinInsertedSize);
+    block.Width = std::max(SpanOf(drag.Left, drag.Right), MinInsertedSize);
+    block.Height = std::max(SpanOf(drag.Top, drag.Bottom), MinInsertedSize);
     block.Kind = Context.State.ToolMode;
     block.AltIsYes = 1;
     block.SetTextBytes(" ");
@@ -301,9 +304,10 @@ void MouseTools::InsertFromPopup(int32_t kind) {
     const ViewState& view = Context.View;
     state.ToolMode = kind;
     const Point point{state.PressX, state.PressY};
-    const MouseInput click{.X = RoundHalfEven((point.X + view.OriginX) * view.Scale / 100.0),
-                           .Y = RoundHalfEven((point.Y + view.OriginY) * view.Scale / 100.0) +
-                                ToolbarHeight};
+    const double x = int64_t{point.X} + view.OriginX, y = int64_t{point.Y} + view.OriginY;
+    const int32_t workAreaY = RoundHalfEven(y * view.Scale / 100.0);
+    const MouseInput click{.X = RoundHalfEven(x * view.Scale / 100.0),
+                           .Y = SaturatingAdd(workAreaY, ToolbarHeight)};
     // Played at the drawing point itself: the way back from pixels may miss it by a unit.
     PressAt(click, point);
     ReleaseAt(click, point);

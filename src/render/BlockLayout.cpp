@@ -1,5 +1,7 @@
 #include "render/BlockLayout.h"
 
+#include "core/Saturating.h"
+
 std::string_view ShownText(const TBlock& block) {
     switch (block.Kind) {
     case bkStart:
@@ -41,10 +43,10 @@ void FitBlock(TBlock& b, int32_t number, const BlockSizer& sizer, const BlockAnc
     const Size needed = sizer.SizeFor(b);
     if (b.Kind != bkDecision && anchor.Block == number) {
         if (needed.Width != b.Width && anchor.Left != -1) {
-            b.Left = anchor.Left + anchor.Width / 2 - needed.Width / 2;
+            b.Left = SaturateToInt32(int64_t{anchor.Left} + anchor.Width / 2 - needed.Width / 2);
         }
         if (needed.Height != b.Height && anchor.Top != -1) {
-            b.Top = anchor.Top + anchor.Height / 2 - needed.Height / 2;
+            b.Top = SaturateToInt32(int64_t{anchor.Top} + anchor.Height / 2 - needed.Height / 2);
         }
     }
     if (needed.Width != b.Width) {
@@ -56,4 +58,9 @@ void FitBlock(TBlock& b, int32_t number, const BlockSizer& sizer, const BlockAnc
     if (b.Kind != bkDecision && needed.Height != b.Height) {
         b.Height = needed.Height;
     }
+}
+
+Rect BlockRect(const TBlock& block) {
+    return {block.Left, block.Top, SaturatingAdd(block.Left, block.Width),
+            SaturatingAdd(block.Top, block.Height)};
 }

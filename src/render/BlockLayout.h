@@ -13,6 +13,9 @@ inline constexpr int32_t NodeSize = 15;
 // The text a block shows: the words of the two ends, the block's own text otherwise.
 std::string_view ShownText(const TBlock& block);
 
+// The rectangle a block covers; far corners past the ends of 32 bits stop at them.
+Rect BlockRect(const TBlock& block);
+
 // The block whose properties were last loaded into the properties window, as it was then;
 // while its text is typed it grows and shrinks about that centre. -1 everywhere: none.
 struct BlockAnchor {

@@ -58,6 +58,19 @@ void DrawOrthogonal(Picture& picture, Point start, Point end) {
 
 } // namespace
 
+int32_t ClampToDrawn(int64_t coordinate) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(coordinate, -DrawnCoordinateLimit, DrawnCoordinateLimit));
+}
+
+BlockBox DrawnBox(const TBlock& block, Point shift) {
+    const int64_t left = int64_t{block.Left} - shift.X;
+    const int64_t top = int64_t{block.Top} - shift.Y;
+    const int32_t x = ClampToDrawn(left), y = ClampToDrawn(top);
+    return {x, y, ClampToDrawn(left + block.Width) - x, ClampToDrawn(top + block.Height) - y,
+            block.Kind};
+}
+
 Connector ConnectorEnds(BlockBox s, BlockBox d, Link link, bool nodesShown) {
     Connector c;
     if (s.Kind == bkInputOutput || d.Kind == bkInputOutput) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Block.h"
 #include "render/Geometry.h"
 #include "render/Picture.h"
 
@@ -13,6 +14,16 @@ struct BlockBox {
     int32_t H = 0;
     int32_t Kind = 0;
 };
+
+// Drawn corners stay within this distance of the picture's origin, so that a box's width, its
+// middle or a corner plus a label never leave 32 bits. Only absurd charts reach it; their
+// blocks are cut off there.
+inline constexpr int32_t DrawnCoordinateLimit = 1 << 29;
+
+int32_t ClampToDrawn(int64_t coordinate);
+
+// The block moved by -shift (the renderer's), its corners clamped to the drawn limit.
+BlockBox DrawnBox(const TBlock& block, Point shift);
 
 enum class Link { Next, NextAlt };
 

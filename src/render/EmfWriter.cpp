@@ -1,6 +1,7 @@
 #include "render/EmfWriter.h"
 
 #include "core/Rounding.h"
+#include "core/Saturating.h"
 #include "core/Windows1250.h"
 #include "render/TextMetrics.h"
 
@@ -159,7 +160,7 @@ public:
         Simple(EmrSelectObject, NullPen);
         const size_t start = Begin(EmrRectangle);
         const Rect box = Box(op.TopLeft, op.BottomRight);
-        PutRect({box.Left, box.Top, box.Right + 1, box.Bottom + 1});
+        PutRect({box.Left, box.Top, SaturatingAdd(box.Right, 1), SaturatingAdd(box.Bottom, 1)});
         End(start);
         Simple(EmrSelectObject, Handle(PenObject));
     }
@@ -179,7 +180,8 @@ public:
         const double lineHeight = static_cast<double>(op.Extent.Height) / lines.size();
         const Size lineExtent{op.Extent.Width, RoundHalfEven(lineHeight)};
         for (size_t i = 0; i < lines.size(); ++i) {
-            const Point at{op.TopLeft.X, op.TopLeft.Y + RoundHalfEven(lineHeight * i)};
+            const Point at{op.TopLeft.X,
+                           SaturatingAdd(op.TopLeft.Y, RoundHalfEven(lineHeight * i))};
             TextLine(at, lineExtent, lines[i]);
         }
     }
@@ -261,7 +263,7 @@ private:
         const Size screen = Reference.ScreenPixels;
         const double mmPerPixel = 25.4 / Reference.PixelsPerInch;
         const size_t start = Begin(EmrHeader);
-        PutRect({0, 0, frame.Width - 1, frame.Height - 1});
+        PutRect({0, 0, SaturatingSub(frame.Width, 1), SaturatingSub(frame.Height, 1)});
         PutRect({0, 0, RoundHalfEven(frame.Width * HundredthsOfMmPerPixel()),
                  RoundHalfEven(frame.Height * HundredthsOfMmPerPixel())});
         Put32(Signature);
@@ -397,9 +399,10 @@ private:
             return;
         }
         constexpr uint32_t stringAt = 76;
-        const Rect box{at.X, at.Y, at.X + extent.Width, at.Y + extent.Height};
+        const Rect box{at.X, at.Y, SaturatingAdd(at.X, extent.Width),
+                       SaturatingAdd(at.Y, extent.Height)};
         const size_t start = Begin(EmrExtTextOutW);
-        PutRect({box.Left, box.Top, box.Right - 1, box.Bottom - 1});
+        PutRect({box.Left, box.Top, SaturatingSub(box.Right, 1), SaturatingSub(box.Bottom, 1)});
         Put32(GmCompatible);
         PutFloat(static_cast<float>(HundredthsOfMmPerPixel()));
         PutFloat(static_cast<float>(HundredthsOfMmPerPixel()));

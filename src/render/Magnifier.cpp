@@ -28,14 +28,15 @@ Size MagnifierWindowSize(const MagnifierFit& fit) {
 
 MagnifierPlacement PlaceInMagnifier(const ViewState& view, const MagnifierFit& fit) {
     MagnifierPlacement placement;
+    // Far from the origin the rounded corners can reach the ends of 32 bits: spans in 64.
     if (view.ExtentWidth > 0) {
-        const int32_t span =
-            RoundHalfEven(fit.Width - fit.ExtentX) - 2 - (3 - RoundHalfEven(fit.ExtentX));
+        const int64_t span = int64_t{RoundHalfEven(fit.Width - fit.ExtentX)} - 2 -
+                             (3 - int64_t{RoundHalfEven(fit.ExtentX)});
         placement.ScaleX = static_cast<double>(span) / view.ExtentWidth;
     }
     if (view.ExtentHeight > 0) {
-        const int32_t span =
-            RoundHalfEven(fit.Height - fit.ExtentY) - 2 - (3 - RoundHalfEven(fit.ExtentY));
+        const int64_t span = int64_t{RoundHalfEven(fit.Height - fit.ExtentY)} - 2 -
+                             (3 - int64_t{RoundHalfEven(fit.ExtentY)});
         placement.ScaleY = static_cast<double>(span) / view.ExtentHeight;
     }
     // The extent's corner, not the drawing's origin, goes to (3, 3): the margin then stays put
@@ -55,8 +56,8 @@ Rect MagnifierViewRect(const ViewState& view, const MagnifierFit& fit,
 }
 
 PointF MagnifierRectSize(const Rect& rect) {
-    return {static_cast<double>(std::abs(rect.Right - rect.Left)),
-            static_cast<double>(std::abs(rect.Bottom - rect.Top))};
+    return {static_cast<double>(std::abs(int64_t{rect.Right} - rect.Left)),
+            static_cast<double>(std::abs(int64_t{rect.Bottom} - rect.Top))};
 }
 
 Point MagnifierGrabPoint(const Rect& rect) {
@@ -75,6 +76,7 @@ Rect ClampToMagnifier(Rect rect, Size window) {
 Point MagnifierPanOrigin(const ViewState& view, double factor, PointF rectSize, int32_t x,
                          int32_t y) {
     const double unitsPerPixel = factor * 100.0 / view.Scale;
-    return {RoundHalfEven(-view.ExtentMinX - (x - 2 - rectSize.X / 2) * unitsPerPixel),
-            RoundHalfEven(-view.ExtentMinY - (y - 2 - rectSize.Y / 2) * unitsPerPixel)};
+    const double minX = view.ExtentMinX, minY = view.ExtentMinY;
+    return {RoundHalfEven(-minX - (x - 2 - rectSize.X / 2) * unitsPerPixel),
+            RoundHalfEven(-minY - (y - 2 - rectSize.Y / 2) * unitsPerPixel)};
 }

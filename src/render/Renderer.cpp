@@ -73,7 +73,8 @@ public:
         SetBrush(Out, Colors::Blue);
         for (const Point corner : {Point{g.Left, g.Top}, Point{g.Right, g.Bottom},
                                    Point{g.Right, g.Top}, Point{g.Left, g.Bottom}}) {
-            const Point c{corner.X - Shift.X, corner.Y - Shift.Y};
+            const Point c{ClampToDrawn(int64_t{corner.X} - Shift.X),
+                          ClampToDrawn(int64_t{corner.Y} - Shift.Y)};
             Out.Add(FillRectangleOp{{c.X - GroupMarkHalf, c.Y - GroupMarkHalf},
                                     {c.X + GroupMarkHalf, c.Y + GroupMarkHalf}});
         }
@@ -119,10 +120,7 @@ private:
 
     void AddRectangle(const Rect& r) { Out.Add(RectangleOp{{r.Left, r.Top}, {r.Right, r.Bottom}}); }
 
-    BlockBox Box(int32_t i) const {
-        const TBlock& b = Chart[i];
-        return {b.Left - Shift.X, b.Top - Shift.Y, b.Width, b.Height, b.Kind};
-    }
+    BlockBox Box(int32_t i) const { return DrawnBox(Chart[i], Shift); }
 
     Pen BlockPen(int32_t i) const {
         const bool highlighted = i == In.Editor.SelectedBlock || Chart[i].Marked != 0;
@@ -323,16 +321,15 @@ std::vector<RectF> RunHighlightAreas(const Flowchart& chart, const Options& opti
         return RectF{{std::min(left, right) - Margin, std::min(top, bottom) - Margin},
                      {std::max(left, right) + Margin, std::max(top, bottom) + Margin}};
     };
-    const auto box = [&chart](int32_t i) {
-        const TBlock& b = chart[i];
-        return BlockBox{b.Left, b.Top, b.Width, b.Height, b.Kind};
-    };
+    // As the screen draws them: unshifted, clamped to what drawing handles.
+    const auto box = [&chart](int32_t i) { return DrawnBox(chart[i], {}); };
+    const BlockBox drawn = box(block);
+    std::vector<RectF> areas{around(drawn.X, drawn.Y, static_cast<double>(drawn.X) + drawn.W,
+                                    static_cast<double>(drawn.Y) + drawn.H)};
     const TBlock& b = chart[block];
-    std::vector<RectF> areas{around(b.Left, b.Top, static_cast<double>(b.Left) + b.Width,
-                                    static_cast<double>(b.Top) + b.Height)};
     for (const auto& [to, link] : {std::pair{b.Next, Link::Next}, {b.NextAlt, Link::NextAlt}}) {
         if (chart.IsBlock(to)) {
-            const Connector c = ConnectorEnds(box(block), box(to), link, options.ShowNodes);
+            const Connector c = ConnectorEnds(drawn, box(to), link, options.ShowNodes);
             areas.push_back(around(c.Start.X, c.Start.Y, c.End.X, c.End.Y));
         }
     }

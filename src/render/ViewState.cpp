@@ -1,6 +1,7 @@
 #include "render/ViewState.h"
 
 #include "core/Rounding.h"
+#include "core/Saturating.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,8 +14,9 @@ PointF ViewState::ToPixel(double x, double y) const {
 
 Point ViewState::ToDrawing(int32_t px, int32_t py, int32_t toolbarHeight) const {
     const double factor = Scale / 100.0;
-    return {RoundHalfEven((px - RoundHalfEven(OriginX * factor)) / Scale * 100.0),
-            RoundHalfEven((py - RoundHalfEven(OriginY * factor) - toolbarHeight) / Scale * 100.0)};
+    const int64_t x = px - int64_t{RoundHalfEven(OriginX * factor)};
+    const int64_t y = py - int64_t{RoundHalfEven(OriginY * factor)} - toolbarHeight;
+    return {RoundHalfEven(x / Scale * 100.0), RoundHalfEven(y / Scale * 100.0)};
 }
 
 void UpdateExtent(const Flowchart& chart, ViewState& view) {
@@ -23,20 +25,21 @@ void UpdateExtent(const Flowchart& chart, ViewState& view) {
     if (chart.Count() <= 0) {
         return;
     }
+    // The far corners of blocks at the ends of 32 bits lie past them: 64 bits until stored.
     const TBlock& first = chart[1];
-    int32_t minX = first.Left, minY = first.Top;
-    int32_t maxX = first.Left + first.Width, maxY = first.Top + first.Height;
+    int64_t minX = first.Left, minY = first.Top;
+    int64_t maxX = int64_t{first.Left} + first.Width, maxY = int64_t{first.Top} + first.Height;
     for (int32_t i = 1; i <= chart.Count(); ++i) {
         const TBlock& b = chart[i];
-        minX = std::min(minX, b.Left);
-        minY = std::min(minY, b.Top);
-        maxX = std::max(maxX, b.Left + b.Width);
-        maxY = std::max(maxY, b.Top + b.Height);
+        minX = std::min<int64_t>(minX, b.Left);
+        minY = std::min<int64_t>(minY, b.Top);
+        maxX = std::max(maxX, int64_t{b.Left} + b.Width);
+        maxY = std::max(maxY, int64_t{b.Top} + b.Height);
     }
-    view.ExtentMinX = minX;
-    view.ExtentMinY = minY;
-    view.ExtentMaxX = maxX;
-    view.ExtentMaxY = maxY;
-    view.ExtentWidth = std::abs(maxX - minX);
-    view.ExtentHeight = std::abs(maxY - minY);
+    view.ExtentMinX = SaturateToInt32(minX);
+    view.ExtentMinY = SaturateToInt32(minY);
+    view.ExtentMaxX = SaturateToInt32(maxX);
+    view.ExtentMaxY = SaturateToInt32(maxY);
+    view.ExtentWidth = SaturateToInt32(std::abs(maxX - minX));
+    view.ExtentHeight = SaturateToInt32(std::abs(maxY - minY));
 }

@@ -1,13 +1,25 @@
 #include "render/Zoom.h"
 
 #include "core/Rounding.h"
+#include "core/Saturating.h"
 
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The origin along one axis that puts the middle of the extent in the middle of the area. An
+// extent near the ends of 32 bits stops the origin at them.
+int32_t CentringOrigin(int32_t area, int32_t extentLength, int32_t extentMin, double scale) {
+    const int64_t margin = area / 2 - RoundHalfEven(extentLength * scale / 100) / 2;
+    return SaturatingSub(RoundHalfEven(margin * 100 / scale), extentMin);
+}
+
+} // namespace
+
 void FitToWorkArea(ViewState& view, const WorkAreaMeasures& area) {
-    view.OriginX = 10 - view.ExtentMinX;
-    view.OriginY = 10 - view.ExtentMinY;
+    view.OriginX = SaturatingSub(10, view.ExtentMinX);
+    view.OriginY = SaturatingSub(10, view.ExtentMinY);
     // A drawing without width or height (one block's outline at most) fits along the other
     // measure alone; with neither, it stays at its natural size.
     const double across = view.ExtentWidth > 0 ? (area.Width - 10) * 100.0 / view.ExtentWidth : 0;
@@ -25,14 +37,8 @@ void FitToWorkArea(ViewState& view, const WorkAreaMeasures& area) {
 
 void ZoomTo(ViewState& view, double scale, const WorkAreaMeasures& area) {
     view.Scale = scale;
-    view.OriginX =
-        RoundHalfEven((area.Width / 2 - RoundHalfEven(view.ExtentWidth * scale / 100) / 2) * 100 /
-                      scale) -
-        view.ExtentMinX;
-    view.OriginY =
-        RoundHalfEven((area.StatusTop / 2 - RoundHalfEven(view.ExtentHeight * scale / 100) / 2) *
-                      100 / scale) -
-        view.ExtentMinY;
+    view.OriginX = CentringOrigin(area.Width, view.ExtentWidth, view.ExtentMinX, scale);
+    view.OriginY = CentringOrigin(area.StatusTop, view.ExtentHeight, view.ExtentMinY, scale);
 }
 
 double WheelZoomScale(double scale, int32_t angle) {
@@ -50,8 +56,8 @@ void ZoomAbout(ViewState& view, double scale, int32_t x, int32_t y) {
     const double before = view.Scale / 100.0;
     const double after = scale / 100.0;
     // Unrounded: ToDrawing's rounding would add up over many turns.
-    const double pointX = (x - RoundHalfEven(view.OriginX * before)) / before;
-    const double pointY = (y - RoundHalfEven(view.OriginY * before)) / before;
+    const double pointX = (x - int64_t{RoundHalfEven(view.OriginX * before)}) / before;
+    const double pointY = (y - int64_t{RoundHalfEven(view.OriginY * before)}) / before;
     view.Scale = scale;
     view.OriginX = RoundHalfEven(x / after - pointX);
     view.OriginY = RoundHalfEven(y / after - pointY);

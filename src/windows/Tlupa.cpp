@@ -78,8 +78,9 @@ void Tlupa::PaintMagnifier() {
     ViewRect = ClampToMagnifier(rect, window);
     painter.setPen(QPen(QColor(0, 128, 0), 2));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(ViewRect.Left, ViewRect.Top, ViewRect.Right - ViewRect.Left,
-                            ViewRect.Bottom - ViewRect.Top));
+    // Clamped on one side only, a view far off the drawing spans more than 32 bits.
+    const double left = ViewRect.Left, top = ViewRect.Top;
+    painter.drawRect(QRectF(left, top, ViewRect.Right - left, ViewRect.Bottom - top));
 }
 
 void Tlupa::paintEvent(QPaintEvent*) {

@@ -1,9 +1,13 @@
 #include "FakeEditorHost.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 namespace {
+
+constexpr int32_t Max = std::numeric_limits<int32_t>::max();
+constexpr int32_t Min = std::numeric_limits<int32_t>::min();
 
 struct HitCase {
     int32_t X, Y, Expected;
@@ -19,6 +23,23 @@ TEST(BlockAtTest, StrictHitTestAndHighestNumberWins) {
     };
     for (const HitCase& c : cases) {
         EXPECT_EQ(BlockAt(chart, c.X, c.Y), c.Expected) << c.X << "," << c.Y;
+    }
+}
+
+TEST(BlockAtTest, BlocksReachingPastThe32BitEndsAreHitUpToThem) {
+    const struct {
+        TBlock Block;
+        HitCase Hit;
+    } cases[] = {
+        {{.Left = Max - 100, .Top = Max - 100, .Width = Max, .Height = Max}, {Max - 1, Max - 1, 1}},
+        {{.Left = Max - 100, .Top = 0, .Width = 200, .Height = 50}, {Max - 50, 25, 1}},
+        {{.Left = Min, .Top = Min, .Width = Max, .Height = Max}, {-2, -2, 1}},
+        {{.Left = Min, .Top = Min, .Width = Max, .Height = Max}, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        Flowchart chart;
+        chart.Append() = c.Block;
+        EXPECT_EQ(BlockAt(chart, c.Hit.X, c.Hit.Y), c.Hit.Expected) << c.Hit.X << "," << c.Hit.Y;
     }
 }
 
@@ -194,6 +215,18 @@ TEST(RubberBandTest, CatchesBlocksByTheirCorners) {
     }
 }
 
+// Drawing unit Max - 200 at pixel 0: dragging 400 pixels right points past the end of 32 bits.
+TEST(SelectToolTest, BlockDraggedPastTheEndOf32BitsStopsThere) {
+    EditorBench bench;
+    bench.View.OriginX = 200 - Max;
+    const int32_t b = bench.Add(bkProcess, Max - 100, 0, 50, 50);
+    bench.Drag(125, 25, 525, 25);
+    const TBlock& block = bench.Chart()[b];
+    EXPECT_GT(block.Left, Max - 100);
+    EXPECT_LE(int64_t{block.Left} + block.Width, Max);
+    EXPECT_EQ(block.Top, 0);
+}
+
 TEST(RubberBandTest, GroupRectEnclosesTheCaughtBlocks) {
     EditorBench bench;
     AddBandBlocks(bench);
@@ -351,6 +384,15 @@ TEST(PanToolTest, GrabbedPointFollowsThePointerWithoutModifying) {
     bench.Release(67, 27);
     EXPECT_EQ(bench.State.MouseState, MouseHold::None);
     EXPECT_EQ(bench.State.ToolMode, tmPan);
+}
+
+TEST(PanToolTest, OriginStopsAtTheEndOf32Bits) {
+    EditorBench bench;
+    bench.View.OriginX = Max - 10;
+    bench.Tools.ChooseTool(tmPan);
+    bench.Press(0, 0);
+    bench.MoveTo(100, 0);
+    EXPECT_EQ(bench.View.OriginX, Max);
 }
 
 TEST(RunTest, OnlyPanningWorksDuringARun) {

@@ -3,6 +3,7 @@
 #include "core/Block.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <variant>
 
 namespace {
@@ -107,6 +108,32 @@ struct StraightCase {
     Point base;
     Point first, second;
 };
+
+TEST(DrawnBox, ShiftedAsStoredWithinTheLimitAndCutAtIt) {
+    constexpr int32_t Max = std::numeric_limits<int32_t>::max();
+    constexpr int32_t Min = std::numeric_limits<int32_t>::min();
+    constexpr int32_t L = DrawnCoordinateLimit;
+    const struct {
+        const char* name;
+        TBlock block;
+        Point shift;
+        BlockBox expected;
+    } cases[] = {
+        {"ordinary", {10, 20, 30, -40, bkProcess}, {0, 0}, {10, 20, 30, -40, bkProcess}},
+        {"shifted", {10, 20, 30, 40, bkEnd}, {15, -5}, {-5, 25, 30, 40, bkEnd}},
+        {"past the right end", {Max - 10, 0, 100, 50, bkNode}, {0, 0}, {L, 0, 0, 50, bkNode}},
+        {"across the left limit", {-L - 100, 0, 200, 10}, {0, 0}, {-L, 0, 100, 10}},
+        {"shifted by the far left", {Min, 0, Max, 10}, {Min, 0}, {0, 0, L, 10}},
+        {"as wide as 32 bits", {Min, Min, Max, Max}, {0, 0}, {-L, -L, L - 1, L - 1}},
+    };
+    for (const auto& c : cases) {
+        const BlockBox box = DrawnBox(c.block, c.shift);
+        EXPECT_EQ((Rect{box.X, box.Y, box.W, box.H}),
+                  (Rect{c.expected.X, c.expected.Y, c.expected.W, c.expected.H}))
+            << c.name;
+        EXPECT_EQ(box.Kind, c.expected.Kind) << c.name;
+    }
+}
 
 TEST(DrawConnector, LineToTheBaseThenArrowhead) {
     const StraightCase cases[] = {
