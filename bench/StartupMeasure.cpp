@@ -3,14 +3,12 @@
 // the parent times the whole process start, libraries and all. Run it with a display (Xvfb
 // and a window manager, as users have) or under QT_QPA_PLATFORM=offscreen:
 //   startup_measure [ROUNDS]
+#include "FirstPaintReporter.h"
 #include "app/Startup.h"
 #include "app/Tmain.h"
 #include "app/TrelindoApplication.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QScreen>
-#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -28,44 +26,6 @@ extern char** environ;
 
 namespace {
 
-// Says "shown" on the standard output once the window's first paint is done, then quits.
-class FirstPaintReporter final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !Reported) {
-            Reported = true;
-            QTimer::singleShot(0, [] {
-                std::puts("shown");
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool Reported = false;
-};
-
-void ShowAsTheProgramDoes(QMainWindow& window) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        window.setGeometry(screen->availableGeometry());
-    }
-    window.showMaximized();
-}
-
-int RunBareWindow(int argc, char** argv) {
-    QApplication application(argc, argv);
-    QMainWindow window;
-    FirstPaintReporter reporter;
-    window.installEventFilter(&reporter);
-    ShowAsTheProgramDoes(window);
-    return QApplication::exec();
-}
-
 // The steps of the program's own main() for a start without a file.
 int RunTrelindo(int argc, char** argv) {
     TrelindoApplication application(argc, argv);
@@ -79,7 +39,7 @@ int RunTrelindo(int argc, char** argv) {
 }
 
 // Milliseconds from spawning the child to its report.
-double TimeChild(const char* self, const char* mode) {
+double TimeChild(const std::string& program, const char* mode) {
     int out[2];
     if (pipe(out) != 0) {
         std::perror("pipe");
@@ -89,12 +49,12 @@ double TimeChild(const char* self, const char* mode) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string program = self;
+    std::string path = program;
     std::string flag = mode;
-    char* argv[] = {program.data(), flag.data(), nullptr};
+    char* argv[] = {path.data(), flag.data(), nullptr};
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    if (posix_spawn(&child, self, &actions, nullptr, argv, environ) != 0) {
+    if (posix_spawn(&child, path.c_str(), &actions, nullptr, argv, environ) != 0) {
         std::perror("posix_spawn");
         std::exit(1);
     }
@@ -107,7 +67,7 @@ double TimeChild(const char* self, const char* mode) {
     waitpid(child, &status, 0);
     posix_spawn_file_actions_destroy(&actions);
     if (got <= 0 || std::strncmp(buffer, "shown", 5) != 0) {
-        std::fprintf(stderr, "%s did not report its window\n", mode);
+        std::fprintf(stderr, "%s did not report its window\n", path.c_str());
         std::exit(1);
     }
     return std::chrono::duration<double, std::milli>(end - start).count();
@@ -121,9 +81,6 @@ double Median(std::vector<double> values) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--bare") == 0) {
-        return RunBareWindow(argc, argv);
-    }
     if (argc > 1 && std::strcmp(argv[1], "--trelindo") == 0) {
         return RunTrelindo(argc, argv);
     }
@@ -137,10 +94,14 @@ int main(int argc, char** argv) {
     setenv("XDG_CONFIG_HOME", settings, 1);
     std::vector<double> bare;
     std::vector<double> trelindo;
-    TimeChild(argv[0], "--trelindo"); // warms the file cache for both
+    // The bare window is a program of its own, which loads Qt Widgets and nothing more.
+    const std::string self = argv[0];
+    const std::string bareWindow = self.substr(0, self.rfind('/') + 1) + "startup_bare_window";
+    TimeChild(self, "--trelindo"); // warms the file cache for both
+    TimeChild(bareWindow, "");
     for (int round = 0; round < rounds; ++round) {
-        bare.push_back(TimeChild(argv[0], "--bare"));
-        trelindo.push_back(TimeChild(argv[0], "--trelindo"));
+        bare.push_back(TimeChild(bareWindow, ""));
+        trelindo.push_back(TimeChild(self, "--trelindo"));
     }
     const double a = Median(bare);
     const double b = Median(trelindo);

@@ -47,8 +47,15 @@ OutputCommands::OutputCommands(MainMenu& menu, Workspace& document, const Docume
             &OutputCommands::Eksportujdopliku1Click);
 }
 
+QPrinter& OutputCommands::ThePrinter() {
+    if (!Printer) {
+        Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *Printer;
+}
+
 void OutputCommands::Ustawieniadrukarki1Click() {
-    QPageSetupDialog ps(&Printer, &Window.Widget());
+    QPageSetupDialog ps(&ThePrinter(), &Window.Widget());
     ps.setObjectName(QStringLiteral("ps"));
     ps.exec();
 }
@@ -58,7 +65,7 @@ void OutputCommands::Podgladwydruku1Click() {
     // The preview repaints whenever its page changes; a redraw of the screen meanwhile must not
     // change what it shows.
     const Picture picture = RecordExport(false);
-    QPrintPreviewDialog pp(&Printer, &Window.Widget());
+    QPrintPreviewDialog pp(&ThePrinter(), &Window.Widget());
     pp.setObjectName(QStringLiteral("pp"));
     pp.setWindowTitle(QStringLiteral("Podgląd wydruku"));
     connect(&pp, &QPrintPreviewDialog::paintRequested, this,
@@ -69,10 +76,10 @@ void OutputCommands::Podgladwydruku1Click() {
 void OutputCommands::Drukuj1Click() {
     Document.Editor.SelectedBlock = 0;
     RecordExport(false);
-    QPrintDialog pd(&Printer, &Window.Widget());
+    QPrintDialog pd(&ThePrinter(), &Window.Widget());
     pd.setObjectName(QStringLiteral("pd"));
     if (pd.exec() == QDialog::Accepted) {
-        PrintPicture(Printer);
+        PrintPicture(ThePrinter());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPrinter>
 #include <QString>
+#include <memory>
 #include <vector>
 
 class MainMenu;
@@ -34,8 +35,9 @@ public:
     // The same for a recording kept aside, as the preview keeps one.
     bool PrintPicture(const Picture& picture, QPrinter& printer);
 
-    // The printer the setup and print dialogs choose, kept between them.
-    QPrinter Printer{QPrinter::HighResolution};
+    // The printer the setup and print dialogs choose, kept between them; made when first
+    // needed, as finding the printers takes a visible part of the start-up.
+    QPrinter& ThePrinter();
 
 private:
     // Records the whole drawing shifted to (0, 0), helper nodes shown or not.
@@ -45,4 +47,5 @@ private:
     const DocumentList& Documents;
     const UserOptions& Chosen;
     WindowActions& Window;
+    std::unique_ptr<QPrinter> Printer;
 };

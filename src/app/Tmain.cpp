@@ -5,6 +5,7 @@
 #include "app/InsightBridge.h"
 #include "app/OutputCommands.h"
 #include "app/RunBridge.h"
+#include "app/ScreenBitmap.h"
 #include "app/ViewCommands.h"
 #include "app/WorkArea.h"
 #include "render/ExportRecording.h"
@@ -590,8 +591,8 @@ void Tmain::ClearBlockProperties() {
 void Tmain::ResizeScreenBitmap() {
     const QSize size = ScreenSize();
     if (Bitmap.size() != size) {
-        Bitmap = QImage(size, QImage::Format_RGB32);
-        Bitmap.fill(Qt::white);
+        // Left unfilled: every caller redraws at once, and that clears it.
+        Bitmap = MakeScreenBitmap(size);
     }
 }
 

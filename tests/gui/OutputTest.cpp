@@ -258,9 +258,9 @@ private slots:
         QFETCH(QPageSize::PageSizeId, paper);
         QFETCH(QString, status);
         QTemporaryDir dir;
-        Output->Printer.setPageSize(QPageSize(paper));
-        Output->Printer.setOutputFormat(QPrinter::PdfFormat);
-        Output->Printer.setOutputFileName(dir.filePath("schemat.pdf"));
+        Output->ThePrinter().setPageSize(QPageSize(paper));
+        Output->ThePrinter().setOutputFormat(QPrinter::PdfFormat);
+        Output->ThePrinter().setOutputFileName(dir.filePath("schemat.pdf"));
         AddNode();
         Main->Document().Editor.SelectedBlock = 2;
         bool nodesHiddenMeanwhile = false;
