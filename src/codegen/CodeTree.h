@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -13,6 +14,14 @@
 
 struct CommentLine {
     std::string Text;
+};
+// What the run says after an error inside a line's references, besides the error itself.
+enum class Trailing { Syntax, IoRead, IoStore };
+// An element read or a division done ahead of its line, only for the error it may stop the run
+// with: the run reads every element of a line before it divides, in its own order.
+struct CheckLine {
+    Expr What;
+    Trailing After = Trailing::Syntax;
 };
 struct AssignLine {
     Reference Target;
@@ -25,24 +34,37 @@ struct FillLine {
 struct ReadLine {
     std::string Label; // the reference as written, shown by the input prompt
     Reference Target;
+    // The run computes the index only once a number has been typed: needed where computing it
+    // may stop the run. IndexChecks: the index's elements, in the run's order, where the code
+    // would read them in another.
+    bool IndexAfterValue = false;
+    std::vector<CheckLine> IndexChecks;
+};
+// A piece of the text `write` shows: as written, or a value put in its place.
+struct TextPart {
+    std::string Literal;
+    std::optional<Expr> Value;
 };
 struct WriteLine {
-    enum class Form { Scalar, Element, WholeArray, Nothing };
+    enum class Form { Scalar, Element, WholeArray, Text, Nothing };
     Form Shape = Form::Nothing;
     std::string Label;
     Reference Source;
+    std::vector<TextPart> Parts; // Text: the line with its references' values put in
 };
 // A line that stops the run when it is reached, with the run's own message.
 struct FailLine {
     std::string Message;
 };
 
-using Instruction = std::variant<CommentLine, AssignLine, FillLine, ReadLine, WriteLine, FailLine>;
+using Instruction =
+    std::variant<CommentLine, CheckLine, AssignLine, FillLine, ReadLine, WriteLine, FailLine>;
 
 struct Test {
     Expr Left;
     Comparison Operator = Comparison::Equal;
     Expr Right;
+    std::vector<CheckLine> Checks; // done before the test each time it is made
 };
 // The test that holds exactly when this one fails.
 inline Test Negated(Test test) {

@@ -1,6 +1,9 @@
 #include "codegen/CodeWriter.h"
 
+#include "codegen/RunOrder.h"
+
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -38,6 +41,31 @@ bool HasStates(const Sequence& sequence) {
     });
 }
 
+bool AnyLine(const Sequence& sequence, const std::function<bool(const Instruction&)>& test) {
+    const auto anyOf = [&](const std::vector<Instruction>& lines) {
+        return std::any_of(lines.begin(), lines.end(), test);
+    };
+    return std::any_of(sequence.begin(), sequence.end(), [&](const Node& node) {
+        return std::visit(Overloaded{
+                              [&](const BlockCode& block) { return anyOf(block.Lines); },
+                              [&](const IfCode& choice) {
+                                  return AnyLine(choice.Then, test) || AnyLine(choice.Else, test);
+                              },
+                              [&](const LoopCode& loop) {
+                                  return AnyLine(loop.Before, test) || AnyLine(loop.After, test);
+                              },
+                              [&](const StateCode& states) {
+                                  return std::any_of(states.Steps.begin(), states.Steps.end(),
+                                                     [&](const StateCode::Step& step) {
+                                                         return anyOf(step.Lines);
+                                                     });
+                              },
+                              [](const auto&) { return false; },
+                          },
+                          node.Part);
+    });
+}
+
 } // namespace
 
 std::string BlockList(const std::vector<int32_t>& blocks) {
@@ -67,6 +95,13 @@ bool CodeWriter::UsesStates() const {
     return HasStates(Program->Body);
 }
 
+bool CodeWriter::ReadsBeforeIndexing() const {
+    return AnyLine(Program->Body, [](const Instruction& line) {
+        const auto* read = std::get_if<ReadLine>(&line);
+        return read && read->IndexAfterValue;
+    });
+}
+
 void CodeWriter::Line(std::string_view text) {
     if (!text.empty()) {
         Text.append(static_cast<size_t>(Depth * IndentWidth()), ' ');
@@ -79,34 +114,67 @@ void CodeWriter::Comment(std::string_view text) {
     Line(std::string(CommentMark()) + " " + std::string(text));
 }
 
+bool CodeWriter::IsArray(const std::string& name) const {
+    return std::any_of(Variables().begin(), Variables().end(), [&](const Variable& variable) {
+        return variable.Name == name && variable.IsArray;
+    });
+}
+
 std::string CodeWriter::Name(const std::string& name) const {
     return IsReserved(name) ? name + "_" : name;
 }
 
-std::string CodeWriter::ExprText(const Expr& expr, Rank context) const {
+std::string CodeWriter::TrailingConstant() const {
+    switch (Context) {
+    case Trailing::IoRead:
+        return Constant("IO_READ");
+    case Trailing::IoStore:
+        return Constant("IO_STORE");
+    case Trailing::Syntax:
+        break;
+    }
+    return Constant("SYNTAX");
+}
+
+std::string CodeWriter::ExprText(const Expr& expr, Rank context, Place where) const {
     switch (expr.Type) {
     case Expr::Kind::Number: {
         const std::string digits = std::to_string(expr.Value);
         return expr.Value < 0 && context > Whole ? "(" + digits + ")" : digits;
     }
     case Expr::Kind::Variable:
-        return Name(expr.Name);
+        if (!IsArray(expr.Name)) {
+            return Name(expr.Name);
+        }
+        // A whole array read as a number is its first element.
+        return Context == Trailing::Syntax
+                   ? Element(Name(expr.Name), {"1"})
+                   : ElementAfter(Name(expr.Name), {"1"}, TrailingConstant());
     case Expr::Kind::Element:
-        return Element(Name(expr.Name), Indices(expr.Operands));
+        return Context == Trailing::Syntax
+                   ? Element(Name(expr.Name), Indices(expr.Operands, Place::ReadIndex))
+                   : ElementAfter(Name(expr.Name), Indices(expr.Operands, Place::ReadIndex),
+                                  TrailingConstant());
     case Expr::Kind::Negate: {
-        const std::string text = "-" + ExprText(expr.Operands[0], Product);
+        const std::string text = "-" + ExprText(expr.Operands[0], Product, where);
         return context > Whole ? "(" + text + ")" : text;
     }
     case Expr::Kind::Binary:
         break;
     }
     if (expr.Operator == '/') {
-        return Routine("divide") + "(" + ExprText(expr.Operands[0], Whole) + ", " +
-               ExprText(expr.Operands[1], Whole) + ")";
+        std::string division = Routine("divide") + "(" + ExprText(expr.Operands[0], Whole, where) +
+                               ", " + ExprText(expr.Operands[1], Whole, where);
+        if (where != Place::Value && MayFailToDivide(expr)) {
+            const std::string fault =
+                Constant(where == Place::ReadIndex ? "BAD_READ" : "BAD_WRITE");
+            division += ", " + MessageList({fault, TrailingConstant()});
+        }
+        return division + ")";
     }
     const Rank rank = expr.Operator == '*' ? Product : Sum;
-    const std::string text = ExprText(expr.Operands[0], rank) + " " + expr.Operator + " " +
-                             ExprText(expr.Operands[1], static_cast<Rank>(rank + 1));
+    const std::string text = ExprText(expr.Operands[0], rank, where) + " " + expr.Operator + " " +
+                             ExprText(expr.Operands[1], static_cast<Rank>(rank + 1), where);
     if (rank == Product && context > Whole && WrapsInnerProducts()) {
         return Routine("wrap") + "(" + text + ")";
     }
@@ -120,12 +188,28 @@ std::string CodeWriter::Value(const Expr& expr) const {
     return computes ? Routine("wrap") + "(" + text + ")" : text;
 }
 
-std::vector<std::string> CodeWriter::Indices(const std::vector<Expr>& exprs) const {
+std::vector<std::string> CodeWriter::Indices(const std::vector<Expr>& exprs, Place where) const {
     std::vector<std::string> indices;
     for (const Expr& expr : exprs) {
-        indices.push_back(ExprText(expr, Whole));
+        indices.push_back(ExprText(expr, Whole, where));
     }
     return indices;
+}
+
+std::string CodeWriter::CheckStatement(const Expr& expr) const {
+    return Statement(ExprText(expr, Whole));
+}
+
+void CodeWriter::Checks(const std::vector<CheckLine>& checks) {
+    if (checks.empty()) {
+        return;
+    }
+    Comment("najpierw odczyty z tablic i dzielenia, w kolejności wykonania schematu");
+    for (const CheckLine& check : checks) {
+        Context = check.After;
+        Line(CheckStatement(check.What));
+    }
+    Context = Trailing::Syntax;
 }
 
 std::string CodeWriter::TestText(const Test& test) const {
@@ -154,6 +238,7 @@ void CodeWriter::Emit(const Sequence& sequence, bool tail) {
                        },
                        [&](const IfCode& choice) {
                            Comment("blok " + std::to_string(choice.Block));
+                           Checks(choice.Condition.Checks);
                            if (DoesNothing(choice.Then) && !DoesNothing(choice.Else)) {
                                // Only "Nie" does something: ask the opposite question.
                                OpenIf(TestText(Negated(choice.Condition)));
@@ -190,8 +275,17 @@ void CodeWriter::Emit(const Sequence& sequence, bool tail) {
 }
 
 void CodeWriter::Lines(const std::vector<Instruction>& lines) {
-    for (const Instruction& line : lines) {
-        Emit(line);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!std::holds_alternative<CheckLine>(lines[i])) {
+            Emit(lines[i]);
+            continue;
+        }
+        std::vector<CheckLine> checks;
+        for (; i < lines.size() && std::holds_alternative<CheckLine>(lines[i]); ++i) {
+            checks.push_back(std::get<CheckLine>(lines[i]));
+        }
+        Checks(checks);
+        --i;
     }
 }
 
@@ -199,12 +293,17 @@ void CodeWriter::Emit(const Instruction& line) {
     std::visit(
         Overloaded{
             [&](const CommentLine& comment) { Comment(comment.Text); },
+            [&](const CheckLine& check) { Checks({check}); },
             [&](const AssignLine& assign) {
                 const std::string value = Value(assign.Value);
                 const std::string target = Name(assign.Target.Name);
-                Line(assign.Target.Indices.empty()
-                         ? Assign(target, value)
-                         : StoreElement(target, Indices(assign.Target.Indices), value));
+                std::vector<std::string> indices =
+                    Indices(assign.Target.Indices, Place::StoreIndex);
+                if (indices.empty() && IsArray(assign.Target.Name)) {
+                    indices = {"1"}; // a whole array stores its first element
+                }
+                Line(indices.empty() ? Assign(target, value)
+                                     : StoreElement(target, indices, value));
             },
             [&](const FillLine& fill) {
                 Line(Statement(Name(fill.Name) + "." + Routine("fill") + "(" + Quoted(fill.List) +
@@ -212,20 +311,30 @@ void CodeWriter::Emit(const Instruction& line) {
             },
             [&](const ReadLine& read) {
                 const std::string target = Name(read.Target.Name);
-                const bool array =
-                    std::any_of(Variables().begin(), Variables().end(), [&](const Variable& v) {
-                        return v.Name == read.Target.Name && v.IsArray;
-                    });
-                if (!array) {
+                if (!IsArray(read.Target.Name)) {
                     Line(Assign(target, Routine("read_value") + "(" + Quoted(read.Label) + ")"));
                     return;
                 }
-                Line(Statement(Routine("read_into") + "(" + Quoted(read.Label) + ", " + target +
-                               IndexArguments(Indices(read.Target.Indices)) + ")"));
+                Context = Trailing::IoStore;
+                const std::vector<std::string> indices =
+                    Indices(read.Target.Indices, Place::StoreIndex);
+                if (read.IndexAfterValue) {
+                    Comment("najpierw liczba z wejścia, potem indeks, jak w schemacie");
+                    Line(Assign("wczytana",
+                                Routine("read_number") + "(" + Quoted(read.Label) + ")"));
+                    Checks(read.IndexChecks);
+                    Context = Trailing::IoStore;
+                    Line(StoreAfter(target, indices, "wczytana", TrailingConstant()));
+                } else {
+                    Line(Statement(Routine("read_into") + "(" + Quoted(read.Label) + ", " + target +
+                                   IndexArguments(indices) + ")"));
+                }
+                Context = Trailing::Syntax;
             },
             [&](const WriteLine& write) {
                 const std::string label = Quoted(write.Label);
                 const std::string source = Name(write.Source.Name);
+                Context = Trailing::IoRead;
                 switch (write.Shape) {
                 case WriteLine::Form::Scalar:
                     Line(Statement(Routine("write_value") + "(" + label + ", " + source + ")"));
@@ -235,14 +344,26 @@ void CodeWriter::Emit(const Instruction& line) {
                     break;
                 case WriteLine::Form::Element:
                     Line(Statement(Routine("write_element") + "(" + label + ", " + source +
-                                   IndexArguments(Indices(write.Source.Indices)) + ")"));
+                                   IndexArguments(Indices(write.Source.Indices, Place::ReadIndex)) +
+                                   ")"));
                     break;
+                case WriteLine::Form::Text: {
+                    std::string text;
+                    for (const TextPart& part : write.Parts) {
+                        text += text.empty() ? "" : " + ";
+                        text += part.Value ? NumberText(ExprText(*part.Value, Whole))
+                                           : Quoted(part.Literal);
+                    }
+                    Line(Statement(Routine("write_text") + "(" + label + ", " + text + ")"));
+                    break;
+                }
                 case WriteLine::Form::Nothing:
                     Comment("write " + write.Label +
                             " nie wypisuje niczego: to nie jest nazwa "
                             "zmiennej ani element tablicy");
                     break;
                 }
+                Context = Trailing::Syntax;
             },
             [&](const FailLine& fail) {
                 Line(Statement(Routine("fail") + "(" + Quoted(Printed(fail.Message)) + ")"));
@@ -262,7 +383,19 @@ void CodeWriter::Loop(const LoopCode& loop) {
     }
     Comment(where + "; warunek w bloku " + std::to_string(loop.ExitBlock));
     const std::string stay = TestText(Negated(*loop.Exit));
-    if (DoesNothing(loop.Before)) {
+    if (!loop.Exit->Checks.empty()) {
+        // The test needs lines of its own before it, each time round.
+        OpenWhile(std::string(TrueText()));
+        if (!DoesNothing(loop.Before)) {
+            Body(loop.Before);
+        }
+        Indent();
+        Checks(loop.Exit->Checks);
+        BreakIf(TestText(*loop.Exit));
+        Dedent();
+        Body(loop.After);
+        CloseWhile();
+    } else if (DoesNothing(loop.Before)) {
         OpenWhile(stay);
         Body(loop.After);
         CloseWhile();
@@ -306,6 +439,7 @@ void CodeWriter::States(const StateCode& states) {
         Indent();
         Lines(step.Lines);
         if (step.Condition && !step.Targets.empty()) {
+            Checks(step.Condition->Checks);
             OpenIf(TestText(*step.Condition));
             Indent();
             GoTo(step.Targets[0]);

@@ -20,19 +20,26 @@ public:
 protected:
     // Expression ranks, loosest first.
     enum Rank { Whole, Sum, Product, Atom };
+    // Where an expression stands: a division by zero in an index makes the reference wrong.
+    enum class Place { Value, ReadIndex, StoreIndex };
 
     void Line(std::string_view text);
     void Raw(std::string_view text) { Text += text; }
     // Whether some part of the code runs through the state variable.
     bool UsesStates() const;
+    // Whether some read computes its index after the number, kept meanwhile in "wczytana".
+    bool ReadsBeforeIndexing() const;
     void Indent() { ++Depth; }
     void Dedent() { --Depth; }
     std::string Name(const std::string& name) const;
+    bool IsArray(const std::string& name) const;
     std::string Value(const Expr& expr) const;
     std::string TestText(const Test& test) const;
     // Indices go unwrapped: the runtime's arrays wrap them.
-    std::vector<std::string> Indices(const std::vector<Expr>& exprs) const;
+    std::vector<std::string> Indices(const std::vector<Expr>& exprs, Place where) const;
     const std::vector<Variable>& Variables() const { return Program->Variables; }
+    // The constant of the message that follows an error in the line being written.
+    std::string TrailingConstant() const;
     const CodeOptions& Options() const { return *Settings; }
 
     virtual int IndentWidth() const { return 4; }
@@ -47,6 +54,20 @@ protected:
     virtual std::string IndexArguments(const std::vector<std::string>& indices) const = 0;
     virtual std::string Element(const std::string& name,
                                 const std::vector<std::string>& indices) const = 0;
+    // An element whose errors are followed by the message named after (a runtime constant).
+    virtual std::string ElementAfter(const std::string& name,
+                                     const std::vector<std::string>& indices,
+                                     const std::string& after) const = 0;
+    // The name of a runtime constant given in SNAKE_CASE.
+    virtual std::string Constant(std::string_view name) const { return std::string(name); }
+    // A list of runtime constants as a call's argument.
+    virtual std::string MessageList(const std::vector<std::string>& constants) const = 0;
+    virtual std::string NumberText(const std::string& value) const = 0;
+    // Stores value in an element; the message named after follows its errors.
+    virtual std::string StoreAfter(const std::string& name, const std::vector<std::string>& indices,
+                                   std::string_view value, const std::string& after) const = 0;
+    // A line that only reads an element or divides, for the error it may stop at.
+    virtual std::string CheckStatement(const Expr& expr) const;
     virtual std::string StoreElement(const std::string& name,
                                      const std::vector<std::string>& indices,
                                      std::string_view value) const = 0;
@@ -77,13 +98,15 @@ private:
     const CodeOptions* Settings = nullptr;
     std::string Text;
     int Depth = 0;
+    Trailing Context = Trailing::Syntax; // of the line being written
 
-    std::string ExprText(const Expr& expr, Rank context) const;
+    std::string ExprText(const Expr& expr, Rank context, Place where = Place::Value) const;
     void Comment(std::string_view text);
     void Body(const Sequence& sequence);
     void Emit(const Sequence& sequence, bool tail);
     void Lines(const std::vector<Instruction>& lines);
     void Emit(const Instruction& line);
+    void Checks(const std::vector<CheckLine>& checks);
     void Loop(const LoopCode& loop);
     void States(const StateCode& states);
     void GoTo(int32_t target);

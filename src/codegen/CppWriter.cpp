@@ -24,6 +24,11 @@ const bool DYNAMIC_ARRAYS = @DYNAMIC@; // tablice rosną przy odwołaniu poza ic
 const Int INITIAL_VALUE = @INITIAL@;   // wartość początkowa zmiennych i tablic
 const Int MAX_SIZE = 32000;            // największy rozmiar jednego wymiaru tablicy
 const std::string SYNTAX = "Niedozwolona składnia.";
+const std::string BAD_INDEX = "Błędne odwołanie do tablicy.";
+const std::string BAD_READ = "Błędne odwołanie do zmiennej. #3"; // np. dzielenie przez zero w indeksie
+const std::string BAD_WRITE = "Błędne odwołanie do zmiennej. #1";
+const std::string IO_READ = "Błąd wejścia/wyjścia.\nPróba odczytu wartości z nieużywanej zmiennej.";
+const std::string IO_STORE = "Błąd wejścia/wyjścia.\nPróba przypisania wartości dla nieużywanej zmiennej.";
 
 // Liczby schematu mają 32 bity: wynik spoza zakresu zawija się.
 Int wrap(Int value) {
@@ -40,10 +45,10 @@ Int wrap(Int value) {
     std::exit(1);
 }
 
-// Dzielenie całkowite z obcięciem w stronę zera.
-Int divide(Int a, Int b) {
+// Dzielenie całkowite z obcięciem w stronę zera; failure: błąd dzielenia w indeksie.
+Int divide(Int a, Int b, const Messages& failure = {"Dzielenie przez zero."}) {
     if (wrap(b) == 0) {
-        fail("Dzielenie przez zero.");
+        fail(failure.front(), Messages(failure.begin() + 1, failure.end()));
     }
     return wrap(wrap(a) / wrap(b));
 }
@@ -133,7 +138,8 @@ struct Array {
     Int& operator()(Int x, Int y = 1, Int z = 1) { return cell({x, y, z}); }
 
     // Wypełnia tablicę listą: (1,2), ((1,2),(3,4)) lub (((1,2),(3,4)),((5,6),(7,8))).
-    void fill(const std::string& text, const Messages& after = {SYNTAX}) {
+    // Lista podana dla elementu (element) nie ma gdzie trafić: pierwsza liczba kończy program.
+    void fill(const std::string& text, const Messages& after = {SYNTAX}, bool element = false) {
         const auto opening = std::count(text.begin(), text.end(), '(');
         if (opening == 0 || opening != std::count(text.begin(), text.end(), ')')) {
             fail("Nieprawidłowa ilość nawiasów.", after);
@@ -168,6 +174,9 @@ struct Array {
                 if (!parse_integer(entries.substr(start, comma - start), value)) {
                     fail(SYNTAX, after);
                 }
+                if (element) {
+                    fail(BAD_INDEX, failed);
+                }
                 cell({++x, row.y, row.z}, failed) = value;
             }
         }
@@ -175,7 +184,9 @@ struct Array {
 };
 
 // read: jeden wiersz wejścia bez odstępów; liczba albo lista w nawiasach.
-void read_into(const std::string& label, Array& array, std::initializer_list<Int> index = {1}) {
+// Bez indeksu read trafia do całej tablicy: liczba do elementu 1, lista do kolejnych.
+void read_into(const std::string& label, Array& array, std::initializer_list<Int> index = {}) {
+    const bool element = index.size() > 0;
     std::string line;
     while (std::getline(std::cin, line)) {
         std::string text;
@@ -186,13 +197,14 @@ void read_into(const std::string& label, Array& array, std::initializer_list<Int
         }
         Int value = 0;
         if (text.find('(') != std::string::npos) {
-            array.fill(text, {"Wprowadzona tablica jest błędna.\nSpróbuj dodać nawiasy na "
-                              "początku i końcu dla każdego wymiaru tablicy."});
+            array.fill(text,
+                       {"Wprowadzona tablica jest błędna.\nSpróbuj dodać nawiasy na "
+                        "początku i końcu dla każdego wymiaru tablicy."},
+                       element);
             return;
         }
         if (parse_integer(text, value)) {
-            array.cell(index, {"Błąd wejścia/wyjścia.\n"
-                               "Próba przypisania wartości dla nieużywanej zmiennej."}) = value;
+            array.cell(element ? index : std::initializer_list<Int>{1}, {IO_STORE}) = value;
             return;
         }
         std::cerr << "Wprowadzona wartość jest błędna." << std::endl;
@@ -201,24 +213,48 @@ void read_into(const std::string& label, Array& array, std::initializer_list<Int
     std::exit(3);
 }
 
-// read do zwykłej zmiennej: lista trafia do niej jak do tablicy 1×1×1.
-Int read_value(const std::string& label) {
-    std::string name = label;
-    for (char& c : name) {
+// read do elementu: sama liczba; indeks program liczy dopiero po niej.
+Int read_number(const std::string& label) {
+    Array box(label);
+    read_into(label, box, {1});
+    return box.peek({1, 1, 1});
+}
+
+// Zwykłe zmienne, którym read podał listę: rosną jak tablice, a write pokazuje całą listę.
+std::map<std::string, Array> grown;
+
+std::string lowered(std::string text) {
+    for (char& c : text) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    Array box(name);
+    return text;
+}
+
+// read do zwykłej zmiennej: liczba albo lista, która robi ze zmiennej tablicę.
+Int read_value(const std::string& label) {
+    Array& box = grown.try_emplace(lowered(label), lowered(label)).first->second;
     read_into(label, box);
     return box.peek({1, 1, 1});
 }
 
+void write_text(const std::string& label, const std::string& text) {
+    std::cout << label << '=' << text << '\n';
+}
+
+void write_array(const std::string& label, const Array& array);
+
 void write_value(const std::string& label, Int value) {
-    std::cout << label << '=' << value << '\n';
+    const auto box = grown.find(lowered(label));
+    if (box == grown.end() || box->second.size == Array::Place{1, 1, 1}) {
+        write_text(label, std::to_string(value));
+        return;
+    }
+    box->second.cell({1}) = value;
+    write_array(label, box->second);
 }
 
 void write_element(const std::string& label, Array& array, std::initializer_list<Int> index) {
-    write_value(label, array.cell(index, {"Błąd wejścia/wyjścia.\n"
-                                          "Próba odczytu wartości z nieużywanej zmiennej."}));
+    write_text(label, std::to_string(array.cell(index, {IO_READ})));
 }
 
 // write całej tablicy w postaci, którą read przyjmie z powrotem.
@@ -246,11 +282,11 @@ void write_array(const std::string& label, const Array& array) {
         }
         text += ")";
     }
-    std::cout << label << '=' << text << '\n';
+    write_text(label, text);
 }
 )runtime";
 
-constexpr std::array<std::string_view, 102> Reserved = {
+constexpr std::array<std::string_view, 103> Reserved = {
     "alignas",       "alignof",     "and",
     "and_eq",        "asm",         "auto",
     "bitand",        "bitor",       "bool",
@@ -283,13 +319,14 @@ constexpr std::array<std::string_view, 102> Reserved = {
     "volatile",      "wchar_t",     "while",
     "xor",           "xor_eq",      "std",
     "main",          "stan",        "wrap",
-    "fail",          "divide",      "errno",
-    "stdin",         "stdout",      "stderr",
+    "wczytana",      "fail",        "divide",
+    "errno",         "stdin",       "stdout",
+    "stderr",
 };
 
-constexpr std::array<std::string_view, 7> RuntimeNames = {
-    "parse_integer", "groups",        "read_into",   "read_value",
-    "write_value",   "write_element", "write_array",
+constexpr std::array<std::string_view, 11> RuntimeNames = {
+    "parse_integer", "groups",     "read_into", "read_value", "write_value", "write_element",
+    "write_array",   "write_text", "grown",     "lowered",    "read_number",
 };
 
 std::string Replaced(std::string text, std::string_view key, std::string_view value) {
@@ -330,6 +367,20 @@ class CppWriter final : public CodeWriter {
                              std::string_view value) const override {
         return Assign(Element(name, indices), value);
     }
+    std::string ElementAfter(const std::string& name, const std::vector<std::string>& indices,
+                             const std::string& after) const override {
+        return name + ".cell({" + Joined(indices) + "}, {" + after + "})";
+    }
+    std::string MessageList(const std::vector<std::string>& constants) const override {
+        return "{" + Joined(constants) + "}";
+    }
+    std::string StoreAfter(const std::string& name, const std::vector<std::string>& indices,
+                           std::string_view value, const std::string& after) const override {
+        return ElementAfter(name, indices, after) + " = " + std::string(value) + ";";
+    }
+    std::string NumberText(const std::string& value) const override {
+        return "std::to_string(" + value + ")";
+    }
     std::string ComparisonText(Comparison op) const override {
         constexpr std::string_view texts[] = {"==", "!=", "<", ">", "<=", ">="};
         return std::string(texts[static_cast<int>(op)]);
@@ -365,6 +416,9 @@ class CppWriter final : public CodeWriter {
                 scalars +=
                     (scalars.empty() ? "Int " : ", ") + Name(variable.Name) + " = INITIAL_VALUE";
             }
+        }
+        if (ReadsBeforeIndexing()) {
+            scalars += (scalars.empty() ? "Int " : ", ") + std::string("wczytana = 0");
         }
         if (!scalars.empty()) {
             Line(scalars + ";");

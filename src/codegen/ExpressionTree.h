@@ -16,6 +16,7 @@ struct Expr {
     std::string Name;           // Variable, Element: lower case
     char Operator = 0;          // Binary: + - * /
     std::vector<Expr> Operands; // Element: the indices; Negate: one; Binary: two
+    bool operator==(const Expr&) const = default;
 };
 
 // A place a value goes to: a plain name or an element with one to three indices.

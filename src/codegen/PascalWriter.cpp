@@ -17,6 +17,11 @@ const
   InitialValue = @INITIAL@; { wartość początkowa zmiennych i tablic }
   MaxSize = 32000; { największy rozmiar jednego wymiaru tablicy }
   Syntax = 'Niedozwolona składnia.';
+  BadIndex = 'Błędne odwołanie do tablicy.';
+  BadRead = 'Błędne odwołanie do zmiennej. #3'; { np. dzielenie przez zero w indeksie }
+  BadWrite = 'Błędne odwołanie do zmiennej. #1';
+  IoRead = 'Błąd wejścia/wyjścia.'#10'Próba odczytu wartości z nieużywanej zmiennej.';
+  IoStore = 'Błąd wejścia/wyjścia.'#10'Próba przypisania wartości dla nieużywanej zmiennej.';
 
 type
   { Tablica o indeksach od 1 w najwyżej trzech wymiarach: t[i] oraz t.Get(i, j, k) i t.Put(i, j, k, wartość). }
@@ -28,10 +33,11 @@ type
     function Offset(X, Y, Z: Int64): Int64;
     function Place(X, Y, Z: Int64; const After: array of string): Int64;
     function Peek(X, Y, Z: Int64): Int64;
-    function Get(X: Int64; Y: Int64 = 1; Z: Int64 = 1): Int64;
+    function Get(X: Int64; Y: Int64 = 1; Z: Int64 = 1): Int64; overload;
+    function Get(X, Y, Z: Int64; const After: array of string): Int64; overload;
     procedure Put(X, Y, Z, Value: Int64);
     procedure Store(X, Y, Z, Value: Int64; const After: array of string);
-    procedure Fill(const Text: string; const After: array of string);
+    procedure Fill(const Text: string; const After: array of string; Element: Boolean = False);
     procedure Fill(const Text: string);
     procedure SetItem(X, Value: Int64);
     function Item(X: Int64): Int64;
@@ -61,12 +67,17 @@ begin
   Fail(Message, []);
 end;
 
-{ Dzielenie całkowite z obcięciem w stronę zera. }
-function Divide(A, B: Int64): Int64;
+{ Dzielenie całkowite z obcięciem w stronę zera; Failure: błąd dzielenia w indeksie. }
+function Divide(A, B: Int64; const Failure: array of string): Int64;
 begin
   if Wrap(B) = 0 then
-    Fail('Dzielenie przez zero.');
+    Fail(Failure[0], Failure[1..High(Failure)]);
   Result := Wrap(Wrap(A) div Wrap(B));
+end;
+
+function Divide(A, B: Int64): Int64;
+begin
+  Result := Divide(A, B, ['Dzielenie przez zero.']);
 end;
 
 { Liczba zapisana cyframi, z minusem lub bez; False, gdy to nie liczba. }
@@ -182,12 +193,17 @@ begin
   Result := Cells[Offset(X, Y, Z)];
 end;
 
-{ Place may move the cells, so it runs before they are indexed. }
 function TArray.Get(X: Int64; Y: Int64 = 1; Z: Int64 = 1): Int64;
+begin
+  Result := Get(X, Y, Z, [Syntax]);
+end;
+
+{ Place may move the cells, so it runs before they are indexed. }
+function TArray.Get(X, Y, Z: Int64; const After: array of string): Int64;
 var
   At: Int64;
 begin
-  At := Place(X, Y, Z, [Syntax]);
+  At := Place(X, Y, Z, After);
   Result := Cells[At];
 end;
 
@@ -214,8 +230,9 @@ begin
   Put(X, 1, 1, Value);
 end;
 
-{ Wypełnia tablicę listą: (1,2), ((1,2),(3,4)) lub (((1,2),(3,4)),((5,6),(7,8))). }
-procedure TArray.Fill(const Text: string; const After: array of string);
+{ Wypełnia tablicę listą: (1,2), ((1,2),(3,4)) lub (((1,2),(3,4)),((5,6),(7,8))).
+  Lista podana dla elementu (Element) nie ma gdzie trafić: pierwsza liczba kończy program. }
+procedure TArray.Fill(const Text: string; const After: array of string; Element: Boolean = False);
 var
   Layer, Row: string;
   Y, Z: Int64;
@@ -234,6 +251,8 @@ var
     begin
       if not ParseInteger(Copy(Entries, Start, Comma - Start), Value) then
         Fail(Syntax, After);
+      if Element then
+        Fail(BadIndex, [Syntax, After[0]]);
       Inc(X);
       Store(X, Y, Z, Value, [Syntax, After[0]]);
       Start := Comma + 1;
@@ -294,13 +313,12 @@ begin
     if Pos('(', Line) > 0 then
     begin
       AArray.Fill(Line, ['Wprowadzona tablica jest błędna.'#10'Spróbuj dodać nawiasy na ' +
-        'początku i końcu dla każdego wymiaru tablicy.']);
+        'początku i końcu dla każdego wymiaru tablicy.'], Length(Index) > 0);
       Exit;
     end;
     if ParseInteger(Line, Value) then
     begin
-      AArray.Store(At[0], At[1], At[2], Value,
-        ['Błąd wejścia/wyjścia.'#10'Próba przypisania wartości dla nieużywanej zmiennej.']);
+      AArray.Store(At[0], At[1], At[2], Value, [IoStore]);
       Exit;
     end;
     WriteLn(StdErr, 'Wprowadzona wartość jest błędna.');
@@ -308,20 +326,66 @@ begin
   Halt(3);
 end;
 
-{ read do zwykłej zmiennej: lista trafia do niej jak do tablicy 1×1×1. }
-function ReadValue(const ALabel: string): Int64;
+{ read do elementu: sama liczba; indeks program liczy dopiero po niej. }
+function ReadNumber(const ALabel: string): Int64;
 var
   Box: TArray;
 begin
-  Box := TArray.Create(LowerCase(ALabel));
-  ReadInto(ALabel, Box, []);
+  Box := TArray.Create(ALabel);
+  ReadInto(ALabel, Box, [1]);
   Result := Box.Peek(1, 1, 1);
   Box.Free;
 end;
 
-procedure WriteValue(const ALabel: string; Value: Int64);
+{ Zwykłe zmienne, którym read podał listę: rosną jak tablice, a write pokazuje całą listę. }
+var
+  Grown: array of TArray;
+
+function GrownNamed(const AName: string): TArray;
+var
+  Box: TArray;
 begin
-  WriteLn(ALabel, '=', Value);
+  for Box in Grown do
+    if Box.Name = AName then
+      Exit(Box);
+  Result := nil;
+end;
+
+{ read do zwykłej zmiennej: liczba albo lista, która robi ze zmiennej tablicę. }
+function ReadValue(const ALabel: string): Int64;
+var
+  Box: TArray;
+begin
+  Box := GrownNamed(LowerCase(ALabel));
+  if Box = nil then
+  begin
+    Box := TArray.Create(LowerCase(ALabel));
+    SetLength(Grown, Length(Grown) + 1);
+    Grown[High(Grown)] := Box;
+  end;
+  ReadInto(ALabel, Box, []);
+  Result := Box.Peek(1, 1, 1);
+end;
+
+procedure WriteText(const ALabel, Text: string);
+begin
+  WriteLn(ALabel, '=', Text);
+end;
+
+procedure WriteArray(const ALabel: string; AArray: TArray); forward;
+
+procedure WriteValue(const ALabel: string; Value: Int64);
+var
+  Box: TArray;
+begin
+  Box := GrownNamed(LowerCase(ALabel));
+  if (Box = nil) or ((Box.Size[1] = 1) and (Box.Size[2] = 1) and (Box.Size[3] = 1)) then
+    WriteText(ALabel, IntToStr(Value))
+  else
+  begin
+    Box.Put(1, 1, 1, Value);
+    WriteArray(ALabel, Box);
+  end;
 end;
 
 procedure WriteElement(const ALabel: string; AArray: TArray; const Index: array of Int64);
@@ -332,9 +396,7 @@ begin
   At[0] := 1; At[1] := 1; At[2] := 1;
   for I := 0 to High(Index) do
     At[I] := Index[I];
-  AArray.Place(At[0], At[1], At[2],
-    ['Błąd wejścia/wyjścia.'#10'Próba odczytu wartości z nieużywanej zmiennej.']);
-  WriteValue(ALabel, AArray.Peek(At[0], At[1], At[2]));
+  WriteText(ALabel, IntToStr(AArray.Get(At[0], At[1], At[2], [IoRead])));
 end;
 
 { write całej tablicy w postaci, którą read przyjmie z powrotem. }
@@ -386,7 +448,7 @@ begin
     end;
     Text := Text + ')';
   end;
-  WriteLn(ALabel, '=', Text);
+  WriteText(ALabel, Text);
 end;
 )runtime";
 
@@ -476,9 +538,10 @@ constexpr std::array<std::string_view, 83> Reserved = {
     "maxsize",
 };
 
-constexpr std::array<std::string_view, 8> RuntimeNames = {
-    "parseinteger", "tarray",     "readinto",     "readvalue",
-    "writevalue",   "writearray", "writeelement", "dynamicarrays",
+constexpr std::array<std::string_view, 18> RuntimeNames = {
+    "parseinteger", "tarray",    "readinto", "readvalue",  "writevalue",    "writearray",
+    "writeelement", "writetext", "grown",    "grownnamed", "dynamicarrays", "badindex",
+    "badread",      "badwrite",  "ioread",   "iostore",    "readnumber",    "wczytana",
 };
 
 std::string Replaced(std::string text, std::string_view key, std::string_view value) {
@@ -549,6 +612,48 @@ class PascalWriter final : public CodeWriter {
         place.resize(3, "1");
         return name + ".Put(" + Joined(place) + ", " + std::string(value) + ");";
     }
+    std::string ElementAfter(const std::string& name, const std::vector<std::string>& indices,
+                             const std::string& after) const override {
+        std::vector<std::string> place = indices;
+        place.resize(3, "1");
+        return name + ".Get(" + Joined(place) + ", [" + after + "])";
+    }
+    std::string Constant(std::string_view name) const override {
+        std::string pascal;
+        bool upper = true;
+        for (const char c : name) {
+            if (c == '_') {
+                upper = true;
+            } else {
+                pascal += upper ? c : static_cast<char>(c - 'A' + 'a');
+                upper = false;
+            }
+        }
+        return pascal;
+    }
+    std::string MessageList(const std::vector<std::string>& constants) const override {
+        return "[" + Joined(constants) + "]";
+    }
+    std::string StoreAfter(const std::string& name, const std::vector<std::string>& indices,
+                           std::string_view value, const std::string& after) const override {
+        std::vector<std::string> place = indices;
+        place.resize(3, "1");
+        return name + ".Store(" + Joined(place) + ", " + std::string(value) + ", [" + after + "]);";
+    }
+    std::string NumberText(const std::string& value) const override {
+        return "IntToStr(" + value + ")";
+    }
+    // A property read is no statement: an element is checked through Get.
+    std::string CheckStatement(const Expr& expr) const override {
+        if (expr.Type != Expr::Kind::Element) {
+            return CodeWriter::CheckStatement(expr);
+        }
+        const std::vector<std::string> indices = Indices(expr.Operands, Place::ReadIndex);
+        const std::string after = TrailingConstant();
+        return (after == Constant("SYNTAX") ? Name(expr.Name) + ".Get(" + Joined(indices) + ")"
+                                            : ElementAfter(Name(expr.Name), indices, after)) +
+               ";";
+    }
     std::string ComparisonText(Comparison op) const override {
         constexpr std::string_view texts[] = {"=", "<>", "<", ">", "<=", ">="};
         return std::string(texts[static_cast<int>(op)]);
@@ -569,7 +674,7 @@ class PascalWriter final : public CodeWriter {
             (variable.IsArray ? arrays : scalars).push_back(Name(variable.Name));
         }
         Line("");
-        if (!scalars.empty() || !arrays.empty() || UsesStates()) {
+        if (!scalars.empty() || !arrays.empty() || UsesStates() || ReadsBeforeIndexing()) {
             Line("var");
             Indent();
             if (!scalars.empty()) {
@@ -580,6 +685,9 @@ class PascalWriter final : public CodeWriter {
             }
             if (UsesStates()) {
                 Line("stan: Integer;");
+            }
+            if (ReadsBeforeIndexing()) {
+                Line("wczytana: Int64;");
             }
             Dedent();
             Line("");

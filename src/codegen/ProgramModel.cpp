@@ -1,11 +1,14 @@
 #include "codegen/ProgramModel.h"
 
+#include "codegen/RunOrder.h"
+#include "codegen/SubstitutedText.h"
 #include "core/Options.h"
 #include "core/Windows1250.h"
 #include "interp/Expression.h"
 #include "interp/LineText.h"
 #include "interp/QuietRunHost.h"
 #include "interp/RunContext.h"
+#include "interp/RunMessages.h"
 #include "interp/RunPreparation.h"
 
 #include <algorithm>
@@ -71,6 +74,53 @@ std::set<std::string> DimensionedNames(const Flowchart& chart) {
     return names;
 }
 
+std::vector<Instruction> Checks(const std::vector<Expr>& exprs, Trailing after) {
+    std::vector<Instruction> checks;
+    for (const Expr& expr : exprs) {
+        checks.push_back(CheckLine{expr, after});
+    }
+    return checks;
+}
+
+void Append(std::vector<Instruction>& lines, std::vector<Instruction> more) {
+    std::move(more.begin(), more.end(), std::back_inserter(lines));
+}
+
+// The elements an expression reads, in the run's order, then its divisions that may fail.
+std::vector<Instruction> EvaluationChecks(const Expr& expr) {
+    std::vector<Instruction> checks = Checks(ReadsInRunOrder({{&expr, 0}}), Trailing::Syntax);
+    Append(checks, Checks(RiskyDivisions(expr), Trailing::Syntax));
+    return checks;
+}
+
+bool ReadsElements(const Expr& expr) {
+    return !ReadsInRunOrder({{&expr, 0}}).empty();
+}
+
+// An expression of an assignment or a decision: its value, or what the run does before it stops
+// at an expression that never has one.
+struct Side {
+    std::optional<Expr> Value;
+    std::vector<Instruction> Stop; // ends with a FailLine
+};
+
+// The target of an assignment as the element the run checks last: its index is read first.
+Expr TargetElement(const Reference& target) {
+    Expr element;
+    element.Type = Expr::Kind::Element;
+    element.Name = target.Name;
+    element.Operands = target.Indices;
+    return element;
+}
+
+// Whether computing the index of a target may stop the run.
+bool IndexMayFail(const Reference& target) {
+    const Expr stored = TargetElement(target);
+    return ReadsInRunOrder({{&stored, 0}}).size() > 1 ||
+           std::any_of(target.Indices.begin(), target.Indices.end(),
+                       [](const Expr& index) { return !RiskyDivisions(index).empty(); });
+}
+
 // Turns the parsed lines into instructions, collecting which names are used as arrays.
 class LineTranslator {
 public:
@@ -79,19 +129,50 @@ public:
 
     std::string Problem;
 
-    std::optional<Expr> ExpressionOf(std::string_view text) {
-        std::optional<Expr> expr = ParseExpression(text);
-        if (!expr) {
+    std::optional<Side> SideOf(std::string_view text) {
+        if (std::optional<Expr> value = TreeOf(text)) {
+            return Side{std::move(value), {}};
+        }
+        const SubstitutedText substituted = SubstituteText(text, Store);
+        if (!substituted.Understood) {
             return Refuse("wyrażenie „" + Windows1250::ToUtf8(text) + "”");
         }
+        NoteArrays(substituted);
+        Side side;
+        if (!substituted.Failure.empty()) {
+            side.Stop = Checks(substituted.ReadsFirst, Trailing::Syntax);
+            std::vector<std::string> messages = substituted.Failure;
+            messages.emplace_back(SyntaxNotAllowed);
+            side.Stop.push_back(FailLine{Joined(messages)});
+            return side;
+        }
+        if (!NeverComputes(substituted)) {
+            return Refuse("wyrażenie „" + Windows1250::ToUtf8(text) +
+                          "”, którego znaczenie zależy od wstawionych liczb");
+        }
+        side.Stop = Checks(ReadsInRunOrder(ValuesOf(substituted.Parts)), Trailing::Syntax);
+        side.Stop.push_back(FailLine{std::string(SyntaxNotAllowed)});
+        return side;
+    }
+
+    // The expression as a tree when all its names are variables; nothing else.
+    std::optional<Expr> TreeOf(std::string_view text) {
+        std::optional<Expr> expr = ParseExpression(text);
+        if (!expr) {
+            return std::nullopt;
+        }
         bool declared = true;
+        ForEachName(*expr,
+                    [&](const std::string& name, bool) { declared = declared && Known(name); });
+        if (!declared) {
+            return std::nullopt;
+        }
         ForEachName(*expr, [&](const std::string& name, bool indexed) {
-            declared = declared && Known(name);
             if (indexed) {
                 Arrays.insert(name);
             }
         });
-        return declared ? expr : Refuse("wyrażenie „" + Windows1250::ToUtf8(text) + "”");
+        return expr;
     }
 
     std::optional<Reference> ReferenceOf(std::string_view text) {
@@ -117,48 +198,137 @@ public:
         return reference;
     }
 
-    std::optional<Instruction> Translate(const Statement& statement, std::string_view line) {
+    std::vector<Instruction> Translate(const Statement& statement, std::string_view line) {
         if (const auto* assignment = std::get_if<Assignment>(&statement)) {
-            auto value = ExpressionOf(assignment->Expression);
-            auto target = ReferenceOf(assignment->Target);
-            if (!value || !target) {
-                return std::nullopt;
-            }
-            return AssignLine{std::move(*target), std::move(*value)};
+            return Assign(*assignment);
         }
         if (const auto* fill = std::get_if<ArrayFill>(&statement)) {
             const std::string name = Lowered(fill->Name);
             if (!Known(name)) {
-                return Refuse("wypełnienie tablicy „" + Windows1250::ToUtf8(fill->Name) + "”");
+                Refuse("wypełnienie tablicy „" + Windows1250::ToUtf8(fill->Name) + "”");
+                return {};
             }
             Arrays.insert(name);
-            return FillLine{name, Windows1250::ToUtf8(fill->List)};
+            return {FillLine{name, Windows1250::ToUtf8(fill->List)}};
         }
         if (const auto* read = std::get_if<ReadValue>(&statement)) {
             auto target = ReferenceOf(read->Reference);
             if (!target) {
-                return std::nullopt;
+                return {};
             }
-            return ReadLine{Windows1250::ToUtf8(read->Reference), std::move(*target)};
+            ReadLine line{Windows1250::ToUtf8(read->Reference), *target, IndexMayFail(*target), {}};
+            const Expr stored = TargetElement(*target);
+            if (line.IndexAfterValue && !KeepsRunOrder({&stored})) {
+                std::vector<Expr> indexReads = ReadsInRunOrder({{&stored, 0}});
+                indexReads.pop_back(); // the target itself, stored by the line
+                for (Expr& read : indexReads) {
+                    line.IndexChecks.push_back({std::move(read), Trailing::IoStore});
+                }
+            }
+            return {std::move(line)};
         }
         if (const auto* write = std::get_if<WriteValue>(&statement)) {
             return WriteOf(write->Reference);
         }
         if (const auto* bad = std::get_if<BadLine>(&statement)) {
-            return FailLine{std::string(LineErrorMessage(bad->Error))};
+            return {FailLine{std::string(LineErrorMessage(bad->Error))}};
         }
         const std::string_view stripped = StripLeadingSpaces(line);
         if (!stripped.empty() && stripped.front() == '\'') {
-            return CommentLine{Windows1250::ToUtf8(stripped.substr(1))};
+            return {CommentLine{Windows1250::ToUtf8(stripped.substr(1))}};
         }
-        return std::nullopt; // nothing to do
+        return {}; // nothing to do
+    }
+
+    // A decision's line: the test, or the lines that stop the run before it is decided.
+    std::vector<Instruction> Decide(const Condition& condition, std::shared_ptr<Test>& test) {
+        std::optional<Side> left = SideOf(condition.Left);
+        std::optional<Side> right = SideOf(condition.Right);
+        if (!left || !right) {
+            return {};
+        }
+        if (!left->Value) {
+            return std::move(left->Stop);
+        }
+        if (!right->Value) {
+            std::vector<Instruction> lines = EvaluationChecks(*left->Value);
+            Append(lines, std::move(right->Stop));
+            return lines;
+        }
+        test = std::make_shared<Test>(
+            Test{std::move(*left->Value), condition.Operator, std::move(*right->Value), {}});
+        if (!KeepsRunOrder({&test->Left, &test->Right})) {
+            std::vector<Instruction> checks =
+                ReadsElements(test->Right)
+                    ? EvaluationChecks(test->Left)
+                    : Checks(ReadsInRunOrder({{&test->Left, 0}}), Trailing::Syntax);
+            Append(checks, Checks(ReadsInRunOrder({{&test->Right, 0}}), Trailing::Syntax));
+            for (Instruction& check : checks) {
+                test->Checks.push_back(std::get<CheckLine>(std::move(check)));
+            }
+        }
+        return {};
     }
 
 private:
     const VariableStore& Store;
     std::set<std::string>& Arrays;
 
-    bool Known(const std::string& name) const { return Store.FindVariable(name) != 0; }
+    bool Known(const std::string& name) const { return Store.GetDimensions(name).Index != 0; }
+
+    void NoteArrays(const SubstitutedText& text) {
+        for (const OrderedExpr& value : ValuesOf(text.Parts)) {
+            ForEachName(*value.Root, [&](const std::string& name, bool indexed) {
+                if (indexed) {
+                    Arrays.insert(name);
+                }
+            });
+        }
+        for (const Expr& read : text.ReadsFirst) {
+            Arrays.insert(read.Name);
+        }
+    }
+
+    static std::string Joined(const std::vector<std::string>& messages) {
+        std::string text;
+        for (const std::string& message : messages) {
+            text += (text.empty() ? "" : "\n") + message;
+        }
+        return text;
+    }
+
+    std::vector<Instruction> Assign(const Assignment& assignment) {
+        std::optional<Side> value = SideOf(assignment.Expression);
+        if (!value) {
+            return {};
+        }
+        if (!value->Value) {
+            return std::move(value->Stop);
+        }
+        std::optional<Reference> target = ReferenceOf(assignment.Target);
+        if (!target) {
+            return {};
+        }
+        const Expr stored = TargetElement(*target);
+        std::vector<const Expr*> order{&*value->Value};
+        std::vector<Expr> indexReads;
+        if (!target->Indices.empty()) {
+            order.push_back(&stored);
+            indexReads = ReadsInRunOrder({{&stored, 0}});
+            indexReads.pop_back(); // the target itself, last: the line stores it
+        }
+        // A call that stores an element may compute its arguments in any order.
+        const bool indexMayFail = IndexMayFail(*target);
+        const bool bothMayFail = indexMayFail && !EvaluationChecks(*value->Value).empty();
+        std::vector<Instruction> lines;
+        if (bothMayFail || !KeepsRunOrder(order)) {
+            lines = indexMayFail ? EvaluationChecks(*value->Value)
+                                 : Checks(ReadsInRunOrder({{&*value->Value, 0}}), Trailing::Syntax);
+            Append(lines, Checks(indexReads, Trailing::Syntax));
+        }
+        lines.push_back(AssignLine{std::move(*target), std::move(*value->Value)});
+        return lines;
+    }
 
     std::nullopt_t Refuse(const std::string& what) {
         if (Problem.empty()) {
@@ -167,21 +337,50 @@ private:
         return std::nullopt;
     }
 
-    std::optional<Instruction> WriteOf(const std::string& text) {
+    std::vector<Instruction> WriteOf(const std::string& text) {
         const std::string label = Windows1250::ToUtf8(text);
         if (text.find('[') == std::string::npos) {
             // The run shows a whole variable by its name, and nothing for any other text.
             const std::string name = Lowered(text);
             if (!Known(name)) {
-                return WriteLine{WriteLine::Form::Nothing, label, {}};
+                return {WriteLine{WriteLine::Form::Nothing, label, {}, {}}};
             }
-            return WriteLine{WriteLine::Form::Scalar, label, {name, {}}};
+            return {WriteLine{WriteLine::Form::Scalar, label, {name, {}}, {}}};
         }
-        auto source = ReferenceOf(text);
-        if (!source) {
-            return std::nullopt;
+        // The run shows the text with the values of its references put in.
+        SubstitutedText substituted = SubstituteText(text, Store);
+        if (!substituted.Understood) {
+            Refuse("wypisanie „" + label + "”");
+            return {};
         }
-        return WriteLine{WriteLine::Form::Element, label, std::move(*source)};
+        NoteArrays(substituted);
+        constexpr std::string_view ReadFailed =
+            "Błąd wejścia/wyjścia.\nPróba odczytu wartości z nieużywanej zmiennej.";
+        if (!substituted.Failure.empty()) {
+            std::vector<Instruction> lines = Checks(substituted.ReadsFirst, Trailing::IoRead);
+            lines.push_back(FailLine{Joined(substituted.Failure) + "\n" + std::string(ReadFailed)});
+            return lines;
+        }
+        const std::vector<TextPart>& parts = substituted.Parts;
+        if (parts.size() == 1 && parts.front().Value &&
+            parts.front().Value->Type == Expr::Kind::Element) {
+            const Expr& element = *parts.front().Value;
+            return {
+                WriteLine{WriteLine::Form::Element, label, {element.Name, element.Operands}, {}}};
+        }
+        std::vector<const Expr*> order;
+        for (const OrderedExpr& value : ValuesOf(parts)) {
+            if (ReadsElements(*value.Root)) {
+                order.push_back(value.Root);
+            }
+        }
+        std::vector<Instruction> lines;
+        // The pieces of the text are put together in an order no language promises.
+        if (order.size() > 1 || !KeepsRunOrder(order)) {
+            lines = Checks(ReadsInRunOrder(ValuesOf(parts)), Trailing::IoRead);
+        }
+        lines.push_back(WriteLine{WriteLine::Form::Text, label, {}, std::move(substituted.Parts)});
+        return lines;
     }
 };
 
@@ -222,20 +421,13 @@ ModelResult BuildModel(const Flowchart& chart) {
             // Only the first line of a decision ever runs.
             const Statement statement = ParseLine(bkDecision, lines.front());
             if (const auto* condition = std::get_if<Condition>(&statement)) {
-                auto left = translator.ExpressionOf(condition->Left);
-                auto right = translator.ExpressionOf(condition->Right);
-                if (left && right) {
-                    info.Condition = std::make_shared<Test>(
-                        Test{std::move(*left), condition->Operator, std::move(*right)});
-                }
-            } else if (auto instruction = translator.Translate(statement, lines.front())) {
-                info.Lines.push_back(std::move(*instruction));
+                info.Lines = translator.Decide(*condition, info.Condition);
+            } else {
+                info.Lines = translator.Translate(statement, lines.front());
             }
         } else if (block.Kind == bkProcess || block.Kind == bkInputOutput) {
             for (const std::string_view line : lines) {
-                if (auto instruction = translator.Translate(ParseLine(block.Kind, line), line)) {
-                    info.Lines.push_back(std::move(*instruction));
-                }
+                Append(info.Lines, translator.Translate(ParseLine(block.Kind, line), line));
             }
         }
         if (block.Kind == bkEnd) {

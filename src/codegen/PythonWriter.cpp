@@ -11,6 +11,11 @@ DYNAMIC_ARRAYS = @DYNAMIC@  # tablice rosną przy odwołaniu poza ich rozmiar
 INITIAL_VALUE = @INITIAL@  # wartość początkowa zmiennych i tablic
 MAX_SIZE = 32000  # największy rozmiar jednego wymiaru tablicy
 SYNTAX = "Niedozwolona składnia."
+BAD_INDEX = "Błędne odwołanie do tablicy."
+BAD_READ = "Błędne odwołanie do zmiennej. #3"  # np. dzielenie przez zero w indeksie
+BAD_WRITE = "Błędne odwołanie do zmiennej. #1"
+IO_READ = "Błąd wejścia/wyjścia.\nPróba odczytu wartości z nieużywanej zmiennej."
+IO_STORE = "Błąd wejścia/wyjścia.\nPróba przypisania wartości dla nieużywanej zmiennej."
 
 
 def wrap(value):
@@ -25,11 +30,11 @@ def fail(*messages):
     sys.exit(1)
 
 
-def divide(a, b):
-    """Dzielenie całkowite z obcięciem w stronę zera."""
+def divide(a, b, *messages):
+    """Dzielenie całkowite z obcięciem w stronę zera; messages: błąd dzielenia w indeksie."""
     a, b = wrap(a), wrap(b)
     if b == 0:
-        fail("Dzielenie przez zero.")
+        fail(*(messages or ("Dzielenie przez zero.",)))
     quotient = abs(a) // abs(b)
     return wrap(quotient if (a < 0) == (b < 0) else -quotient)
 
@@ -95,8 +100,11 @@ class Array:
     __getitem__ = get
     __setitem__ = put
 
-    def fill(self, text, *after):
-        """Wypełnia tablicę listą: (1,2), ((1,2),(3,4)) lub (((1,2),(3,4)),((5,6),(7,8)))."""
+    def fill(self, text, *after, element=False):
+        """Wypełnia tablicę listą: (1,2), ((1,2),(3,4)) lub (((1,2),(3,4)),((5,6),(7,8))).
+
+        Lista podana dla elementu (element=True) nie ma gdzie trafić: pierwsza liczba kończy
+        program błędem."""
         after = after or (SYNTAX,)
         if text.count("(") == 0 or text.count("(") != text.count(")"):
             fail("Nieprawidłowa ilość nawiasów.", *after)
@@ -112,6 +120,8 @@ class Array:
                 value = parse_integer(entry)
                 if value is None:
                     fail(SYNTAX, *after)
+                if element:
+                    fail(BAD_INDEX, SYNTAX, *after)
                 self.put((x, y, z), value, SYNTAX, *after)
 
 
@@ -124,30 +134,49 @@ def read_into(label, array, *index):
         text = line.replace("\r", "").replace("\n", "").replace(" ", "")
         if "(" in text:
             array.fill(text, "Wprowadzona tablica jest błędna.\nSpróbuj dodać nawiasy"
-                       " na początku i końcu dla każdego wymiaru tablicy.")
+                       " na początku i końcu dla każdego wymiaru tablicy.", element=bool(index))
             return
         value = parse_integer(text)
         if value is not None:
-            array.put(index or (1,), value, "Błąd wejścia/wyjścia.\n"
-                      "Próba przypisania wartości dla nieużywanej zmiennej.")
+            array.put(index or (1,), value, IO_STORE)
             return
         print("Wprowadzona wartość jest błędna.", file=sys.stderr)
 
 
+# Zwykłe zmienne, którym read podał listę: rosną jak tablice, a write pokazuje całą listę.
+grown = {}
+
+
 def read_value(label):
-    """read do zwykłej zmiennej: lista trafia do niej jak do tablicy 1×1×1."""
-    box = Array(label.lower())
+    """read do zwykłej zmiennej: liczba albo lista, która robi ze zmiennej tablicę."""
+    name = label.lower()
+    box = grown.setdefault(name, Array(name))
     read_into(label, box)
     return box.peek((1, 1, 1))
 
 
+def read_number(label):
+    """read do elementu: sama liczba; indeks program liczy dopiero po niej."""
+    box = Array(label.lower())
+    read_into(label, box, 1)
+    return box.peek((1, 1, 1))
+
+
+def write_text(label, text):
+    print("%s=%s" % (label, text))
+
+
 def write_value(label, value):
-    print("%s=%d" % (label, value))
+    box = grown.get(label.lower())
+    if box is None or box.size == [1, 1, 1]:
+        write_text(label, value)
+        return
+    box.put((1,), value)
+    write_array(label, box)
 
 
 def write_element(label, array, *index):
-    write_value(label, array.get(index, "Błąd wejścia/wyjścia.\n"
-                       "Próba odczytu wartości z nieużywanej zmiennej."))
+    write_text(label, array.get(index, IO_READ))
 
 
 def write_array(label, array):
@@ -164,10 +193,10 @@ def write_array(label, array):
     else:
         text = "(%s)" % ",".join("(%s)" % ",".join(row(y, z) for y in range(1, d2 + 1))
                                  for z in range(1, d3 + 1))
-    print("%s=%s" % (label, text))
+    write_text(label, text)
 )runtime";
 
-constexpr std::array<std::string_view, 51> Reserved = {
+constexpr std::array<std::string_view, 55> Reserved = {
     "and",
     "as",
     "assert",
@@ -208,6 +237,10 @@ constexpr std::array<std::string_view, 51> Reserved = {
     "read_into",
     "read_value",
     "write_value",
+    "write_text",
+    "grown",
+    "read_number",
+    "wczytana",
     "write_element",
     "write_array",
     "parse_integer",
@@ -260,6 +293,22 @@ class PythonWriter final : public CodeWriter {
     std::string StoreElement(const std::string& name, const std::vector<std::string>& indices,
                              std::string_view value) const override {
         return Assign(Element(name, indices), value);
+    }
+    std::string ElementAfter(const std::string& name, const std::vector<std::string>& indices,
+                             const std::string& after) const override {
+        const std::string index = IndexArguments(indices).substr(2);
+        return name + ".get(" + (indices.size() == 1 ? index : "(" + index + ")") + ", " + after +
+               ")";
+    }
+    std::string MessageList(const std::vector<std::string>& constants) const override {
+        return IndexArguments(constants).substr(2);
+    }
+    std::string NumberText(const std::string& value) const override { return "str(" + value + ")"; }
+    std::string StoreAfter(const std::string& name, const std::vector<std::string>& indices,
+                           std::string_view value, const std::string& after) const override {
+        const std::string index = IndexArguments(indices).substr(2);
+        return name + ".put(" + (indices.size() == 1 ? index : "(" + index + ")") + ", " +
+               std::string(value) + ", " + after + ")";
     }
     std::string ComparisonText(Comparison op) const override {
         constexpr std::string_view texts[] = {"==", "!=", "<", ">", "<=", ">="};

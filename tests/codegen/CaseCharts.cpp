@@ -204,3 +204,44 @@ Flowchart RandomFlowchart(uint32_t seed) {
     }
     return b.Take();
 }
+
+Flowchart ChosenLine(const std::string& prelude,
+                     const std::vector<std::pair<int32_t, std::string>>& choices) {
+    ChartBuilder b;
+    const int32_t start = b.Add(bkStart);
+    const int32_t setUp = b.Add(bkProcess, prelude);
+    const int32_t input = b.Add(bkInputOutput, "read k");
+    const int32_t output = b.Add(bkInputOutput, "write x");
+    const int32_t end = b.Add(bkEnd);
+    b.Next(start, setUp);
+    b.Next(setUp, input);
+    b.Next(output, end);
+    std::vector<int32_t> tests;
+    for (size_t i = 0; i < choices.size(); ++i) {
+        tests.push_back(b.Add(bkDecision, "k=" + std::to_string(i + 1)));
+        const int32_t chosen = b.Add(choices[i].first, choices[i].second);
+        b.Next(chosen, output);
+        b.Branch(tests.back(), chosen, output);
+    }
+    b.Next(input, tests.front());
+    for (size_t i = 0; i + 1 < tests.size(); ++i) {
+        b.Branch(tests[i], tests[i] + 1, tests[i + 1]);
+    }
+    return b.Take();
+}
+
+Flowchart LoopTestWithTwoReads() {
+    ChartBuilder b;
+    const int32_t start = b.Add(bkStart);
+    const int32_t setUp = b.Add(bkProcess, "dim t[3]\rset t=(1,2,3)");
+    const int32_t step = b.Add(bkProcess, "i=i+1");
+    const int32_t test = b.Add(bkDecision, "t[4-i]/t[i]<5");
+    const int32_t output = b.Add(bkInputOutput, "write i");
+    const int32_t end = b.Add(bkEnd);
+    b.Next(start, setUp);
+    b.Next(setUp, step);
+    b.Next(step, test);
+    b.Branch(test, step, output);
+    b.Next(output, end);
+    return b.Take();
+}

@@ -3,6 +3,9 @@
 #include "core/Flowchart.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 // Flowcharts of every shape the code generator meets, for the tests that run and read the code.
 
@@ -14,6 +17,12 @@ Flowchart LoopWithTwoExits();  // two decisions leave the loop for the same bloc
 Flowchart KoniecInsideLoop();  // a second Koniec block reached from within the loop
 Flowchart MissingLinks();      // a decision whose "Nie" exit leads nowhere
 Flowchart RandomExpressions(); // reproducible random expressions on a, b, c, d read in
+// After the prelude, "read k" picks the k-th block (kind, text) to run before "write x": one
+// flowchart for many lines that each stop the run.
+Flowchart ChosenLine(const std::string& prelude,
+                     const std::vector<std::pair<int32_t, std::string>>& choices);
+// A loop whose test reads two elements, one index on each side of the array: both fail at once.
+Flowchart LoopTestWithTwoReads();
 // A reproducible random flowchart, often unstructured, that always reaches Koniec: each
 // processing block counts, its decision's "Nie" exit only leads further on, "Tak" anywhere.
 Flowchart RandomFlowchart(uint32_t seed);

@@ -104,6 +104,15 @@ const Toolchain Toolchains[] = {
     {CodeLanguage::Pascal, FPC, "program.pas", FPC " -v0 -oprogram program.pas", "./program"},
 };
 
+// "1\n" to "count\n": each choice of a ChosenLine flowchart.
+std::vector<std::string> Choices(int count) {
+    std::vector<std::string> inputs;
+    for (int k = 1; k <= count; ++k) {
+        inputs.push_back(std::to_string(k) + "\n");
+    }
+    return inputs;
+}
+
 std::vector<RunCase> Cases() {
     std::vector<RunCase> cases;
     const std::map<std::string, std::vector<std::string>> exampleInputs = {
@@ -151,8 +160,11 @@ std::vector<RunCase> Cases() {
                                                  {bkInputOutput, "read t\rread u\rread t[2]"},
                                                  {bkInputOutput, "write t\rwrite u\rwrite t[u]"}});
     const std::vector<std::string> listInputs = {
-        "(1,2,3)\n5\n7\n", "( 1, 2, 3, 4 )\n(3)\n8\n", "(1,2\n", "x\n(4,5,6)\n\n-4\n",
-        "(1,x)\n",         "(1,2)\n(2,3)\n",           "5\n",    ""};
+        "(1,2,3)\n5\n7\n", "( 1, 2, 3, 4 )\n(3)\n8\n", "(1,2\n", "x\n(4,5,6)\n\n-4\n", "(1,x)\n",
+        "(1,2)\n(2,3)\n", "5\n", "",
+        // a list for the plain u, then lists for the element t[2]
+        "1\n(4,5)\n9\n", "1\n(2,7)\n(1,2,3)\n", "1\n2\n(x,1)\n", "1\n2\n((1,2),(3,4))\n",
+        "1\n2\n(1,2\n", "1\n2\n()\n"};
     cases.push_back({"ReadLists", lists, listInputs});
     cases.push_back({"ReadListsFixed", lists, listInputs, {"--no-dynamic-arrays"}});
     cases.push_back({"InitialValue",
@@ -172,6 +184,50 @@ std::vector<RunCase> Cases() {
                                                       "end=begin+int+def+stan+wrap"},
                                           {bkInputOutput, "write end\rwrite stan\rwrite Wrap"}}),
                      {""}});
+    // Lines that meet two errors: the run reads every element, inner rounds first, before it
+    // divides; a division by zero inside an index makes the reference wrong.
+    const Flowchart twoErrors = ChosenLine("dim t[3]\rdim a[3]\rset a=(1,2,3)\ri=0\rj=1",
+                                           {{bkProcess, "x=5/i+t[9]"},
+                                            {bkProcess, "x=t[a[3]+5]+a[9]"},
+                                            {bkProcess, "x=t[5/i]+t[9]"},
+                                            {bkProcess, "x=t[9]/t[i]"},
+                                            {bkProcess, "t[9]=5/i"},
+                                            {bkProcess, "t[t[9]]=t[8]"},
+                                            {bkProcess, "t[1,2/i]=7"},
+                                            {bkProcess, "x=t[j+1]/i+t[9]"},
+                                            {bkProcess, "t[t[1]/i+t[9]]=7"},
+                                            {bkInputOutput, "write t[5/i]"},
+                                            {bkInputOutput, "write t[a[1]+8]+a[9]"},
+                                            {bkDecision, "t[a[3]+5] > a[9]"},
+                                            {bkDecision, "t[5/i]+a[9] > 0"},
+                                            {bkProcess, "x=t[40000]+t[0]"},
+                                            // the number is read before the index is computed
+                                            {bkInputOutput, "read t[t[9]]"},
+                                            {bkInputOutput, "read t[5/i]"},
+                                            {bkProcess, "t[a[9],1]=5/i"}});
+    std::vector<std::string> twoErrorInputs = Choices(17);
+    twoErrorInputs.insert(twoErrorInputs.end(), {"15\nabc\n4\n", "16\n(1,2)\n"});
+    cases.push_back({"TwoErrors", twoErrors, twoErrorInputs, {"--no-dynamic-arrays"}});
+    cases.push_back({"TwoErrorsInLoopTest", LoopTestWithTwoReads(), {""}, {"--no-dynamic-arrays"}});
+    // What a line gives that the tree of an expression cannot hold: written text with values put
+    // in, or an error after the reads that come first; and a list typed for a plain variable.
+    cases.push_back(
+        {"LinesWithoutTree",
+         ChosenLine("dim t[3]\rset t=(4,-5,6)\ri=2\ry=t+1\rt=t+9",
+                    {{bkProcess, "x=2(3)"},
+                     {bkProcess, "x="},
+                     {bkProcess, "x=t[1]+read"},
+                     {bkProcess, "x=t[9]+2(3)"},
+                     {bkInputOutput, "write t[1]+t[7"},
+                     {bkDecision, "t[9] > 2(3)"},
+                     {bkProcess, "x=t[1]+y.5"},
+                     {bkProcess, "x=t[2](3)"},
+                     {bkInputOutput, "write t[1]+1\rwrite t[i]*t[3]\rwrite (t[1],t[i])\r"
+                                     "write t[t[3]-4]]x\rwrite t[2]+t\rwrite x+1\rwrite y"},
+                     {bkInputOutput, "read x"}}),
+         {"1\n", "2\n", "3\n", "4\n", "5\n", "6\n", "7\n", "8\n", "9\n", "10\n(1,2,3)\n",
+          "10\n((1,2),(3,4))\n"},
+         {"--no-dynamic-arrays"}});
     for (const uint32_t seed : {3U, 17U, 29U, 41U}) {
         cases.push_back({"RandomFlowchart" + std::to_string(seed), RandomFlowchart(seed), {""}});
     }

@@ -125,7 +125,8 @@ TEST(CodeShapeTest, UntranslatableFlowchartGivesACommentInsteadOfCode) {
     } cases[] = {
         {Flowchart(), "Brak bloku rozpoczynającego algorytm (blok Start)."},
         {twoDims.Take(), "Błędna deklaracja tablicy wielowymiarowej: a"},
-        {ChartBuilder::Chain({{bkProcess, "x=2(3)"}}), "Nie można przetłumaczyć: wyrażenie „2(3)”"},
+        // "(1)5" has no value, "(1)-5" has one: the run decides by the value of y.
+        {ChartBuilder::Chain({{bkProcess, "x=(1)y"}}), "Nie można przetłumaczyć: wyrażenie „(1)y”"},
     };
     for (const auto& [chart, reason] : cases) {
         for (const CodeLanguage language : Languages) {
