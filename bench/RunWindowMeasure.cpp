@@ -96,6 +96,8 @@ int main(int argc, char** argv) {
     std::printf("  command line:                             %6.2f s  %5.2f M lines/s\n", headless,
                 lines / headless / 1e6);
     window->Run()->SetStepDelay(0);
+    // The first run makes the storage of the history and the trace, which later runs reuse.
+    WindowSeconds(*window);
     for (const bool highlight : {false, true}) {
         if (window->Choices().Current().HighlightBlocks != highlight) {
             window->Menu().Wy1->trigger();

@@ -120,8 +120,22 @@ bool CodeWriter::IsArray(const std::string& name) const {
     });
 }
 
+// A reserved word gets "_" added until it is neither reserved nor one of the flowchart's own
+// names, which may end in "_" too.
 std::string CodeWriter::Name(const std::string& name) const {
-    return IsReserved(name) ? name + "_" : name;
+    if (!IsReserved(name)) {
+        return name;
+    }
+    std::string renamed = name + "_";
+    const auto taken = [this](const std::string& candidate) {
+        return IsReserved(candidate) ||
+               std::any_of(Variables().begin(), Variables().end(),
+                           [&](const Variable& variable) { return variable.Name == candidate; });
+    };
+    while (taken(renamed)) {
+        renamed += '_';
+    }
+    return renamed;
 }
 
 std::string CodeWriter::TrailingConstant() const {

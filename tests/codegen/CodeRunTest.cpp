@@ -182,7 +182,10 @@ std::vector<RunCase> Cases() {
     cases.push_back({"ReservedNames",
                      ChartBuilder::Chain({{bkProcess, "begin=1\rint=2\rdef=3\rstan=4\rwrap=5\r"
                                                       "end=begin+int+def+stan+wrap"},
-                                          {bkInputOutput, "write end\rwrite stan\rwrite Wrap"}}),
+                                          // the names a reserved word would be renamed to
+                                          {bkProcess, "begin_=6\rint_=7\rdef_=8"},
+                                          {bkInputOutput, "write end\rwrite stan\rwrite Wrap\r"
+                                                          "write begin_+int_+def_+begin"}}),
                      {""}});
     // Lines that meet two errors: the run reads every element, inner rounds first, before it
     // divides; a division by zero inside an index makes the reference wrong.
