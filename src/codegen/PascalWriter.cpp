@@ -2,8 +2,26 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace {
+
+// A runtime routine or constant named as Pascal code names them: "read_value" and "IO_READ" become
+// "ReadValue" and "IoRead".
+std::string PascalCased(std::string_view name) {
+    std::string pascal;
+    bool upper = true;
+    for (const char c : name) {
+        if (c == '_') {
+            upper = true;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(c);
+        pascal += static_cast<char>(upper ? std::toupper(byte) : std::tolower(byte));
+        upper = false;
+    }
+    return pascal;
+}
 
 constexpr std::string_view Runtime = R"runtime(program Schemat;
 
@@ -566,19 +584,7 @@ class PascalWriter final : public CodeWriter {
                std::find(RuntimeNames.begin(), RuntimeNames.end(), name) != RuntimeNames.end() ||
                name == "initialvalue";
     }
-    std::string Routine(std::string_view name) const override {
-        std::string pascal;
-        bool upper = true;
-        for (const char c : name) {
-            if (c == '_') {
-                upper = true;
-            } else {
-                pascal += upper ? static_cast<char>(c - 'a' + 'A') : c;
-                upper = false;
-            }
-        }
-        return pascal;
-    }
+    std::string Routine(std::string_view name) const override { return PascalCased(name); }
     std::string Quoted(std::string_view utf8) const override {
         std::string text = "'";
         for (const char c : utf8) {
@@ -618,19 +624,7 @@ class PascalWriter final : public CodeWriter {
         place.resize(3, "1");
         return name + ".Get(" + Joined(place) + ", [" + after + "])";
     }
-    std::string Constant(std::string_view name) const override {
-        std::string pascal;
-        bool upper = true;
-        for (const char c : name) {
-            if (c == '_') {
-                upper = true;
-            } else {
-                pascal += upper ? c : static_cast<char>(c - 'A' + 'a');
-                upper = false;
-            }
-        }
-        return pascal;
-    }
+    std::string Constant(std::string_view name) const override { return PascalCased(name); }
     std::string MessageList(const std::vector<std::string>& constants) const override {
         return "[" + Joined(constants) + "]";
     }

@@ -10,22 +10,6 @@
 
 namespace {
 
-bool HasLetter(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), IsLetter);
-}
-
-size_t ClosingBracket(std::string_view text, size_t open) {
-    int depth = 0;
-    for (size_t i = open; i < text.size(); ++i) {
-        if (text[i] == '[') {
-            ++depth;
-        } else if (text[i] == ']' && --depth == 0) {
-            return i;
-        }
-    }
-    return std::string_view::npos;
-}
-
 bool Known(const VariableStore& store, const std::string& name) {
     return store.GetDimensions(name).Index != 0;
 }

@@ -5,13 +5,10 @@
 
 #include <algorithm>
 
-namespace {
-
 bool HasLetter(std::string_view text) {
     return std::any_of(text.begin(), text.end(), IsLetter);
 }
 
-// The "]" that closes the "[" at open, nested pairs skipped.
 size_t ClosingBracket(std::string_view text, size_t open) {
     int depth = 0;
     for (size_t i = open; i < text.size(); ++i) {
@@ -23,6 +20,8 @@ size_t ClosingBracket(std::string_view text, size_t open) {
     }
     return std::string_view::npos;
 }
+
+namespace {
 
 // One left-to-right pass. An element reference is replaced whole only when its index held no
 // name when the pass began; otherwise the names inside it are replaced and the reference itself

@@ -28,6 +28,12 @@ inline bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
+// The text still holds a name.
+bool HasLetter(std::string_view text);
+
+// The "]" that closes the "[" at open, nested pairs skipped; npos when none does.
+size_t ClosingBracket(std::string_view text, size_t open);
+
 // Where substitution ends a name: + - * / ( ) [ ] and ",".
 inline bool IsSeparator(char c) {
     switch (c) {
