@@ -28,16 +28,6 @@ public:
     }
 };
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    for (size_t end = text.find('\r'); end != std::string_view::npos; end = text.find('\r')) {
-        lines.push_back(text.substr(0, end));
-        text.remove_prefix(end + 1);
-    }
-    lines.push_back(text);
-    return lines;
-}
-
 bool IsNameChar(char c) {
     return IsLetter(c) || (c >= '0' && c <= '9');
 }
@@ -49,7 +39,7 @@ std::set<std::string> DimensionedNames(const Flowchart& chart) {
         if (chart[number].Kind != bkProcess) {
             continue;
         }
-        for (const std::string_view line : SplitLines(chart[number].TextBytes())) {
+        for (const std::string_view line : LineViews(chart[number].TextBytes())) {
             if (IsComment(line)) {
                 continue;
             }
@@ -416,7 +406,7 @@ ModelResult BuildModel(const Flowchart& chart) {
         const TBlock& block = chart[number];
         BlockModel& info = model.Blocks[static_cast<size_t>(number)];
         info.Kind = block.Kind;
-        const std::vector<std::string_view> lines = SplitLines(block.TextBytes());
+        const std::vector<std::string_view> lines = LineViews(block.TextBytes());
         if (block.Kind == bkDecision) {
             // Only the first line of a decision ever runs.
             const Statement statement = ParseLine(bkDecision, lines.front());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Small text helpers for block lines (Windows-1250 bytes; keywords and names are ASCII).
 
@@ -14,6 +15,17 @@ inline std::string Lowered(std::string_view text) {
     std::string lowered(text);
     std::transform(lowered.begin(), lowered.end(), lowered.begin(), LowerAscii);
     return lowered;
+}
+
+// A block's text split into its lines at the carriage returns; the views point into text.
+inline std::vector<std::string_view> LineViews(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (size_t end = text.find('\r'); end != std::string_view::npos; end = text.find('\r')) {
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    lines.push_back(text);
+    return lines;
 }
 
 inline std::string_view StripLeadingSpaces(std::string_view text) {

@@ -1,19 +1,13 @@
 #include "interp/RunLines.h"
 
 #include "interp/LineParser.h"
+#include "interp/LineText.h"
 
 #include <variant>
 
 std::vector<std::string> SplitBlockText(std::string_view text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end = text.find('\r'); end != std::string_view::npos;
-         end = text.find('\r', start)) {
-        lines.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    lines.emplace_back(text.substr(start));
-    return lines;
+    const std::vector<std::string_view> lines = LineViews(text);
+    return {lines.begin(), lines.end()};
 }
 
 RunLines::RunLines(const Flowchart& chart) : Blocks(static_cast<size_t>(chart.Count()) + 1) {

@@ -33,14 +33,7 @@ bool IsDeclarationLine(std::string_view line) {
 
 // The block's lines as the declarations pass sees them: only the first loses its leading blanks.
 std::vector<std::string_view> DeclarationLines(const TBlock& block) {
-    std::string_view text = StripLeadingSpaces(block.TextBytes());
-    std::vector<std::string_view> lines;
-    for (size_t end = text.find('\r'); end != std::string_view::npos; end = text.find('\r')) {
-        lines.push_back(text.substr(0, end));
-        text.remove_prefix(end + 1);
-    }
-    lines.push_back(text);
-    return lines;
+    return LineViews(StripLeadingSpaces(block.TextBytes()));
 }
 
 // Reads the sizes in the first [...] after an array name; reports a refused declaration.
