@@ -121,21 +121,31 @@ void RunBridge::UpdatePacing(bool freeRun) {
 }
 
 void RunBridge::ShowHeldFrame() {
-    if (!FrameHeld || (SinceFrame.isValid() && SinceFrame.nsecsElapsed() < FramePeriodNs)) {
+    if (SinceFrame.isValid() && SinceFrame.nsecsElapsed() < FramePeriodNs) {
+        return;
+    }
+    ShowHeldFrameNow();
+}
+
+void RunBridge::ShowHeldFrameNow() {
+    Ui.Windows.Run->ShowHeldInstruction();
+    if (!FrameHeld) {
         return;
     }
     FrameHeld = false;
     Ui.Window.ShowRunStep();
-    Ui.Windows.Run->ShowHeldInstruction();
     SinceFrame.start();
 }
 
 void RunBridge::ShowRunError(std::string_view message) {
+    ShowHeldFrameNow();
     MessageDialogs::ShowRunError(FromUtf8(message));
 }
 
 IoStatus RunBridge::AskOrShowValue(std::string_view name, std::string_view text, IoMode mode,
                                    ValueEntry* entry) {
+    // The dialog stands beside the block and line it belongs to.
+    ShowHeldFrameNow();
     return Ui.Windows.InputEdit->AskOrShowValue(name, text, mode, entry);
 }
 

@@ -61,7 +61,8 @@ private:
     void EndDelay();
     // A free run with highlighting and no step delay is shown once per display frame.
     void UpdatePacing(bool freeRun);
-    void ShowHeldFrame();
+    void ShowHeldFrame();    // when a display frame has passed since the last
+    void ShowHeldFrameNow(); // before a dialog, whatever the time
 
     Parts Ui;
     RunController Runner;

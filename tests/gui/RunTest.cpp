@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -121,6 +122,27 @@ private slots:
             QCOMPARE(stepped, Main->ScreenBitmap());
         }
         QCOMPARE(Value("s"), 6);
+    }
+
+    // A free run without a step delay shows its steps once per frame; a dialog of the run must
+    // still stand beside the block and line it belongs to.
+    void ADialogShowsTheStepItBelongsTo() {
+        Open({{bkStart, " ", 2},
+              {bkProcess, "i=1|i=i+1", 3},
+              {bkInputOutput, "write i", 4},
+              {bkEnd, " "}});
+        Main->Run()->SetStepDelay(0);
+        QVERIFY(Main->Choices().Current().HighlightBlocks);
+        bool shownAsAWholeRedraw = false;
+        WhenDialogOpens([this, &shownAsAWholeRedraw](QWidget* dialog) {
+            const QImage shown = Main->ScreenBitmap().copy();
+            Main->Redraw(rmRunStep);
+            shownAsAWholeRedraw = shown == Main->ScreenBitmap();
+            dialog->findChild<QPushButton*>("Button1")->click();
+        });
+        Main->Menu().Uruchomalgorytm1->trigger();
+        QVERIFY(shownAsAWholeRedraw);
+        QCOMPARE(Value("i"), 2);
     }
 
     void FreeRunEndsWithTheMessage() {
