@@ -89,9 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     store.RecordChangesInto(nullptr);
-    for (auto change = journal.rbegin(); change != journal.rend(); ++change) {
-        store.Revert(*change);
-    }
+    store.TakeBack(journal, journal.Size());
     CheckTakenBack(store, options);
     return 0;
 }

@@ -93,10 +93,12 @@ void InsightBridge::StoreFieldEdit(bool on, const QString& condition, int hitCou
     } else {
         set.erase(block);
     }
+    Ui.Runner.BreakpointsEdited();
     Ui.Window.Redraw(Ui.Runner.RunActive() ? rmRunStep : rmNormal);
 }
 
 void InsightBridge::BreakpointsChanged() {
+    Ui.Runner.BreakpointsEdited();
     ShowSelectedBreakpoint();
     Ui.Window.Redraw(Ui.Runner.RunActive() ? rmRunStep : rmNormal);
 }

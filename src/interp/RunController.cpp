@@ -51,6 +51,22 @@ void RunController::NewEngine() {
         MakeRunEngine(Opts.Engine, RunContext{Chart, Variables, Position, Recorder, View, *this});
 }
 
+void RunController::SetBreakpoints(const Breakpoints* breakpoints) {
+    BreakAt = breakpoints;
+    BreakpointsEdited();
+}
+
+void RunController::BreakpointsEdited() {
+    BreakpointAt.assign(static_cast<size_t>(Chart.Count()) + 1, std::nullopt);
+    if (BreakAt) {
+        for (const auto& [block, breakpoint] : *BreakAt) {
+            if (block >= 1 && static_cast<size_t>(block) < BreakpointAt.size()) {
+                BreakpointAt[static_cast<size_t>(block)] = breakpoint;
+            }
+        }
+    }
+}
+
 void RunController::SetHistoryBudget(size_t bytes) {
     KeepingHistory = bytes > 0;
     History = RunHistory(bytes);
@@ -121,12 +137,11 @@ void RunController::LookAtHighlighting() {
 // Everything the last run left behind goes; the new run starts at its Start block, reached once.
 void RunController::StartRecording() {
     Split = RunLines(Chart);
-    Journal.clear();
     History.Clear();
     Trace.Clear();
     Log.Clear();
     Replays.clear();
-    Hits.clear();
+    Hits.assign(static_cast<size_t>(Chart.Count()) + 1, 0);
     Counts.assign(static_cast<size_t>(Chart.Count()) + 1, 0);
     if (Chart.IsBlock(Position.CurrentBlock)) {
         ++Counts[static_cast<size_t>(Position.CurrentBlock)];
@@ -137,7 +152,11 @@ void RunController::StartRecording() {
     StepNumber = 0;
     LastInstructionStep = 0;
     LimitReached = false;
-    Variables.RecordChangesInto(KeepingHistory || TraceOn ? &Journal : nullptr);
+    RecordChanges();
+}
+
+void RunController::RecordChanges() {
+    Variables.RecordChangesInto(KeepingHistory || TraceOn ? &History.Journal() : nullptr);
 }
 
 void RunController::RunLoop(RunMode mode) {
@@ -160,13 +179,16 @@ void RunController::RunLoop(RunMode mode) {
     if (mode == rnStartPaused) {
         Position.PauseRequested = true;
     }
+    // The flowchart may have changed since the breakpoints were set.
+    BreakpointsEdited();
     // A resumed run leaves the block it stopped at without stopping there again.
     bool checkBreakpoints = mode == rnStart;
     bool atBreakpoint = false;
     LookAtHighlighting();
     Slice.Restart();
     for (;;) {
-        if (checkBreakpoints && Position.CurrentLine == 0 && BreakAt && StopsAtBreakpoint()) {
+        if (checkBreakpoints && Position.CurrentLine == 0 && HasBreakpoint(Position.CurrentBlock) &&
+            StopsAtBreakpoint()) {
             atBreakpoint = true;
             Position.PauseRequested = true;
             break;
@@ -216,7 +238,7 @@ void RunController::RunLoop(RunMode mode) {
 bool RunController::ExecuteStep() {
     const int32_t block = Position.CurrentBlock;
     const int32_t line = Position.CurrentLine;
-    const bool instruction = Split.RunsALine(block, line) && Split.At(block, line + 1).Instruction;
+    const bool instruction = Split.RunsAnInstruction(block, line);
     // Steps without an instruction change nothing, so more of them in a row than there are
     // places to stand means going round for ever without running a line; the limit ends that.
     const bool endless = !instruction && StepNumber - LastInstructionStep >= Split.Positions();
@@ -249,9 +271,13 @@ bool RunController::ExecuteStep() {
     return false;
 }
 
-void RunController::RecordStep(int32_t block, int32_t line, bool instruction) {
+int32_t RunController::EnteredBlock() const {
     // Only a move out of a block leaves the line count at 0.
-    const int32_t entered = Position.CurrentLine == 0 ? Position.CurrentBlock : 0;
+    return Position.CurrentLine == 0 ? Position.CurrentBlock : 0;
+}
+
+void RunController::RecordStep(int32_t block, int32_t line, bool instruction) {
+    const int32_t entered = EnteredBlock();
     if (entered != 0 && static_cast<size_t>(entered) < Counts.size()) {
         ++Counts[static_cast<size_t>(entered)];
     }
@@ -259,17 +285,17 @@ void RunController::RecordStep(int32_t block, int32_t line, bool instruction) {
         ++Executed;
         LastInstructionStep = StepNumber;
         if (TraceOn) {
-            Trace.Add(StepNumber, Executed, block, line + 1, Journal, Recorder.Io(), Split,
-                      Variables);
+            Trace.Add(StepNumber, Executed, block, line + 1, History.Journal(),
+                      History.PendingFrom(), Recorder.Io(), Split, Variables);
         }
     }
     if (KeepingHistory) {
-        History.Push(StepNumber, {block, line, entered, instruction}, Journal);
+        History.Push(StepNumber, {block, line});
         if (Recorder.HasTyped()) {
             History.KeepTyped(Recorder.TakeTyped());
         }
     } else {
-        Journal.clear();
+        History.DropPending();
     }
 }
 
@@ -312,17 +338,14 @@ void RunController::SetValueByUser(int32_t index, int32_t x, int32_t y, int32_t 
     // The run goes on from a state it never had, so what it read before cannot be reused.
     Replays.clear();
     if (KeepingHistory) {
-        History.AddToLast(Journal);
+        History.PendingToLast();
+    } else {
+        History.DropPending();
     }
-    Journal.clear();
 }
 
 bool RunController::StopsAtBreakpoint() {
-    const auto found = BreakAt->find(Position.CurrentBlock);
-    if (found == BreakAt->end()) {
-        return false;
-    }
-    const Breakpoint& breakpoint = found->second;
+    const Breakpoint& breakpoint = *BreakpointAt[static_cast<size_t>(Position.CurrentBlock)];
     const auto where = [this] { return std::to_string(Position.CurrentBlock); };
     if (!StripLeadingSpaces(breakpoint.Condition).empty()) {
         std::string error;
@@ -336,7 +359,7 @@ bool RunController::StopsAtBreakpoint() {
             return false;
         }
     }
-    const int64_t hit = ++Hits[Position.CurrentBlock];
+    const int64_t hit = ++Hits[static_cast<size_t>(Position.CurrentBlock)];
     if (breakpoint.HitCount > 0 && hit != breakpoint.HitCount) {
         return false;
     }
@@ -362,11 +385,10 @@ std::optional<bool> RunController::BreakpointCondition(std::string_view conditio
     CapturedError = &error;
     const std::optional<bool> holds = Decide(Variables, *this, *decision);
     CapturedError = nullptr;
-    Variables.RecordChangesInto(KeepingHistory || TraceOn ? &Journal : nullptr);
-    for (auto change = sideEffects.rbegin(); change != sideEffects.rend(); ++change) {
-        Variables.Revert(*change);
-    }
-    if (!sideEffects.empty()) {
+    RecordChanges();
+    const bool changed = !sideEffects.Empty();
+    Variables.TakeBack(sideEffects, sideEffects.Size());
+    if (changed) {
         View.RefreshVariableList();
     }
     if (!holds && error.empty()) {
@@ -389,7 +411,7 @@ void RunController::BlockBack() {
     }
     bool leftBlock = false;
     while (!History.Empty() && !(leftBlock && Position.CurrentLine == 0)) {
-        leftBlock = leftBlock || History.LastEnteredABlock();
+        leftBlock = leftBlock || EnteredBlock() != 0;
         UndoStep();
     }
     AfterGoingBack();
@@ -398,6 +420,8 @@ void RunController::BlockBack() {
 void RunController::UndoStep() {
     const int32_t shown = View.ShownArray();
     const Dimensions shownSize = shown != 0 ? Variables.Size(shown) : Dimensions{};
+    // Steps follow one another, so the run stands where the step being undone left it.
+    const int32_t entered = EnteredBlock();
     RunHistory::Step step = History.PopInto(Variables);
     if (shown != 0) {
         const Dimensions now = Variables.Size(shown);
@@ -406,10 +430,10 @@ void RunController::UndoStep() {
         }
     }
     const RunHistory::Place& where = step.Where;
-    if (where.EnteredBlock != 0 && static_cast<size_t>(where.EnteredBlock) < Counts.size()) {
-        --Counts[static_cast<size_t>(where.EnteredBlock)];
+    if (entered != 0 && static_cast<size_t>(entered) < Counts.size()) {
+        --Counts[static_cast<size_t>(entered)];
     }
-    if (where.Instruction) {
+    if (Split.RunsAnInstruction(where.Block, where.Line)) {
         --Executed;
     }
     StepNumber = step.Number - 1;

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,7 +76,9 @@ public:
     const RunState& State() const { return Position; }
 
     // The open document's breakpoints (null: none); read at each block a free run reaches.
-    void SetBreakpoints(const Breakpoints* breakpoints) { BreakAt = breakpoints; }
+    void SetBreakpoints(const Breakpoints* breakpoints);
+    // The set given to SetBreakpoints changed.
+    void BreakpointsEdited();
     // How much memory the steps kept for going back may take; 0 keeps none.
     void SetHistoryBudget(size_t bytes);
     // How long a free run goes between two hand-overs of the window's messages.
@@ -105,16 +108,24 @@ private:
     // A fresh engine for the run about to start.
     void NewEngine();
     void StartRecording();
+    // The store's changes go to the history (and from there to the trace) when either is kept.
+    void RecordChanges();
     void SetCommands(const RunCommands& commands);
     void StepDelay();
     void LookAtHighlighting();
     void EndTestAfterStep();
     bool AtEndBlock() const;
+    // The block the last step moved into, 0 when it stayed in its block.
+    int32_t EnteredBlock() const;
     // What a step just did, into the counts, the trace and the history.
     void RecordStep(int32_t block, int32_t line, bool instruction);
     // A free run stops before the block it stands at the start of (the run is at a block's
-    // start and there are breakpoints).
+    // start).
     bool StopsAtBreakpoint();
+    bool HasBreakpoint(int32_t block) const {
+        return static_cast<size_t>(block) < BreakpointAt.size() &&
+               BreakpointAt[static_cast<size_t>(block)].has_value();
+    }
     // The condition's value, or the message of its error.
     std::optional<bool> BreakpointCondition(std::string_view condition, std::string& error);
     void UndoStep();
@@ -136,7 +147,6 @@ private:
     TimeSlice Slice{std::chrono::milliseconds(10)};
 
     RunLines Split;
-    StoreJournal Journal;
     RunHistory History;
     bool KeepingHistory = true;
     RunTrace Trace;
@@ -147,7 +157,10 @@ private:
     int64_t LastInstructionStep = 0;
     std::map<int64_t, std::string> Replays; // by step: what a `read` gone back over received
     const Breakpoints* BreakAt = nullptr;
-    std::map<int32_t, int64_t> Hits;
+    // A copy by block, so that a block costs the run one look, and the set can change while
+    // the run waits for the user.
+    std::vector<std::optional<Breakpoint>> BreakpointAt;
+    std::vector<int64_t> Hits; // by block
     int64_t LineLimit = 0;
     bool LimitReached = false;
     std::string* CapturedError = nullptr;

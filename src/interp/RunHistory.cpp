@@ -4,7 +4,8 @@
 
 void RunHistory::Clear() {
     Steps.Clear();
-    Journal.Clear();
+    Changes.Clear();
+    Recorded = 0;
     Typed.clear();
     Used = 0;
     Forgotten = false;
@@ -15,33 +16,24 @@ void RunHistory::KeepTyped(std::string typed) {
     Typed[FirstNumber + static_cast<int64_t>(Steps.Size()) - 1] = std::move(typed);
 }
 
-void RunHistory::ForgetTyped(int64_t number) {
-    if (const auto typed = Typed.find(number); typed != Typed.end()) {
-        Used -= sizeof(int64_t) + typed->second.capacity();
-        Typed.erase(typed);
+void RunHistory::PendingToLast() {
+    if (Empty()) {
+        DropPending();
+        return;
     }
-}
-
-void RunHistory::AddToLast(StoreJournal& changes) {
-    if (!Empty()) {
-        for (const StoreChange& change : changes) {
-            Journal.PushBack(change);
-        }
-        Steps.Back().Changes += static_cast<uint32_t>(changes.size());
-        Used += changes.size() * sizeof(StoreChange);
-        KeepWithinBudget();
-    }
-    changes.clear();
+    const size_t changes = Changes.Size() - Recorded;
+    Steps.Back().Changes += static_cast<uint32_t>(changes);
+    Recorded = Changes.Size();
+    Used += changes * sizeof(StoreChange);
+    KeepWithinBudget();
 }
 
 RunHistory::Step RunHistory::PopInto(VariableStore& store) {
     const Kept kept = Steps.Back();
     Steps.PopBack();
     Used -= sizeof(Kept) + kept.Changes * sizeof(StoreChange);
-    for (uint32_t i = 0; i < kept.Changes; ++i) {
-        store.Revert(Journal.Back());
-        Journal.PopBack();
-    }
+    store.TakeBack(Changes, Changes.Size() - Recorded + kept.Changes);
+    Recorded = Changes.Size();
     Step step{FirstNumber + static_cast<int64_t>(Steps.Size()), kept.Where, {}};
     if (const auto typed = Typed.find(step.Number); typed != Typed.end()) {
         Used -= sizeof(int64_t) + typed->second.capacity();
@@ -56,17 +48,25 @@ RunHistory::Step RunHistory::PopInto(VariableStore& store) {
 // at every step.
 void RunHistory::KeepWithinBudget() {
     const size_t target = Budget - Budget / 16;
-    while (Used > target && StepsKept() > 1) {
-        const Kept oldest = Steps.Front();
-        Steps.PopFront();
-        for (uint32_t i = 0; i < oldest.Changes; ++i) {
-            Journal.PopFront();
-        }
-        Used -= sizeof(Kept) + oldest.Changes * sizeof(StoreChange);
-        if (!Typed.empty()) {
-            ForgetTyped(FirstNumber);
-        }
-        ++FirstNumber;
-        Forgotten = true;
+    size_t steps = 0;
+    size_t changes = 0;
+    while (Used > target && steps + 1 < Steps.Size()) {
+        const uint32_t stepChanges = Steps[steps].Changes;
+        changes += stepChanges;
+        Used -= sizeof(Kept) + stepChanges * sizeof(StoreChange);
+        ++steps;
     }
+    if (steps == 0) {
+        return;
+    }
+    Steps.DropFront(steps);
+    Changes.DropFront(changes);
+    Recorded -= changes;
+    FirstNumber += static_cast<int64_t>(steps);
+    Forgotten = true;
+    const auto kept = Typed.lower_bound(FirstNumber);
+    for (auto typed = Typed.begin(); typed != kept; ++typed) {
+        Used -= sizeof(int64_t) + typed->second.capacity();
+    }
+    Typed.erase(Typed.begin(), kept);
 }

@@ -18,12 +18,11 @@ class RunHistory {
 public:
     static constexpr size_t DefaultBudget = size_t{16} << 20;
 
-    // Where the run stood before a step and what the step did besides changing the store.
+    // Where the run stood before a step. Where it stood after is where the next step starts,
+    // or for the newest step the run's position, so it is not kept.
     struct Place {
         int32_t Block = 0;
         int32_t Line = 0;
-        int32_t EnteredBlock = 0; // the block the step moved into, 0 when it stayed
-        bool Instruction = false;
     };
     struct Step {
         int64_t Number = 0; // steps since the run started, this one included
@@ -34,31 +33,34 @@ public:
     explicit RunHistory(size_t budgetBytes = DefaultBudget) : Budget(budgetBytes) {}
 
     void Clear();
-    // Takes step number (one past the last kept, unless there is none) and its changes
-    // (changes is emptied).
-    void Push(int64_t number, const Place& where, StoreJournal& changes) {
+    // Where the store records its changes while the run goes; the changes since the last step
+    // pushed are pending and belong to the next.
+    StoreJournal& Journal() { return Changes; }
+    const StoreJournal& Journal() const { return Changes; }
+    // Where the pending changes begin in Journal().
+    size_t PendingFrom() const { return Recorded; }
+    // Takes step number (one past the last kept, unless there is none) with the pending changes.
+    void Push(int64_t number, const Place& where) {
         if (Steps.Empty()) {
             FirstNumber = number;
         }
-        for (const StoreChange& change : changes) {
-            Journal.PushBack(change);
-        }
-        Steps.PushBack({where, static_cast<uint32_t>(changes.size())});
-        Used += sizeof(Kept) + changes.size() * sizeof(StoreChange);
-        changes.clear();
+        const size_t changes = Changes.Size() - Recorded;
+        Steps.PushBack({where, static_cast<uint32_t>(changes)});
+        Recorded = Changes.Size();
+        Used += sizeof(Kept) + changes * sizeof(StoreChange);
         if (Used > Budget) {
             KeepWithinBudget();
         }
     }
+    // The pending changes are not kept (a run that keeps no steps).
+    void DropPending() { Changes.DropBack(Changes.Size() - Recorded); }
     // What the `read` of the step just pushed received.
     void KeepTyped(std::string typed);
     // Changes made while the run stands still (the user's edits) belong to the last step, so
     // that going back over it returns to the state before it. Without steps they are dropped.
-    void AddToLast(StoreJournal& changes);
+    void PendingToLast();
     bool Empty() const { return Steps.Empty(); }
-    // The last step moved into another block.
-    bool LastEnteredABlock() const { return Steps.Back().Where.EnteredBlock != 0; }
-    // Takes the last step's changes back in the store and forgets it.
+    // Takes the last step's changes (and any pending) back in the store and forgets it.
     Step PopInto(VariableStore& store);
 
     size_t StepsKept() const { return Steps.Size(); }
@@ -72,14 +74,14 @@ private:
         uint32_t Changes = 0; // the last ones of Journal belonging to this step
     };
     void KeepWithinBudget();
-    void ForgetTyped(int64_t number);
 
     size_t Budget;
     size_t Used = 0;
     bool Forgotten = false;
     // The storage outlives Clear, so that a run after the first does not wait for fresh memory.
     RingBuffer<Kept> Steps;
-    RingBuffer<StoreChange> Journal;
+    StoreJournal Changes;
+    size_t Recorded = 0;                  // the changes of the steps kept, from the oldest
     int64_t FirstNumber = 0;              // of the oldest step kept; the numbers follow one another
     std::map<int64_t, std::string> Typed; // by step number
 };

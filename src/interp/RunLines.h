@@ -32,6 +32,10 @@ public:
     }
     // The step from (block, lastLine) executes a line, rather than leaving the block.
     bool RunsALine(int32_t block, int32_t lastLine) const { return lastLine < LineCount(block); }
+    // The step from (block, lastLine) executes a line that is counted and traced.
+    bool RunsAnInstruction(int32_t block, int32_t lastLine) const {
+        return RunsALine(block, lastLine) && At(block, lastLine + 1).Instruction;
+    }
 
 private:
     std::vector<std::vector<Line>> Blocks; // entry 0 unused

@@ -15,23 +15,26 @@ void RunTrace::Clear() {
 }
 
 void RunTrace::AddRow(int64_t step, int64_t number, int32_t block, int32_t line,
-                      const StoreJournal& changes, std::string_view io, const RunLines& lines,
-                      const VariableStore& store) {
+                      const StoreJournal& journal, size_t changesFrom, std::string_view io,
+                      const RunLines& lines, const VariableStore& store) {
+    const size_t changesBefore = Changes.size();
+    for (size_t change = changesFrom; change < journal.Size(); ++change) {
+        if (journal[change].What == StoreChange::Element) {
+            Changes.push_back(journal[change]);
+        }
+    }
     if (Sink) {
         Sink->Row(
             {number, block, Windows1250::ToUtf8(StripLeadingSpaces(lines.At(block, line).Text)),
-             ChangesText(changes.data(), changes.data() + changes.size(), store), std::string(io)});
+             ChangesText(Changes.data() + changesBefore, Changes.data() + Changes.size(), store),
+             std::string(io)});
+        Changes.resize(changesBefore);
         return;
-    }
-    for (const StoreChange& change : changes) {
-        if (change.What == StoreChange::Element) {
-            Changes.push_back(change);
-        }
     }
     if (!io.empty()) {
         Io.emplace_back(io);
     }
-    Rows.push_back({step, number, block, line, Changes.size(), Io.size()});
+    Rows.push_back({step, block, line, Changes.size(), Io.size()});
 }
 
 void RunTrace::DropAfter(int64_t step) {
@@ -47,7 +50,7 @@ TraceRowText RunTrace::Text(size_t row, const RunLines& lines, const VariableSto
     const Row& at = Rows[row];
     const size_t changesBegin = row == 0 ? 0 : Rows[row - 1].ChangesEnd;
     const size_t ioBegin = row == 0 ? 0 : Rows[row - 1].IoEnd;
-    return {at.Number, at.Block,
+    return {static_cast<int64_t>(row) + 1, at.Block,
             Windows1250::ToUtf8(StripLeadingSpaces(lines.At(at.Block, at.Line).Text)),
             ChangesText(Changes.data() + changesBegin, Changes.data() + at.ChangesEnd, store),
             ioBegin == at.IoEnd ? std::string() : Io[ioBegin]};

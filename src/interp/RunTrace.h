@@ -40,15 +40,17 @@ public:
     size_t Capacity() const { return Cap; }
     void SetSink(TraceSink* sink) { Sink = sink; }
 
-    // A line of the run; step is its history step, so that going back can drop it.
-    void Add(int64_t step, int64_t number, int32_t block, int32_t line, const StoreJournal& changes,
-             std::string_view io, const RunLines& lines, const VariableStore& store) {
+    // A line of the run, the number-th executed, which made the changes of journal from
+    // changesFrom on; step is its history step, so that going back can drop it.
+    void Add(int64_t step, int64_t number, int32_t block, int32_t line, const StoreJournal& journal,
+             size_t changesFrom, std::string_view io, const RunLines& lines,
+             const VariableStore& store) {
         // Past the cap, on the path of every line, the trace costs a comparison.
         if (!Sink && Rows.size() >= Cap) {
             Overflow = true;
             return;
         }
-        AddRow(step, number, block, line, changes, io, lines, store);
+        AddRow(step, number, block, line, journal, changesFrom, io, lines, store);
     }
     // Forgets the rows of the steps after step.
     void DropAfter(int64_t step);
@@ -58,17 +60,18 @@ public:
     TraceRowText Text(size_t row, const RunLines& lines, const VariableStore& store) const;
 
 private:
+    // The number-th executed line is row number - 1: rows are added for every executed line
+    // until the cap and dropped from the end only.
     struct Row {
         int64_t Step = 0;
-        int64_t Number = 0;
         int32_t Block = 0;
         int32_t Line = 0;
         size_t ChangesEnd = 0; // Changes[previous row's end, this end)
         size_t IoEnd = 0;      // Io[previous row's end, this end): zero or one text
     };
     void AddRow(int64_t step, int64_t number, int32_t block, int32_t line,
-                const StoreJournal& changes, std::string_view io, const RunLines& lines,
-                const VariableStore& store);
+                const StoreJournal& journal, size_t changesFrom, std::string_view io,
+                const RunLines& lines, const VariableStore& store);
     static std::string ChangesText(const StoreChange* first, const StoreChange* last,
                                    const VariableStore& store);
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "interp/RingBuffer.h"
+
 #include <cstdint>
-#include <vector>
 
 // One change to the variable store, with what it replaced, so that it can be taken back.
 struct StoreChange {
@@ -18,4 +19,6 @@ struct StoreChange {
     int32_t After = 0;
 };
 
-using StoreJournal = std::vector<StoreChange>;
+// Changes in the order they were made; a run's history keeps its steps' changes here as the
+// store makes them, so that recording one costs a single write.
+using StoreJournal = RingBuffer<StoreChange>;

@@ -125,7 +125,7 @@ bool VariableStore::GrowArray(int32_t index, const Location& at) {
         }
     }
     if (Journal) {
-        Journal->push_back({StoreChange::Growth, index, old.D1, old.D2, old.D3, 0, 0});
+        Journal->PushBack({StoreChange::Growth, index, old.D1, old.D2, old.D3, 0, 0});
     }
     variable.Size = grown; // the cells it gains are still 0: nothing is written past Size
     View.SetVariableRowText(index, "Tablica " + JoinedSizes(grown.D1, grown.D2, grown.D3));
@@ -202,16 +202,6 @@ VariableStore::ElementResult VariableStore::WriteElementAt(int32_t index, const 
     return {Access::Ok, index};
 }
 
-void VariableStore::SetElementDirect(int32_t index, int32_t x, int32_t y, int32_t z,
-                                     int32_t value) {
-    Variable& variable = At(index);
-    int32_t& element = variable.Values[variable.Offset(x, y, z)];
-    if (Journal) {
-        Journal->push_back({StoreChange::Element, index, x, y, z, element, value});
-    }
-    element = value;
-}
-
 void VariableStore::Revert(const StoreChange& change) {
     Variable& variable = At(change.Variable);
     if (change.What == StoreChange::Element) {
@@ -230,6 +220,13 @@ void VariableStore::Revert(const StoreChange& change) {
         }
     }
     variable.Size = {change.X, change.Y, change.Z};
+}
+
+void VariableStore::TakeBack(StoreJournal& journal, size_t count) {
+    for (; count > 0; --count) {
+        Revert(journal.Back());
+        journal.PopBack();
+    }
 }
 
 VariableStore::ParsedReference VariableStore::ParseReference(std::string_view reference,

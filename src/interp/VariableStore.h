@@ -58,12 +58,21 @@ public:
     ElementResult WriteElement(std::string_view name, int32_t x, int32_t y, int32_t z,
                                int32_t value);
     // For the analysis window: no check, no growth, no display update.
-    void SetElementDirect(int32_t index, int32_t x, int32_t y, int32_t z, int32_t value);
+    void SetElementDirect(int32_t index, int32_t x, int32_t y, int32_t z, int32_t value) {
+        Variable& variable = At(index);
+        int32_t& element = variable.Values[variable.Offset(x, y, z)];
+        if (Journal) {
+            Journal->PushBack({StoreChange::Element, index, x, y, z, element, value});
+        }
+        element = value;
+    }
 
     // Every element write and growth from now on is appended to journal (null: none kept).
     void RecordChangesInto(StoreJournal* journal) { Journal = journal; }
     // Takes one recorded change back; the changes after it must have been taken back first.
     void Revert(const StoreChange& change);
+    // Takes the newest count changes of journal back, newest first, and drops them from it.
+    void TakeBack(StoreJournal& journal, size_t count);
 
     // References name, name[i], name[i,j], name[i,j,k] without blanks and without names in the
     // indices. Failures have been reported, except an undeclared name in WriteReference.

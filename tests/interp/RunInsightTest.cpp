@@ -249,6 +249,27 @@ TEST(RunBreakpoints, ResumingLeavesTheBlockAndStopsAtTheNextVisit) {
     EXPECT_EQ(run.controller.State().CurrentBlock, 4);
 }
 
+// The window changes the set while the run hands over its messages, and says so.
+TEST(RunBreakpoints, ABreakpointSetDuringAFreeRunStopsItAtTheNextVisit) {
+    Harness run(CountingLoop);
+    Breakpoints set;
+    run.controller.SetBreakpoints(&set);
+    run.host.OnPump = [&] {
+        if (run.Value("i") == 1 && set.empty()) {
+            set[4] = {};
+            run.controller.BreakpointsEdited();
+        }
+    };
+    run.Run();
+    ASSERT_TRUE(run.controller.RunActive());
+    EXPECT_EQ(run.controller.State().CurrentBlock, 4);
+    EXPECT_EQ(run.Value("i"), 1);
+    set.clear();
+    run.controller.BreakpointsEdited();
+    run.controller.Resume();
+    EXPECT_FALSE(run.controller.RunActive());
+}
+
 TEST(RunBreakpoints, AConditionThatReadsPastAnArrayLeavesTheArrayAsItWas) {
     Harness run("1 start  -> 2\n2 process dim t[2] -> 3\n3 process a=1 -> 4\n4 end");
     const Breakpoints set{{3, {"t[9]=0", 0}}};
