@@ -89,25 +89,35 @@ int main(int argc, char** argv) {
                                             }));
 
     const double lines = static_cast<double>(CountLines(sort));
-    const double headless = HeadlessSeconds(sortFile);
     const auto window = CreateWindows({sortFile});
     window->show();
-    std::printf("bubble sort of 2,000 numbers, %.0f lines\n", lines);
-    std::printf("  command line:                             %6.2f s  %5.2f M lines/s\n", headless,
-                lines / headless / 1e6);
     window->Run()->SetStepDelay(0);
     // The first run makes the storage of the history and the trace, which later runs reuse.
     WindowSeconds(*window);
-    for (const bool highlight : {false, true}) {
-        if (window->Choices().Current().HighlightBlocks != highlight) {
-            window->Menu().Wy1->trigger();
+    // The three runs alternate, so that whatever else the machine does falls on all of them;
+    // the best of each is what the program can do.
+    constexpr int rounds = 7;
+    std::vector<double> headless, windowOff, windowOn;
+    for (int round = 0; round < rounds; ++round) {
+        headless.push_back(HeadlessSeconds(sortFile));
+        for (const bool highlight : {false, true}) {
+            if (window->Choices().Current().HighlightBlocks != highlight) {
+                window->Menu().Wy1->trigger();
+            }
+            (highlight ? windowOn : windowOff).push_back(WindowSeconds(*window));
         }
-        const double windowed = WindowSeconds(*window);
-        std::printf("  window, highlighting %-3s, step delay 0: %6.2f s  %5.2f M lines/s  (%.2f x "
-                    "the command "
-                    "line's speed)\n",
-                    highlight ? "on" : "off", windowed, lines / windowed / 1e6,
-                    headless / windowed);
+    }
+    const double best = *std::min_element(headless.begin(), headless.end());
+    std::printf("bubble sort of 2,000 numbers, %.0f lines; best of %d alternated runs each\n", lines,
+                rounds);
+    std::printf("  command line:                             %6.3f s  %5.2f M lines/s\n", best,
+                lines / best / 1e6);
+    for (const bool highlight : {false, true}) {
+        const std::vector<double>& times = highlight ? windowOn : windowOff;
+        const double windowed = *std::min_element(times.begin(), times.end());
+        std::printf("  window, highlighting %-3s, step delay 0: %6.3f s  %5.2f M lines/s  (%.2f x "
+                    "the command line's speed)\n",
+                    highlight ? "on" : "off", windowed, lines / windowed / 1e6, best / windowed);
     }
 
     window->Commands().OpenDocumentFile(endlessFile.toStdString());

@@ -7,13 +7,16 @@ void RunHistory::Clear() {
     Changes.Clear();
     Recorded = 0;
     Typed.clear();
-    Used = 0;
-    Forgotten = false;
+    TypedBytes = 0;
+    CheckAt = 0;
+    StepsForgotten = false;
+    Forgotten = 0;
 }
 
 void RunHistory::KeepTyped(std::string typed) {
-    Used += sizeof(int64_t) + typed.capacity();
+    TypedBytes += sizeof(int64_t) + typed.capacity();
     Typed[FirstNumber + static_cast<int64_t>(Steps.Size()) - 1] = std::move(typed);
+    KeepWithinBudget();
 }
 
 void RunHistory::PendingToLast() {
@@ -21,22 +24,21 @@ void RunHistory::PendingToLast() {
         DropPending();
         return;
     }
-    const size_t changes = Changes.Size() - Recorded;
-    Steps.Back().Changes += static_cast<uint32_t>(changes);
+    Steps.Back().ChangesEnd = JournalEnd();
     Recorded = Changes.Size();
-    Used += changes * sizeof(StoreChange);
     KeepWithinBudget();
 }
 
 RunHistory::Step RunHistory::PopInto(VariableStore& store) {
     const Kept kept = Steps.Back();
     Steps.PopBack();
-    Used -= sizeof(Kept) + kept.Changes * sizeof(StoreChange);
-    store.TakeBack(Changes, Changes.Size() - Recorded + kept.Changes);
-    Recorded = Changes.Size();
+    // The next step looks at the budget again, as one of many changes would.
+    CheckAt = 0;
+    Recorded = Steps.Empty() ? 0 : ChangesThrough(Steps.Size() - 1);
+    store.TakeBack(Changes, Changes.Size() - Recorded);
     Step step{FirstNumber + static_cast<int64_t>(Steps.Size()), kept.Where, {}};
     if (const auto typed = Typed.find(step.Number); typed != Typed.end()) {
-        Used -= sizeof(int64_t) + typed->second.capacity();
+        TypedBytes -= sizeof(int64_t) + typed->second.capacity();
         step.Typed = std::move(typed->second);
         Typed.erase(typed);
     }
@@ -47,26 +49,38 @@ RunHistory::Step RunHistory::PopInto(VariableStore& store) {
 // sixteenth of the budget goes at a time, so that a run past the budget does not come here
 // at every step.
 void RunHistory::KeepWithinBudget() {
-    const size_t target = Budget - Budget / 16;
-    size_t steps = 0;
-    size_t changes = 0;
-    while (Used > target && steps + 1 < Steps.Size()) {
-        const uint32_t stepChanges = Steps[steps].Changes;
-        changes += stepChanges;
-        Used -= sizeof(Kept) + stepChanges * sizeof(StoreChange);
-        ++steps;
+    size_t used = BytesUsed();
+    if (used > Budget && Steps.Size() > 1) {
+        const size_t excess = used - (Budget - Budget / 16);
+        const auto freed = [this](size_t steps) {
+            return steps * sizeof(Kept) + ChangesThrough(steps - 1) * sizeof(StoreChange);
+        };
+        // The fewest oldest steps whose forgetting frees the excess: what they free grows
+        // with their number.
+        size_t low = 1;
+        size_t high = Steps.Size() - 1;
+        while (low < high) {
+            const size_t middle = low + (high - low) / 2;
+            if (freed(middle) >= excess) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+        const size_t changes = ChangesThrough(low - 1);
+        Steps.DropFront(low);
+        Changes.DropFront(changes);
+        Recorded -= changes;
+        Forgotten += static_cast<uint32_t>(changes);
+        FirstNumber += static_cast<int64_t>(low);
+        StepsForgotten = true;
+        const auto kept = Typed.lower_bound(FirstNumber);
+        for (auto typed = Typed.begin(); typed != kept; ++typed) {
+            TypedBytes -= sizeof(int64_t) + typed->second.capacity();
+        }
+        Typed.erase(Typed.begin(), kept);
+        used = BytesUsed();
     }
-    if (steps == 0) {
-        return;
-    }
-    Steps.DropFront(steps);
-    Changes.DropFront(changes);
-    Recorded -= changes;
-    FirstNumber += static_cast<int64_t>(steps);
-    Forgotten = true;
-    const auto kept = Typed.lower_bound(FirstNumber);
-    for (auto typed = Typed.begin(); typed != kept; ++typed) {
-        Used -= sizeof(int64_t) + typed->second.capacity();
-    }
-    Typed.erase(Typed.begin(), kept);
+    constexpr size_t ordinaryStep = sizeof(Kept) + sizeof(StoreChange);
+    CheckAt = Steps.Size() + 1 + (used < Budget ? (Budget - used) / ordinaryStep : 0);
 }

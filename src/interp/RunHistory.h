@@ -45,10 +45,9 @@ public:
             FirstNumber = number;
         }
         const size_t changes = Changes.Size() - Recorded;
-        Steps.PushBack({where, static_cast<uint32_t>(changes)});
+        Steps.PushBack({where, JournalEnd()});
         Recorded = Changes.Size();
-        Used += sizeof(Kept) + changes * sizeof(StoreChange);
-        if (Used > Budget) {
+        if (changes > 1 || Steps.Size() >= CheckAt) {
             KeepWithinBudget();
         }
     }
@@ -65,23 +64,35 @@ public:
 
     size_t StepsKept() const { return Steps.Size(); }
     // Steps were forgotten to stay within the budget.
-    bool Trimmed() const { return Forgotten; }
-    size_t BytesUsed() const { return Used; }
+    bool Trimmed() const { return StepsForgotten; }
+    size_t BytesUsed() const {
+        return Steps.Size() * sizeof(Kept) + Recorded * sizeof(StoreChange) + TypedBytes;
+    }
 
 private:
+    // Journal positions count every change since the run started, modulo 2^32, so that
+    // forgetting the oldest steps changes none of them; fewer than 2^32 changes are ever kept.
     struct Kept {
         Place Where;
-        uint32_t Changes = 0; // the last ones of Journal belonging to this step
+        uint32_t ChangesEnd = 0; // the journal position after this step's changes
     };
+    uint32_t JournalEnd() const { return Forgotten + static_cast<uint32_t>(Changes.Size()); }
+    // The journal entries of the oldest steps up to step index.
+    size_t ChangesThrough(size_t index) const { return Steps[index].ChangesEnd - Forgotten; }
+    // Forgets the oldest steps when over the budget, and sets when to look again.
     void KeepWithinBudget();
 
     size_t Budget;
-    size_t Used = 0;
-    bool Forgotten = false;
+    // Steps of at most one change each cannot pass the budget before there are this many, so
+    // that the budget is not looked at on every step.
+    size_t CheckAt = 0;
+    size_t TypedBytes = 0;
+    bool StepsForgotten = false;
     // The storage outlives Clear, so that a run after the first does not wait for fresh memory.
     RingBuffer<Kept> Steps;
     StoreJournal Changes;
     size_t Recorded = 0;                  // the changes of the steps kept, from the oldest
+    uint32_t Forgotten = 0;               // the journal position of the oldest change kept
     int64_t FirstNumber = 0;              // of the oldest step kept; the numbers follow one another
     std::map<int64_t, std::string> Typed; // by step number
 };

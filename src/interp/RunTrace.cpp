@@ -6,12 +6,18 @@
 #include "interp/VariableStore.h"
 
 #include <algorithm>
+#include <limits>
 
 void RunTrace::Clear() {
     Rows.clear();
     Changes.clear();
     Io.clear();
     Overflow = false;
+    MeasureRoom();
+}
+
+void RunTrace::MeasureRoom() {
+    Room = Sink ? std::numeric_limits<size_t>::max() : Cap - std::min(Cap, Rows.size());
 }
 
 void RunTrace::AddRow(int64_t step, int64_t number, int32_t block, int32_t line,
@@ -35,6 +41,7 @@ void RunTrace::AddRow(int64_t step, int64_t number, int32_t block, int32_t line,
         Io.emplace_back(io);
     }
     Rows.push_back({step, block, line, Changes.size(), Io.size()});
+    --Room;
 }
 
 void RunTrace::DropAfter(int64_t step) {
@@ -44,6 +51,7 @@ void RunTrace::DropAfter(int64_t step) {
     }
     Changes.resize(Rows.empty() ? 0 : Rows.back().ChangesEnd);
     Io.resize(Rows.empty() ? 0 : Rows.back().IoEnd);
+    MeasureRoom();
 }
 
 TraceRowText RunTrace::Text(size_t row, const RunLines& lines, const VariableStore& store) const {

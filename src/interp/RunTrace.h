@@ -36,9 +36,15 @@ public:
     static constexpr size_t DefaultCap = 100000;
 
     void Clear();
-    void SetCap(size_t rows) { Cap = rows; }
+    void SetCap(size_t rows) {
+        Cap = rows;
+        MeasureRoom();
+    }
     size_t Capacity() const { return Cap; }
-    void SetSink(TraceSink* sink) { Sink = sink; }
+    void SetSink(TraceSink* sink) {
+        Sink = sink;
+        MeasureRoom();
+    }
 
     // A line of the run, the number-th executed, which made the changes of journal from
     // changesFrom on; step is its history step, so that going back can drop it.
@@ -46,7 +52,7 @@ public:
              size_t changesFrom, std::string_view io, const RunLines& lines,
              const VariableStore& store) {
         // Past the cap, on the path of every line, the trace costs a comparison.
-        if (!Sink && Rows.size() >= Cap) {
+        if (Room == 0) {
             Overflow = true;
             return;
         }
@@ -72,6 +78,8 @@ private:
     void AddRow(int64_t step, int64_t number, int32_t block, int32_t line,
                 const StoreJournal& journal, size_t changesFrom, std::string_view io,
                 const RunLines& lines, const VariableStore& store);
+    // How many more rows may be kept.
+    void MeasureRoom();
     static std::string ChangesText(const StoreChange* first, const StoreChange* last,
                                    const VariableStore& store);
 
@@ -79,6 +87,7 @@ private:
     std::vector<StoreChange> Changes;
     std::vector<std::string> Io;
     size_t Cap = DefaultCap;
+    size_t Room = DefaultCap;
     bool Overflow = false;
     TraceSink* Sink = nullptr;
 };

@@ -187,6 +187,41 @@ TEST(RunHistory, PastTheBudgetTheOldestStepsAreForgotten) {
     EXPECT_EQ(run.Value("i"), 1000 - static_cast<int32_t>(kept + 1) / 2);
 }
 
+// Steps of many changes (a fill, a growth) and of none, forgotten a part at a time: every step
+// still kept goes back to exactly the state a run stepped forward to it has.
+TEST(RunHistory, StepsKeptAfterForgettingStillGoBackExactly) {
+    const char* const chart = R"(
+        1 start  -> 2
+        2 process dim m[4]|dim t[1]|k=0 -> 3
+        3 process set m=(1,2,3,4)|t[k+2]=k|k=k+1 -> 4
+        4 decision k<40 ? 3 : 5
+        5 end)";
+    Harness run(chart);
+    run.controller.SetHistoryBudget(2000);
+    // Starting step by step takes the first step.
+    run.controller.StartStepByStep();
+    for (int i = 0; i < 150; ++i) {
+        run.controller.NextInstruction();
+    }
+    ASSERT_TRUE(run.controller.RunActive());
+    const size_t kept = run.controller.StepsBack();
+    ASSERT_LT(kept, 100u); // some were forgotten
+    EXPECT_LE(run.controller.HistoryBytes(), 2000u);
+    Harness forward(chart);
+    forward.controller.StartStepByStep();
+    std::vector<RunPicture> afterSteps{Picture(forward.controller)};
+    for (int i = 0; i < 150; ++i) {
+        forward.controller.NextInstruction();
+        afterSteps.push_back(Picture(forward.controller));
+    }
+    for (size_t i = 1; i <= kept; ++i) {
+        run.controller.StepBack();
+        ASSERT_EQ(Picture(run.controller), afterSteps[150 - i]) << i << " steps back";
+    }
+    EXPECT_FALSE(run.host.Commands.StepBack);
+    EXPECT_TRUE(run.host.Errors.empty());
+}
+
 struct BreakpointCase {
     const char* Name;
     Breakpoint Where;
