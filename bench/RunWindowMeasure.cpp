@@ -108,8 +108,8 @@ int main(int argc, char** argv) {
         }
     }
     const double best = *std::min_element(headless.begin(), headless.end());
-    std::printf("bubble sort of 2,000 numbers, %.0f lines; best of %d alternated runs each\n", lines,
-                rounds);
+    std::printf("bubble sort of 2,000 numbers, %.0f lines; best of %d alternated runs each\n",
+                lines, rounds);
     std::printf("  command line:                             %6.3f s  %5.2f M lines/s\n", best,
                 lines / best / 1e6);
     for (const bool highlight : {false, true}) {
