@@ -173,6 +173,7 @@ void RunBridge::ApplyRunCommands(const RunCommands& commands) {
     menu.Blokwstecz1->setEnabled(commands.StepBack);
     // "Wstrzymaj" is offered exactly while a free run goes on.
     UpdatePacing(commands.Pause);
+    run.PaceUpdates(commands.Pause);
 }
 
 void RunBridge::SetEditingEnabled(bool on) {

@@ -10,6 +10,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStatusTipEvent>
 #include <QToolButton>
@@ -270,7 +271,24 @@ void Trun::ShowHeldInstruction() {
 void Trun::PostPendingValues() {
     if (!PendingPosted) {
         PendingPosted = true;
-        QMetaObject::invokeMethod(this, &Trun::ShowPendingValues, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &Trun::ShowPendingValuesPaced, Qt::QueuedConnection);
+    }
+}
+
+void Trun::PaceUpdates(bool freeRun) {
+    if (freeRun) {
+        const QScreen* shownOn = screen();
+        const double rate = shownOn && shownOn->refreshRate() > 0 ? shownOn->refreshRate() : 60.0;
+        RowsPace.SetPeriod(std::max(1, static_cast<int>(1000 / rate)));
+    }
+    RowsPace.SetPacing(freeRun);
+    FitPace.SetPacing(freeRun);
+}
+
+// When the rows may not be shown yet, their pace shows them later.
+void Trun::ShowPendingValuesPaced() {
+    if (RowsPace.Allow()) {
+        ShowPendingValues();
     }
 }
 
@@ -284,7 +302,7 @@ void Trun::ShowPendingValues() {
         }
     }
     PendingRows.clear();
-    if (ValueColumnStale) {
+    if (ValueColumnStale && FitPace.Allow()) {
         ValueColumnStale = false;
         FitValueColumn();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interp/AnalysisView.h"
+#include "windows/PacedUpdate.h"
 #include "windows/SideWindow.h"
 
 #include <QToolButton>
@@ -47,6 +48,9 @@ public:
     // latest, so that a fast run sets the label once per frame instead of once per line.
     void HoldInstruction(bool hold);
     void ShowHeldInstruction();
+    // During a free run the list shows its changed values once per display frame and fits its
+    // value column a few times a second; measuring a long array's text costs more than a frame.
+    void PaceUpdates(bool freeRun);
 
     // The run buttons. The main window connects their clicks to the run commands and enables and
     // disables them with its menu items; this window never does.
@@ -81,6 +85,7 @@ private:
     void ShowArrayElementStored(int32_t variable);
     // Writes during a run only mark their rows; the texts are built when messages are handled.
     void PostPendingValues();
+    void ShowPendingValuesPaced();
     void ShowPendingValues();
 
     const VariableStore* Store = nullptr;
@@ -95,7 +100,9 @@ private:
     std::vector<bool> PendingRows; // by variable index - 1
     bool ArrayViewPending = false;
     bool ValueColumnStale = false; // a value cell changed since the column was last fitted
-    bool PendingPosted = false;
+    bool PendingPosted = false;    // until the marked rows are shown
+    PacedUpdate RowsPace{16, [this] { ShowPendingValues(); }};
+    PacedUpdate FitPace{250, [this] { ShowPendingValues(); }};
     bool InstructionHeld = false;
     bool HeldInstructionNew = false;
     std::string HeldInstruction; // UTF-8

@@ -5,6 +5,7 @@
 #include "windows/ArrayView.h"
 #include "windows/LayerSpinBox.h"
 #include "windows/LiveEditGrid.h"
+#include "windows/PacedUpdate.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -197,6 +198,45 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(w.Cell(0, 1), QStringLiteral("-1"));
         QCOMPARE(w.Cell(1, 1), QStringLiteral("(4,9,7)"));
+    }
+
+    // An update asked for again within its period is held, and shown once the period is over
+    // or pacing ends.
+    void PacedUpdateHoldsWhatComesTooSoon() {
+        int shown = 0;
+        PacedUpdate slow(60000, [&shown] { ++shown; });
+        slow.SetPacing(true);
+        QVERIFY(slow.Allow());
+        QVERIFY(!slow.Allow());
+        QVERIFY(!slow.Allow());
+        QCOMPARE(shown, 0);
+        slow.SetPacing(false);
+        QCOMPARE(shown, 1);
+        QVERIFY(slow.Allow()); // without pacing, always
+        QVERIFY(slow.Allow());
+
+        PacedUpdate quick(20, [&shown] { ++shown; });
+        quick.SetPacing(true);
+        QVERIFY(quick.Allow());
+        QVERIFY(!quick.Allow());
+        QTRY_COMPARE_WITH_TIMEOUT(shown, 2, 2000);
+    }
+
+    // Values changed during a free run reach the list, and the column fits them once the run
+    // stops.
+    void DuringAFreeRunTheListKeepsUpAndFitsWhenTheRunStops() {
+        Window w;
+        LiveEditGrid* list = w.List();
+        w.run.PaceUpdates(true);
+        for (int32_t x = 1; x <= 3; ++x) {
+            w.store.WriteElement("t", x, 1, 1, std::numeric_limits<int32_t>::min());
+            w.store.WriteElement("a", 1, 1, 1, x);
+            QCoreApplication::processEvents();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(w.Cell(0, 1), QStringLiteral("3"), 2000);
+        QCOMPARE(w.Cell(1, 1), QStringLiteral("(-2147483648,-2147483648,-2147483648)"));
+        w.run.PaceUpdates(false);
+        QVERIFY(Window::Readable(list, 1, 1));
     }
 
     void GrowthAfterAWriteKeepsTheSizes() {
