@@ -106,7 +106,7 @@ for chart in charts:
         if cpu_seconds(command(chart, engine))[1] != expected:
             sys.exit(f"{chart}: trelindo --engine={engine} and python3 print different things")
 print("Both print the same for every flowchart.")
-print(f"CPU time, median of {repetitions} A/B runs (whole process):")
+print(f"CPU time, median (and best) of {repetitions} A/B runs (whole process):")
 for chart in charts:
     times = {engine: [] for engine in engines + ["python"]}
     for _ in range(repetitions):
@@ -114,9 +114,12 @@ for chart in charts:
             times[engine].append(cpu_seconds(command(chart, engine))[0])
             times["python"].append(cpu_seconds(command(chart, "python"))[0])
     python = statistics.median(times["python"])
-    line = f"  {chart:<11} python3 {python * 1000:8.1f} ms"
+    python_best = min(times["python"])
+    line = f"  {chart:<11} python3 {python * 1000:6.1f} ({python_best * 1000:6.1f}) ms"
     for engine in engines:
         median = statistics.median(times[engine])
-        line += f" | {engine} {median * 1000:8.1f} ms = {median / python:5.2f}x"
+        best = min(times[engine])
+        line += (f" | {engine} {median * 1000:6.1f} ({best * 1000:6.1f}) ms"
+                 f" = {median / python:4.2f}x ({best / python_best:4.2f}x)")
     print(line)
 PY
