@@ -6,8 +6,11 @@
 #include "core/Options.h"
 #include "interp/RunController.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -29,34 +32,45 @@ enum class Seeing {
     Everything, // and conditions evaluated at every visit of the loop bodies
 };
 
-void Run(benchmark::State& state, const Flowchart& chart, Seeing seeing) {
-    Options options;
-    options.HighlightBlocks = false;
-    // Never reached: on the last block, and by a count the loops never make.
-    const Breakpoints cold{
-        {static_cast<int32_t>(chart.Count()), {}}, {4, {"", 1 << 30}}, {10, {"", 1 << 30}}};
-    // On the loop bodies, never true: every visit evaluates the condition.
-    const Breakpoints conditions{
-        {3, {"i<0", 0}}, {4, {"i<0", 0}}, {8, {"j<0", 0}}, {10, {"j<0", 0}}};
-    // One controller for every run, as the window keeps one: what a run stored stays
-    // allocated for the next.
-    SilentHost host;
-    RunController controller(chart, options, host, host);
-    if (seeing == Seeing::Nothing) {
-        controller.SetHistoryBudget(0);
-        controller.SetTraceOn(false);
-    } else {
-        controller.SetBreakpoints(seeing == Seeing::Recording ? &cold : &conditions);
+// A controller that sees the run as asked, kept for every run as the window keeps one: what a run
+// stored stays allocated for the next.
+class SeeingController {
+public:
+    SeeingController(const Flowchart& chart, Seeing seeing)
+        : Cold{{static_cast<int32_t>(chart.Count()), {}}, {4, {"", 1 << 30}}, {10, {"", 1 << 30}}},
+          Controller(chart, Opts, Host, Host) {
+        if (seeing == Seeing::Nothing) {
+            Controller.SetHistoryBudget(0);
+            Controller.SetTraceOn(false);
+        } else {
+            Controller.SetBreakpoints(seeing == Seeing::Recording ? &Cold : &Conditions);
+        }
+        Controller.StartRun();
     }
-    controller.StartRun();
+    RunController& operator*() { return Controller; }
+    RunController* operator->() { return &Controller; }
+    bool Failed() const { return Host.Failed || Controller.RunActive(); }
+
+private:
+    Options Opts{.HighlightBlocks = false};
+    // Never reached: on the last block, and by a count the loops never make.
+    Breakpoints Cold;
+    // On the loop bodies, never true: every visit evaluates the condition.
+    Breakpoints Conditions{{3, {"i<0", 0}}, {4, {"i<0", 0}}, {8, {"j<0", 0}}, {10, {"j<0", 0}}};
+    SilentHost Host;
+    RunController Controller;
+};
+
+void Run(benchmark::State& state, const Flowchart& chart, Seeing seeing) {
+    SeeingController controller(chart, seeing);
     int64_t lines = 0;
     for (auto _ : state) {
-        controller.StartRun();
-        if (host.Failed || controller.RunActive()) {
+        controller->StartRun();
+        if (controller.Failed()) {
             state.SkipWithError("the flowchart failed or stopped");
             return;
         }
-        lines += controller.ExecutedLines();
+        lines += controller->ExecutedLines();
     }
     state.counters["lines/s"] =
         benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
@@ -79,6 +93,36 @@ void SortRecorded(benchmark::State& state) {
 }
 void SortConditions(benchmark::State& state) {
     Run(state, BubbleSort(), Seeing::Everything);
+}
+
+// A recorded run and a plain one alternated, so that whatever else the machine does falls on
+// both: the median of their speed ratios.
+void Alternated(benchmark::State& state, const Flowchart& chart) {
+    SeeingController plain(chart, Seeing::Nothing);
+    SeeingController recorded(chart, Seeing::Recording);
+    const auto seconds = [](SeeingController& controller) {
+        const auto start = std::chrono::steady_clock::now();
+        controller->StartRun();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const double plainSeconds = seconds(plain);
+        ratios.push_back(plainSeconds / seconds(recorded));
+        if (plain.Failed() || recorded.Failed()) {
+            state.SkipWithError("the flowchart failed or stopped");
+            return;
+        }
+    }
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["recorded speed / plain speed"] = ratios[ratios.size() / 2];
+}
+
+void SumAlternated(benchmark::State& state) {
+    Alternated(state, SumLoop());
+}
+void SortAlternated(benchmark::State& state) {
+    Alternated(state, BubbleSort());
 }
 
 // The whole sort kept for going back, nothing forgotten.
@@ -105,6 +149,8 @@ BENCHMARK(SumConditions)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortRecorded)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortConditions)->Unit(benchmark::kMillisecond);
+BENCHMARK(SumAlternated)->Unit(benchmark::kMillisecond)->Iterations(41);
+BENCHMARK(SortAlternated)->Unit(benchmark::kMillisecond)->Iterations(81);
 BENCHMARK(HistoryMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();
