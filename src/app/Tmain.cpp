@@ -78,11 +78,8 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     auto* coverLayout = new QVBoxLayout(Area);
     coverLayout->setContentsMargins(0, 0, 0, 0);
     coverLayout->addWidget(CoverPanel);
-    HelpView = new HelpPanel(CoverPanel);
-    HelpView->hide();
     auto* helpLayout = new QVBoxLayout(CoverPanel);
     helpLayout->setContentsMargins(0, 0, 0, 0);
-    helpLayout->addWidget(HelpView);
     layout->addWidget(ToolbarPanel);
     layout->addWidget(Area, 1);
     setCentralWidget(client);
@@ -275,8 +272,18 @@ void Tmain::ConnectFileCommands() {
         Tinfo about(this, ApplicationTitle, QStringLiteral(TRELINDO_CONTACT_EMAIL));
         about.exec();
     });
-    connect(HelpView, &HelpPanel::CloseRequested, this, &Tmain::CloseHelp);
-    connect(HelpView, &HelpPanel::PrintRequested, this, &Tmain::PrintHelp);
+}
+
+// Made when first opened: its text view is a good part of the program's start-up.
+HelpPanel& Tmain::TheHelpPanel() {
+    if (!HelpView) {
+        HelpView = new HelpPanel(CoverPanel);
+        HelpView->hide();
+        CoverPanel->layout()->addWidget(HelpView);
+        connect(HelpView, &HelpPanel::CloseRequested, this, &Tmain::CloseHelp);
+        connect(HelpView, &HelpPanel::PrintRequested, this, &Tmain::PrintHelp);
+    }
+    return *HelpView;
 }
 
 // Every toolbar button says, on hover and in the status bar, the key of its menu item.
@@ -379,10 +386,17 @@ void Tmain::UpdateDocumentNames() {
     RebuildDocumentMenu();
 }
 
+void Tmain::ShowCover(bool show) {
+    CoverPanel->setVisible(show);
+    if (!show && BitmapBehindCover) {
+        Redraw(rmNormal);
+    }
+}
+
 void Tmain::UpdateDocumentUi() {
     const bool open = OpenDocuments.IsOpen();
     UpdateDocumentNames();
-    CoverPanel->setVisible(!open);
+    ShowCover(!open);
     ToolbarPanel->setVisible(open);
     Buttons->ToolBar1->setEnabled(open);
     if (Side.Tools) {
@@ -424,7 +438,7 @@ void Tmain::BlinkTick() {
 }
 
 bool Tmain::HelpShown() const {
-    return HelpView->isVisibleTo(CoverPanel);
+    return HelpView && HelpView->isVisibleTo(CoverPanel);
 }
 
 void Tmain::OpenHelp() {
@@ -434,7 +448,8 @@ void Tmain::OpenHelp() {
     Side.Tools->hide();
     Side.Run->hide();
     Side.Code->hide();
-    if (!HelpView->LoadDocument()) {
+    HelpPanel& help = TheHelpPanel();
+    if (!help.LoadDocument()) {
         MessageDialogs::ShowNotice(ApplicationTitle, QStringLiteral("!"));
     }
     BeforeHelp.Caption = windowTitle();
@@ -443,19 +458,21 @@ void Tmain::OpenHelp() {
     // A hidden and disabled menu bar also takes the menus' shortcuts away.
     menuBar()->hide();
     menuBar()->setEnabled(false);
-    HelpView->show();
+    help.show();
     ToolbarPanel->hide();
-    CoverPanel->show();
-    HelpView->setFocus();
+    ShowCover(true);
+    help.setFocus();
 }
 
 void Tmain::CloseHelp() {
-    HelpView->hide();
+    if (HelpView) {
+        HelpView->hide();
+    }
     setWindowTitle(BeforeHelp.Caption);
     Status->show();
     if (OpenDocuments.IsOpen()) {
         ToolbarPanel->show();
-        CoverPanel->hide();
+        ShowCover(false);
     }
     menuBar()->setEnabled(true);
     menuBar()->show();
@@ -506,7 +523,14 @@ void Tmain::Redraw(RedrawMode mode) {
     if (update == ScreenUpdate::None) {
         return;
     }
-    ShowOnBitmap(Bitmap, DrawingPicture, update, TheDocument.View, Replayer);
+    // Nothing of the bitmap shows behind the cover; it is drawn whole when the cover goes.
+    if (!CoverPanel->isHidden()) {
+        BitmapBehindCover = true;
+        return;
+    }
+    ShowOnBitmap(Bitmap, DrawingPicture, BitmapBehindCover ? ScreenUpdate::ClearBitmap : update,
+                 TheDocument.View, Replayer);
+    BitmapBehindCover = false;
     if (mode == rmRunStep && update == ScreenUpdate::ClearBitmap) {
         ShownRunStep = CurrentRunPosition();
     }

@@ -81,7 +81,7 @@ public:
     QWidget* Panel1() const { return ToolbarPanel; }
     QWidget* Panel2() const { return CoverPanel; }
     QStatusBar* StatusBar1() const { return Status; }
-    HelpPanel* Help() const { return HelpView; }
+    HelpPanel* Help() const { return HelpView; } // null until the help was first opened
     Ttools* Tools() const { return Side.Tools; }
     Tcode* Code() const { return Side.Code; }
     Trun* Run() const { return Side.Run; }
@@ -115,6 +115,9 @@ private:
     void RestackSideWindows();
     void PlaceCodeWindow();
     void PrintHelp();
+    HelpPanel& TheHelpPanel();
+    // The cover hides the drawing area while no document is open and while the help shows.
+    void ShowCover(bool show);
     SavedSettings CurrentSettings() const;
     // Every remembered setting takes this value; a side window without a place goes where it
     // goes by default, hidden.
@@ -152,7 +155,8 @@ private:
     WorkArea* Area;
     QWidget* CoverPanel;
     QStatusBar* Status;
-    HelpPanel* HelpView;
+    HelpPanel* HelpView = nullptr;
+    bool BitmapBehindCover = false; // redraws were left out while the cover hid the bitmap
     // Runs the flowchart; exists once the analysis window and the input dialog do.
     std::unique_ptr<RunBridge> Runs;
     EditorBridge* Editing = nullptr;

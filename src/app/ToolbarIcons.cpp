@@ -1,8 +1,11 @@
 #include "app/ToolbarIcons.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -170,7 +173,14 @@ void DrawPicture(QPainter& p, ToolbarIcon icon) {
 
 QIcon MakeToolbarIcon(ToolbarIcon icon) {
     QIcon result;
-    for (const qreal ratio : {1.0, 2.0}) {
+    // Drawn plain and for the sharpest screen there is; a drawing for a ratio no screen has
+    // would cost the start-up several times the plain one.
+    std::vector<qreal> ratios{1.0};
+    if (const qreal sharpest = std::ceil(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
+        sharpest > 1) {
+        ratios.push_back(sharpest);
+    }
+    for (const qreal ratio : ratios) {
         QPixmap pixmap(static_cast<int>(Size * ratio), static_cast<int>(Size * ratio));
         pixmap.setDevicePixelRatio(ratio);
         pixmap.fill(Qt::transparent);

@@ -179,8 +179,14 @@ private slots:
         QTest::keyClick(main.get(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(main->Documents().DocumentCount(), 1); // the menu's shortcuts rest meanwhile
 
+        // What changes behind the help is drawn when it closes.
+        main->resize(main->width() - 40, main->height() - 40);
+        main->Redraw(rmNormal);
         QTest::keyClick(main->Help()->Document(), Qt::Key_Return);
         QVERIFY(!main->HelpShown());
+        const QImage shown = main->ScreenBitmap().copy();
+        main->Redraw(rmNormal);
+        QCOMPARE(main->ScreenBitmap(), shown);
         QCOMPARE(main->windowTitle(), caption);
         QVERIFY(main->Run()->isVisible());
         QVERIFY(!main->Tools()->isVisible());
