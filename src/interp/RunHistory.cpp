@@ -10,7 +10,7 @@ void RunHistory::Clear() {
     TypedBytes = 0;
     CheckAt = 0;
     StepsForgotten = false;
-    Forgotten = 0;
+    OldestPosition = 0;
 }
 
 void RunHistory::KeepTyped(std::string typed) {
@@ -71,7 +71,7 @@ void RunHistory::KeepWithinBudget() {
         Steps.DropFront(low);
         Changes.DropFront(changes);
         Recorded -= changes;
-        Forgotten += static_cast<uint32_t>(changes);
+        OldestPosition += static_cast<uint32_t>(changes);
         FirstNumber += static_cast<int64_t>(low);
         StepsForgotten = true;
         const auto kept = Typed.lower_bound(FirstNumber);

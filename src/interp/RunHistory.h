@@ -76,9 +76,9 @@ private:
         Place Where;
         uint32_t ChangesEnd = 0; // the journal position after this step's changes
     };
-    uint32_t JournalEnd() const { return Forgotten + static_cast<uint32_t>(Changes.Size()); }
+    uint32_t JournalEnd() const { return OldestPosition + static_cast<uint32_t>(Changes.Size()); }
     // The journal entries of the oldest steps up to step index.
-    size_t ChangesThrough(size_t index) const { return Steps[index].ChangesEnd - Forgotten; }
+    size_t ChangesThrough(size_t index) const { return Steps[index].ChangesEnd - OldestPosition; }
     // Forgets the oldest steps when over the budget, and sets when to look again.
     void KeepWithinBudget();
 
@@ -92,7 +92,7 @@ private:
     RingBuffer<Kept> Steps;
     StoreJournal Changes;
     size_t Recorded = 0;                  // the changes of the steps kept, from the oldest
-    uint32_t Forgotten = 0;               // the journal position of the oldest change kept
+    uint32_t OldestPosition = 0;          // the journal position of the oldest change kept
     int64_t FirstNumber = 0;              // of the oldest step kept; the numbers follow one another
     std::map<int64_t, std::string> Typed; // by step number
 };
