@@ -1,29 +1,13 @@
-#include "app/Startup.h"
-#include "app/Tmain.h"
-#include "app/TrelindoApplication.h"
-#include "app/headless/HeadlessExport.h"
 #include "app/headless/HeadlessRun.h"
+#include "app/headless/WindowProgram.h"
 
-#include <QApplication>
-#include <QScreen>
 #include <iostream>
 
+// The command line runs here, without the window's libraries: loading them took longer than a
+// whole run of a student's flowchart. Everything else is the window program's.
 int main(int argc, char** argv) {
-    // Checked before any Qt object exists, so that runs need no display.
     if (IsHeadlessInvocation(argc, argv)) {
         return RunHeadless(argc, argv, std::cin, std::cout, std::cerr);
     }
-    if (IsExportInvocation(argc, argv)) {
-        return RunExport(argc, argv, std::cerr);
-    }
-    TrelindoApplication application(argc, argv);
-    ConfigureApplication(application);
-    const std::unique_ptr<Tmain> window = CreateWindows(QApplication::arguments().mid(1));
-    application.SetMainWindow(window.get());
-    // Without a window manager a maximize request does nothing; the geometry covers that case.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        window->setGeometry(screen->availableGeometry());
-    }
-    window->showMaximized();
-    return QApplication::exec();
+    return StartWindowProgram(argv, std::cerr);
 }
