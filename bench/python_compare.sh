@@ -2,7 +2,8 @@
 # CPU time of `trelindo --run` against /usr/bin/python3 running the same statements: the sum
 # s = s + i for i = 1 .. 1,000,000, bubble sort of 2,000 numbers and the product of two 30 x 30
 # matrices. Builds into $BUILD (default build/), writes the flowcharts and their Python twins,
-# checks that both print the same, then runs them A/B alternated and prints the medians.
+# checks that both print the same, then runs them A/B alternated on one processor and prints the
+# medians.
 #   bench/python_compare.sh [REPETITIONS] [ENGINE...]    (default: 7 compiled reference)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -82,7 +83,9 @@ print(f"c[30,30]={c[30][30]}")
 print(f"s={s}")
 PY
 
-/usr/bin/python3 - "$build/trelindo" "$work" "$repetitions" "${engines[@]}" <<'PY'
+# Both sides on one processor (PIN_CPU, default 0): on a shared machine two processors can differ
+# in speed for minutes, which would fall on one side only.
+taskset -c "${PIN_CPU:-0}" /usr/bin/python3 - "$build/trelindo" "$work" "$repetitions" "${engines[@]}" <<'PY'
 import os, resource, statistics, subprocess, sys
 
 trelindo, work, repetitions, engines = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4:]
@@ -106,7 +109,8 @@ for chart in charts:
         if cpu_seconds(command(chart, engine))[1] != expected:
             sys.exit(f"{chart}: trelindo --engine={engine} and python3 print different things")
 print("Both print the same for every flowchart.")
-print(f"CPU time, median (and best) of {repetitions} A/B runs (whole process):")
+print(f"CPU time of {repetitions} A/B runs (whole process): median (best) of each side, and the")
+print("median of the ratios of the runs taken in pairs, which the machine's slower moments spoil least:")
 for chart in charts:
     times = {engine: [] for engine in engines + ["python"]}
     for _ in range(repetitions):
@@ -116,10 +120,12 @@ for chart in charts:
     python = statistics.median(times["python"])
     python_best = min(times["python"])
     line = f"  {chart:<11} python3 {python * 1000:6.1f} ({python_best * 1000:6.1f}) ms"
-    for engine in engines:
+    for index, engine in enumerate(engines):
         median = statistics.median(times[engine])
         best = min(times[engine])
+        paired = statistics.median(
+            t / times["python"][k * len(engines) + index] for k, t in enumerate(times[engine]))
         line += (f" | {engine} {median * 1000:6.1f} ({best * 1000:6.1f}) ms"
-                 f" = {median / python:4.2f}x ({best / python_best:4.2f}x)")
+                 f" = {paired:4.2f}x")
     print(line)
 PY
