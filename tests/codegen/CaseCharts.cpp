@@ -3,6 +3,7 @@
 #include "ChartBuilder.h"
 
 #include <random>
+#include <string>
 #include <vector>
 
 Flowchart NestedDecisions() {
@@ -32,20 +33,31 @@ Flowchart NestedDecisions() {
     return b.Take();
 }
 
-Flowchart CountUpDoWhile() {
+namespace {
+
+// Start, a first block, then a body whose test comes after it and loops back along "Tak", the
+// output block on "Nie", Koniec.
+Flowchart TestAfterTheBody(int32_t firstKind, const std::string& first, const std::string& body,
+                           const std::string& test, const std::string& output) {
     ChartBuilder b;
     const int32_t start = b.Add(bkStart);
-    const int32_t input = b.Add(bkInputOutput, "read n");
-    const int32_t body = b.Add(bkProcess, "i=i+1\rs=s+i*i");
-    const int32_t test = b.Add(bkDecision, "i<n");
-    const int32_t output = b.Add(bkInputOutput, "write s\rwrite i");
+    const int32_t setUp = b.Add(firstKind, first);
+    const int32_t loop = b.Add(bkProcess, body);
+    const int32_t decision = b.Add(bkDecision, test);
+    const int32_t written = b.Add(bkInputOutput, output);
     const int32_t end = b.Add(bkEnd);
-    b.Next(start, input);
-    b.Next(input, body);
-    b.Next(body, test);
-    b.Branch(test, body, output);
-    b.Next(output, end);
+    b.Next(start, setUp);
+    b.Next(setUp, loop);
+    b.Next(loop, decision);
+    b.Branch(decision, loop, written);
+    b.Next(written, end);
     return b.Take();
+}
+
+} // namespace
+
+Flowchart CountUpDoWhile() {
+    return TestAfterTheBody(bkInputOutput, "read n", "i=i+1\rs=s+i*i", "i<n", "write s\rwrite i");
 }
 
 Flowchart ExitInTheMiddle() {
@@ -231,17 +243,6 @@ Flowchart ChosenLine(const std::string& prelude,
 }
 
 Flowchart LoopTestWithTwoReads() {
-    ChartBuilder b;
-    const int32_t start = b.Add(bkStart);
-    const int32_t setUp = b.Add(bkProcess, "dim t[3]\rset t=(1,2,3)");
-    const int32_t step = b.Add(bkProcess, "i=i+1");
-    const int32_t test = b.Add(bkDecision, "t[4-i]/t[i]<5");
-    const int32_t output = b.Add(bkInputOutput, "write i");
-    const int32_t end = b.Add(bkEnd);
-    b.Next(start, setUp);
-    b.Next(setUp, step);
-    b.Next(step, test);
-    b.Branch(test, step, output);
-    b.Next(output, end);
-    return b.Take();
+    return TestAfterTheBody(bkProcess, "dim t[3]\rset t=(1,2,3)", "i=i+1", "t[4-i]/t[i]<5",
+                            "write i");
 }
