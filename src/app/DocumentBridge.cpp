@@ -58,7 +58,9 @@ void DocumentBridge::UpdateDocumentNames() {
 
 void DocumentBridge::HideRunAndCodeWindows() {
     Windows.Run->hide();
-    Windows.Code->hide();
+    if (Tcode* code = Windows.Code.IfMade()) {
+        code->hide();
+    }
 }
 
 bool DocumentBridge::RunActive() {

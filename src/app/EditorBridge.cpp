@@ -64,9 +64,8 @@ std::array<EditorBridge::ToolControls, 8> EditorBridge::ToolChoices() const {
     }};
 }
 
-void EditorBridge::AttachMagnifier(Tlupa& lupa, const MagnifierBridge::Parts& parts) {
+void EditorBridge::AttachMagnifier(const MagnifierBridge::Parts& parts) {
     Magnifier.emplace(parts);
-    Lupa = &lupa;
 }
 
 void EditorBridge::ConnectTools() {
@@ -193,18 +192,19 @@ void EditorBridge::RunNoticeBlink() {
 }
 
 bool EditorBridge::MagnifierVisible() const {
-    return Lupa && Lupa->isVisible();
+    const Tlupa* lupa = Ui.Windows.Lupa.IfMade();
+    return lupa && lupa->isVisible();
 }
 
 void EditorBridge::ShowMagnifier(int32_t x, int32_t y) {
-    if (Lupa) {
-        Lupa->Open(*Magnifier, Ui.Area.mapToGlobal(QPoint(x, y)));
+    if (Magnifier) {
+        Ui.Windows.Lupa.Get().Open(*Magnifier, Ui.Area.mapToGlobal(QPoint(x, y)));
     }
 }
 
 void EditorBridge::HideMagnifier() {
-    if (Lupa) {
-        Lupa->hide();
+    if (Tlupa* lupa = Ui.Windows.Lupa.IfMade()) {
+        lupa->hide();
     }
 }
 

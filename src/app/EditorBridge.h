@@ -33,7 +33,7 @@ public:
         MainMenu& Menu;
         MainToolbar& Toolbar;
         WorkArea& Area;
-        const AttachedWindows& Windows;
+        AttachedWindows& Windows;
         RendererState& Rendering;
         DocumentCommands& Commands;
         const DocumentList& Documents;
@@ -42,8 +42,8 @@ public:
     };
     explicit EditorBridge(const Parts& parts);
 
-    // The right button's magnifier, once it exists.
-    void AttachMagnifier(Tlupa& lupa, const MagnifierBridge::Parts& parts);
+    // The right button's magnifier, once the parts it shows exist.
+    void AttachMagnifier(const MagnifierBridge::Parts& parts);
 
     MouseTools& Tools() { return Mouse; }
     // The editor's view of the document, for the commands that act on the selection.
@@ -95,6 +95,5 @@ private:
     MouseTools Mouse;
     std::optional<MagnifierBridge> Magnifier;
     QMenu* RxPopupMenu1;
-    Tlupa* Lupa = nullptr;
     int32_t PropertiesBlock = 0; // the block the properties window shows, 0 for none
 };

@@ -31,7 +31,6 @@ InsightBridge::InsightBridge(const Parts& parts) : QObject(&parts.Window.Widget(
         DocumentBreakpoints::Trim(Current(), Ui.Document.Chart().Count());
     });
     runner.SetInsightListener(this);
-    Ui.Trace.SetSource(&runner);
     DocumentsChanged();
 }
 
@@ -125,7 +124,9 @@ void InsightBridge::ShowBlockMenu(int32_t block, const QPoint& globalPosition) {
 }
 
 void InsightBridge::RunInsightChanged() {
-    Ui.Trace.Reset();
+    if (TraceWindow* trace = Ui.Trace.IfMade()) {
+        trace->Reset();
+    }
     if (!Ui.Runner.RunActive()) {
         Ui.Window.Redraw(rmNormal);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/OnDemand.h"
 #include "core/DocumentBreakpoints.h"
 #include "interp/RunController.h"
 #include "render/Renderer.h"
@@ -27,7 +28,7 @@ public:
         RunController& Runner;
         MainMenu& Menu;
         Ttools& Tools;
-        TraceWindow& Trace;
+        OnDemand<TraceWindow>& Trace;
         WindowActions& Window;
     };
     explicit InsightBridge(const Parts& parts);

@@ -146,7 +146,7 @@ IoStatus RunBridge::AskOrShowValue(std::string_view name, std::string_view text,
                                    ValueEntry* entry) {
     // The dialog stands beside the block and line it belongs to.
     ShowHeldFrameNow();
-    return Ui.Windows.InputEdit->AskOrShowValue(name, text, mode, entry);
+    return Ui.Windows.InputEdit.Get().AskOrShowValue(name, text, mode, entry);
 }
 
 void RunBridge::ApplyRunCommands(const RunCommands& commands) {

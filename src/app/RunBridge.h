@@ -27,7 +27,7 @@ public:
     struct Parts {
         const Flowchart& Chart;
         UserOptions& Options;
-        const AttachedWindows& Windows;
+        AttachedWindows& Windows;
         MainMenu& Menu;
         MainToolbar& Toolbar;
         QWidget& ToolbarPanel;

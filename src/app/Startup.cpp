@@ -3,9 +3,6 @@
 #include "TrelindoVersion.h"
 #include "app/Tmain.h"
 #include "render/qt/FontSubstitutes.h"
-#include "windows/Tcode.h"
-#include "windows/TinputEdit.h"
-#include "windows/Tlupa.h"
 #include "windows/Trun.h"
 #include "windows/Ttools.h"
 #include "windows/WindowFont.h"
@@ -38,13 +35,10 @@ void ConfigureApplication(QApplication& application) {
 std::unique_ptr<Tmain> CreateWindows(const QStringList& parameters) {
     auto main = std::make_unique<Tmain>(parameters);
     auto* tools = new Ttools(main.get());
-    auto* code = new Tcode(main.get());
     auto* run = new Trun(main.get());
-    main->AttachSideWindows(tools, code, run);
+    main->AttachSideWindows(tools, run);
     main->OpenCommandLineFile();
-    auto* lupa = new Tlupa(main.get());
-    auto* inputEdit = new TinputEdit(main.get());
-    main->AttachRunDialogs(lupa, inputEdit);
+    main->AttachRunDialogs();
     main->UpdateDocumentUi();
     main->RestoreSettings();
     return main;

@@ -109,45 +109,35 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
 
 Tmain::~Tmain() = default;
 
-void Tmain::AttachSideWindows(Ttools* tools, Tcode* code, Trun* run) {
+void Tmain::AttachSideWindows(Ttools* tools, Trun* run) {
     Side.Tools = tools;
-    Side.Code = code;
     Side.Run = run;
-    BindWindowToggle(tools, Buttons->SpeedButton2, Menus->Narzdzia1);
-    BindWindowToggle(run, Buttons->SpeedButton1, Menus->Analizujprogram1);
-    BindWindowToggle(code, Buttons->SpeedButton3, Menus->Kodrdowy1);
-    PlaceCodeWindow();
-    code->SetSource([this](CodeLanguage language) {
-        CodeOptions options;
-        options.DynamicArrays = Chosen.Current().DynamicArrays;
-        options.InitialValue = Chosen.Current().InitialValue;
-        options.Title = OpenDocuments.IsOpen()
-                            ? std::filesystem::path(OpenDocuments.CurrentName()).filename().string()
-                            : std::string();
-        return GenerateCode(TheDocument.Chart(), language, options);
-    });
+    const QList<QAction*> toolsToggles{Buttons->SpeedButton2, Menus->Narzdzia1};
+    FollowVisibility(*tools, toolsToggles);
+    BindWindowToggle([tools]() -> SideWindow& { return *tools; }, toolsToggles);
+    const QList<QAction*> runToggles{Buttons->SpeedButton1, Menus->Analizujprogram1};
+    FollowVisibility(*run, runToggles);
+    BindWindowToggle([run]() -> SideWindow& { return *run; }, runToggles);
+    Side.Code.SetMaker([this] { return MakeCodeWindow(); });
+    BindWindowToggle([this]() -> SideWindow& { return Side.Code.Get(); },
+                     {Buttons->SpeedButton3, Menus->Kodrdowy1});
     Editing = new EditorBridge({TheDocument, *Menus, *Buttons, *Area, Side, Rendering, FileCommands,
                                 OpenDocuments, Chosen, *this});
     new EditCommands({*Editing, TheDocument, *Menus, *Buttons, *Area, *this});
 }
 
-void Tmain::AttachRunDialogs(Tlupa* lupa, TinputEdit* inputEdit) {
-    Side.Lupa = lupa;
-    Side.InputEdit = inputEdit;
-    Editing->AttachMagnifier(*lupa, {DrawingPicture, TheDocument.View, *ToolbarPanel, *Status,
-                                     *centralWidget(), *Buttons->ToolBar1, *this});
+void Tmain::AttachRunDialogs() {
+    Side.Lupa.SetMaker([this] { return new Tlupa(this); });
+    Side.InputEdit.SetMaker([this] { return new TinputEdit(this); });
+    Editing->AttachMagnifier({DrawingPicture, TheDocument.View, *ToolbarPanel, *Status,
+                              *centralWidget(), *Buttons->ToolBar1, *this});
     Runs = std::make_unique<RunBridge>(RunBridge::Parts{TheDocument.Chart(), Chosen, Side, *Menus,
                                                         *Buttons, *ToolbarPanel, Editing->Tools(),
                                                         Backup, *this});
-    Trace = new TraceWindow(this);
-    Trace->SetPlacement([this](QSize frame) {
-        const QRect run = Side.Run->frameGeometry();
-        return QPoint(run.left() - 3 - frame.width(), run.bottom() - frame.height());
-    });
-    connect(Trace, &SideWindow::VisibilityChanged, Menus->Przebieg1, &QAction::setChecked);
-    connect(Menus->Przebieg1, &QAction::triggered, Trace, &QWidget::setVisible);
+    Trace.SetMaker([this] { return MakeTraceWindow(); });
+    BindWindowToggle([this]() -> SideWindow& { return Trace.Get(); }, {Menus->Przebieg1});
     Insight = new InsightBridge(
-        {TheDocument, OpenDocuments, Runs->Controller(), *Menus, *Side.Tools, *Trace, *this});
+        {TheDocument, OpenDocuments, Runs->Controller(), *Menus, *Side.Tools, Trace, *this});
     connect(Area, &WorkArea::BlockMenuRequested, this,
             [this](int32_t x, int32_t y, const QPoint& global, bool onSelection) {
                 const int32_t block = onSelection ? TheDocument.Editor.SelectedBlock
@@ -186,8 +176,9 @@ SavedSettings Tmain::CurrentSettings() const {
     settings.ZoomPercent = zoom.endsWith(QLatin1Char('%')) ? zoom.chopped(1).toInt() : 100;
     settings.Tools = PlaceOf(Side.Tools);
     settings.Run = PlaceOf(Side.Run);
-    settings.Code = PlaceOf(Side.Code);
-    settings.CodeChoice = Side.Code->Language();
+    const Tcode* code = Side.Code.IfMade();
+    settings.Code = code ? PlaceOf(code) : SavedCode.Place;
+    settings.CodeChoice = code ? code->Language() : SavedCode.Language;
     return settings;
 }
 
@@ -214,8 +205,13 @@ void Tmain::ApplySettings(const SavedSettings& settings) {
     SavedToolsPlace = settings.Tools ? std::optional(settings.Tools->TopLeft) : std::nullopt;
     Place(Side.Tools, settings.Tools, false); // shown with a document, as ever
     Place(Side.Run, settings.Run, true);
-    Place(Side.Code, settings.Code, true);
-    Side.Code->SetLanguage(settings.CodeChoice);
+    SavedCode = {settings.Code, settings.CodeChoice};
+    if (Tcode* code = Side.Code.IfMade()) {
+        Place(code, settings.Code, true);
+        code->SetLanguage(settings.CodeChoice);
+    } else if (settings.Code && settings.Code->Visible) {
+        Side.Code.Get().show(); // made where it was
+    }
 }
 
 void Tmain::RestoreSettings() {
@@ -235,14 +231,19 @@ void Tmain::OpenCommandLineFile() {
 
 // The toggle button and the menu check always show whether the window is visible, however it
 // was shown or hidden (its close box included).
-void Tmain::BindWindowToggle(SideWindow* window, QAction* button, QAction* menuItem) {
-    connect(window, &SideWindow::VisibilityChanged, this, [button, menuItem](bool visible) {
-        button->setChecked(visible);
-        menuItem->setChecked(visible);
+void Tmain::BindWindowToggle(const std::function<SideWindow&()>& window,
+                             const QList<QAction*>& toggles) {
+    for (QAction* toggle : toggles) {
+        connect(toggle, &QAction::triggered, this, [window](bool on) { window().setVisible(on); });
+    }
+}
+
+void Tmain::FollowVisibility(SideWindow& window, const QList<QAction*>& toggles) {
+    connect(&window, &SideWindow::VisibilityChanged, this, [toggles](bool visible) {
+        for (QAction* toggle : toggles) {
+            toggle->setChecked(visible);
+        }
     });
-    connect(button, &QAction::triggered, window, [window](bool down) { window->setVisible(down); });
-    connect(menuItem, &QAction::triggered, window,
-            [window](bool checked) { window->setVisible(checked); });
 }
 
 void Tmain::ConnectFileCommands() {
@@ -444,10 +445,13 @@ bool Tmain::HelpShown() const {
 void Tmain::OpenHelp() {
     BeforeHelp.Tools = Side.Tools->isVisible();
     BeforeHelp.Run = Side.Run->isVisible();
-    BeforeHelp.Code = Side.Code->isVisible();
+    Tcode* code = Side.Code.IfMade();
+    BeforeHelp.Code = code && code->isVisible();
     Side.Tools->hide();
     Side.Run->hide();
-    Side.Code->hide();
+    if (code) {
+        code->hide();
+    }
     HelpPanel& help = TheHelpPanel();
     if (!help.LoadDocument()) {
         MessageDialogs::ShowNotice(ApplicationTitle, QStringLiteral("!"));
@@ -478,7 +482,9 @@ void Tmain::CloseHelp() {
     menuBar()->show();
     Side.Tools->setVisible(BeforeHelp.Tools);
     Side.Run->setVisible(BeforeHelp.Run);
-    Side.Code->setVisible(BeforeHelp.Code);
+    if (Tcode* code = Side.Code.IfMade()) {
+        code->setVisible(BeforeHelp.Code);
+    }
 }
 
 void Tmain::PrintHelp() {
@@ -515,8 +521,8 @@ QString Tmain::StatusText() const {
 
 void Tmain::Redraw(RedrawMode mode) {
     // Every change of the flowchart is redrawn, so the code window learns of it here.
-    if (Side.Code) {
-        Side.Code->FlowchartChanged();
+    if (Tcode* code = Side.Code.IfMade()) {
+        code->FlowchartChanged();
     }
     const ScreenUpdate update = Record(mode, Chosen.Current());
     ShownRunStep.reset();
@@ -646,7 +652,7 @@ void Tmain::showEvent(QShowEvent* event) {
 void Tmain::RestackSideWindows() {
     bool shownAgain = false;
     for (QWidget* side : {static_cast<QWidget*>(Side.Tools), static_cast<QWidget*>(Side.Run),
-                          static_cast<QWidget*>(Side.Code)}) {
+                          static_cast<QWidget*>(Side.Code.IfMade())}) {
         if (side && side->isVisible()) {
             side->hide();
             side->show();
@@ -675,10 +681,36 @@ void Tmain::PlaceToolsWindow() {
     });
 }
 
-// Beside the analysis window, whose top it shares, towards the middle of the screen.
-void Tmain::PlaceCodeWindow() {
-    Side.Code->SetPlacement([this](QSize frame) {
+Tcode* Tmain::MakeCodeWindow() {
+    auto* code = new Tcode(this);
+    FollowVisibility(*code, {Buttons->SpeedButton3, Menus->Kodrdowy1});
+    // Beside the analysis window, whose top it shares, towards the middle of the screen.
+    code->SetPlacement([this](QSize frame) {
         const QRect run = Side.Run->frameGeometry();
         return QPoint(run.left() - 3 - frame.width(), run.top());
     });
+    code->SetSource([this](CodeLanguage language) {
+        CodeOptions options;
+        options.DynamicArrays = Chosen.Current().DynamicArrays;
+        options.InitialValue = Chosen.Current().InitialValue;
+        options.Title = OpenDocuments.IsOpen()
+                            ? std::filesystem::path(OpenDocuments.CurrentName()).filename().string()
+                            : std::string();
+        return GenerateCode(TheDocument.Chart(), language, options);
+    });
+    Place(code, SavedCode.Place, false);
+    code->SetLanguage(SavedCode.Language);
+    return code;
+}
+
+TraceWindow* Tmain::MakeTraceWindow() {
+    auto* trace = new TraceWindow(this);
+    // Beside the analysis window, whose bottom it shares.
+    trace->SetPlacement([this](QSize frame) {
+        const QRect run = Side.Run->frameGeometry();
+        return QPoint(run.left() - 3 - frame.width(), run.bottom() - frame.height());
+    });
+    FollowVisibility(*trace, {Menus->Przebieg1});
+    trace->SetSource(&Runs->Controller());
+    return trace;
 }

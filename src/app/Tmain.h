@@ -17,7 +17,9 @@
 #include "render/qt/QtTextMetrics.h"
 
 #include <QImage>
+#include <QList>
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,8 +42,9 @@ public:
     explicit Tmain(const QStringList& parameters);
     ~Tmain() override;
 
-    void AttachSideWindows(Ttools* tools, Tcode* code, Trun* run);
-    void AttachRunDialogs(Tlupa* lupa, TinputEdit* inputEdit);
+    // The code, magnifier, input and trace windows are made when first needed.
+    void AttachSideWindows(Ttools* tools, Trun* run);
+    void AttachRunDialogs();
     // Opens the file named on the command line, if it exists.
     void OpenCommandLineFile();
     // The settings of the last session, as start-up ends.
@@ -83,13 +86,14 @@ public:
     QStatusBar* StatusBar1() const { return Status; }
     HelpPanel* Help() const { return HelpView; } // null until the help was first opened
     Ttools* Tools() const { return Side.Tools; }
-    Tcode* Code() const { return Side.Code; }
     Trun* Run() const { return Side.Run; }
-    Tlupa* Lupa() const { return Side.Lupa; }
-    TinputEdit* InputEdit() const { return Side.InputEdit; }
+    // These make their window if it was not needed yet.
+    Tcode* Code() { return &Side.Code.Get(); }
+    Tlupa* Lupa() { return &Side.Lupa.Get(); }
+    TinputEdit* InputEdit() { return &Side.InputEdit.Get(); }
+    TraceWindow* RunTrace() { return &Trace.Get(); }
     RunBridge* Running() const { return Runs.get(); }
     InsightBridge* RunInsight() const { return Insight; }
-    TraceWindow* RunTrace() const { return Trace; }
     const QImage& ScreenBitmap() const { return Bitmap; }
     const QString& CommandLineFile() const { return CommandLineName; }
     const RecentFilesMenu& RecentMenu() const { return *Recent; }
@@ -109,11 +113,16 @@ private:
     void ShowButtonShortcuts();
     void RebuildDocumentMenu();
     void BlinkTick();
-    void BindWindowToggle(SideWindow* window, QAction* button, QAction* menuItem);
+    // The toggles show and hide the window, made if need be.
+    void BindWindowToggle(const std::function<SideWindow&()>& window,
+                          const QList<QAction*>& toggles);
+    // The toggles are checked while the window shows.
+    void FollowVisibility(SideWindow& window, const QList<QAction*>& toggles);
     void ResizeScreenBitmap();
     void PlaceToolsWindow();
     void RestackSideWindows();
-    void PlaceCodeWindow();
+    Tcode* MakeCodeWindow();
+    TraceWindow* MakeTraceWindow();
     void PrintHelp();
     HelpPanel& TheHelpPanel();
     // The cover hides the drawing area while no document is open and while the help shows.
@@ -141,6 +150,11 @@ private:
     PersistedSettings Store;
     RecentFilesMenu* Recent = nullptr;
     std::optional<QPoint> SavedToolsPlace;
+    // Where the code window goes and what it shows, until it is made.
+    struct {
+        std::optional<WindowPlace> Place;
+        CodeLanguage Language = SavedSettings{}.CodeChoice;
+    } SavedCode;
     QString CommandLineName; // the file named on the command line, if it exists
     QString Backup;
     QImage Bitmap;
@@ -161,7 +175,7 @@ private:
     std::unique_ptr<RunBridge> Runs;
     EditorBridge* Editing = nullptr;
     InsightBridge* Insight = nullptr; // owned by the window
-    TraceWindow* Trace = nullptr;
+    OnDemand<TraceWindow> Trace;
 
     struct {
         QString Caption;

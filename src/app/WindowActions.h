@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/OnDemand.h"
 #include "core/Flowchart.h"
 #include "core/Options.h"
 #include "core/RedrawMode.h"
@@ -42,11 +43,11 @@ public:
     virtual void UpdateDocumentNames() = 0;
 };
 
-// The windows beside the main one, once start-up has made them.
+// The windows beside the main one: those start-up makes, and those made when first needed.
 struct AttachedWindows {
     Ttools* Tools = nullptr;
-    Tcode* Code = nullptr;
     Trun* Run = nullptr;
-    Tlupa* Lupa = nullptr;
-    TinputEdit* InputEdit = nullptr;
+    OnDemand<Tcode> Code;
+    OnDemand<Tlupa> Lupa;
+    OnDemand<TinputEdit> InputEdit;
 };

@@ -2,6 +2,7 @@
 #include "app/RecentFilesMenu.h"
 #include "app/Startup.h"
 #include "app/Tmain.h"
+#include "windows/Tcode.h"
 #include "windows/Trun.h"
 
 #include <QApplication>
@@ -89,6 +90,28 @@ private slots:
         QVERIFY2(!items[1]->isEnabled(), "the file is gone");
         items.last()->trigger(); // "Wyczyść listę"
         QVERIFY(main->RecentMenu().Files().Paths().empty());
+    }
+
+    // The code window is made when first opened; a session that never opened it keeps what the
+    // last one remembered, and the window made later starts from it.
+    void UnopenedCodeWindowKeepsItsPlaceAndLanguage() {
+        SavedSettings remembered;
+        remembered.Code = WindowPlace{QPoint(40, 50), false};
+        remembered.CodeChoice = CodeLanguage::Pascal;
+        PersistedSettings().Save(remembered);
+        QVERIFY(CreateWindows({})->close());
+        const SavedSettings kept = PersistedSettings().Load();
+        QVERIFY(kept.Code == remembered.Code);
+        QCOMPARE(kept.CodeChoice, CodeLanguage::Pascal);
+
+        const auto main = CreateWindows({});
+        main->Menu().Okna->SetEnabled(true);
+        main->Menu().Kodrdowy1->trigger();
+        QVERIFY(main->Code()->isVisible());
+        QCOMPARE(main->Code()->Language(), CodeLanguage::Pascal);
+        QCOMPARE(main->Code()->frameGeometry().topLeft(), QPoint(40, 50));
+        QVERIFY(main->close());
+        QVERIFY(PersistedSettings().Load().Code == (WindowPlace{QPoint(40, 50), true}));
     }
 
     void DefaultsComeBackAtTheUsersWish() {
