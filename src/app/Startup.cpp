@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "TrelindoVersion.h"
+#include "app/DeferredIconsStyle.h"
 #include "app/Tmain.h"
 #include "render/qt/FontSubstitutes.h"
 #include "windows/Trun.h"
@@ -21,6 +22,9 @@ void ConfigureApplication(QApplication& application) {
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("trelindo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/trelindo.svg")));
+    if (!qobject_cast<DeferredIconsStyle*>(QApplication::style())) {
+        QApplication::setStyle(new DeferredIconsStyle(QApplication::style()));
+    }
     SubstituteMissingFonts();
     QApplication::setFont(WindowFont());
 

@@ -6,7 +6,7 @@
 class QApplication;
 class Tmain;
 
-// Title, fonts and Polish translations of the standard dialogs.
+// Title, style, fonts and Polish translations of the standard dialogs.
 void ConfigureApplication(QApplication& application);
 
 // Creates the windows in their fixed order, opens the command-line file and brings the menus in

@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/DeferredIconsStyle.h"
 #include "app/Tmain.h"
 #include "app/TrelindoApplication.h"
 #include "windows/HelpPanel.h"
@@ -24,6 +25,20 @@ class StartupTest : public QObject {
 private slots:
     void initTestCase() {
         ConfigureApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    }
+
+    // The extension buttons' icon, fetched when first drawn, is the style's own.
+    void ExtensionButtonIconIsTheStylesOwn() {
+        const auto* style = qobject_cast<DeferredIconsStyle*>(QApplication::style());
+        QVERIFY(style);
+        for (const QStyle::StandardPixmap which : {QStyle::SP_ToolBarHorizontalExtensionButton,
+                                                   QStyle::SP_ToolBarVerticalExtensionButton}) {
+            const QIcon icon = style->standardIcon(which, nullptr, nullptr);
+            const QIcon own = style->baseStyle()->standardIcon(which);
+            QVERIFY(!own.isNull());
+            QCOMPARE(icon.availableSizes(), own.availableSizes());
+            QCOMPARE(icon.pixmap(QSize(16, 16)).toImage(), own.pixmap(QSize(16, 16)).toImage());
+        }
     }
 
     void WithoutParametersNoDocumentIsOpen() {
