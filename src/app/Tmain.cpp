@@ -229,8 +229,6 @@ void Tmain::OpenCommandLineFile() {
     }
 }
 
-// The toggle button and the menu check always show whether the window is visible, however it
-// was shown or hidden (its close box included).
 void Tmain::BindWindowToggle(const std::function<SideWindow&()>& window,
                              const QList<QAction*>& toggles) {
     for (QAction* toggle : toggles) {
@@ -238,6 +236,8 @@ void Tmain::BindWindowToggle(const std::function<SideWindow&()>& window,
     }
 }
 
+// The toggle button and the menu check always show whether the window is visible, however it
+// was shown or hidden (its close box included).
 void Tmain::FollowVisibility(SideWindow& window, const QList<QAction*>& toggles) {
     connect(&window, &SideWindow::VisibilityChanged, this, [toggles](bool visible) {
         for (QAction* toggle : toggles) {
