@@ -6,6 +6,7 @@
 #include "core/UserOptions.h"
 #include "editor/MouseTools.h"
 #include "interp/Integer.h"
+#include "windows/DisplayFrame.h"
 #include "windows/MessageDialogs.h"
 #include "windows/TinputEdit.h"
 #include "windows/Trun.h"
@@ -18,7 +19,6 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QInputDialog>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -109,9 +109,7 @@ void RunBridge::UpdatePacing(bool freeRun) {
     }
     Pacing = pacing;
     if (pacing) {
-        const QScreen* screen = Ui.Window.Widget().screen();
-        const double rate = screen && screen->refreshRate() > 0 ? screen->refreshRate() : 60.0;
-        FramePeriodNs = static_cast<qint64>(1e9 / rate);
+        FramePeriodNs = FramePeriod(Ui.Window.Widget()).count();
         SinceFrame.invalidate();
     } else if (FrameHeld) {
         FrameHeld = false;

@@ -4,13 +4,13 @@
 #include "interp/UserValueEdits.h"
 #include "interp/VariableStore.h"
 #include "windows/ArrayView.h"
+#include "windows/DisplayFrame.h"
 #include "windows/LiveEditGrid.h"
 #include "windows/RunPictures.h"
 #include "windows/WindowPlacement.h"
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QScreen>
 #include <QSpinBox>
 #include <QStatusTipEvent>
 #include <QToolButton>
@@ -277,9 +277,9 @@ void Trun::PostPendingValues() {
 
 void Trun::PaceUpdates(bool freeRun) {
     if (freeRun) {
-        const QScreen* shownOn = screen();
-        const double rate = shownOn && shownOn->refreshRate() > 0 ? shownOn->refreshRate() : 60.0;
-        RowsPace.SetPeriod(std::max(1, static_cast<int>(1000 / rate)));
+        const auto frame =
+            std::chrono::duration_cast<std::chrono::milliseconds>(FramePeriod(*this));
+        RowsPace.SetPeriod(std::max(1, static_cast<int>(frame.count())));
     }
     RowsPace.SetPacing(freeRun);
     FitPace.SetPacing(freeRun);
