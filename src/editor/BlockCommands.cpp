@@ -41,7 +41,9 @@ void DeleteSelectedBlock(EditorContext& context) {
         context.Host.ShowBlockProperties(bkNone, "", false);
         const UndoableStep step(context, "usunięcie bloku");
         document.Delete(d);
-        state.SelectedBlock = document.Chart().Count();
+        // Selecting another block would let a second Delete take a block nobody chose.
+        state.SelectedBlock = 0;
+        context.Host.SetDeleteEnabled(false);
     } else {
         return;
     }

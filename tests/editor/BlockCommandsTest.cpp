@@ -3,6 +3,7 @@
 #include "FakeEditorHost.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,13 +41,13 @@ TEST(DeleteTest, RemovesTheSelectedBlockAndRenumbersLinks) {
          2,
          false,
          {{bkStart, 0, 0}, {bkDecision, 3, 1}, {bkEnd, 0, 0}},
-         3},
+         0},
         {"target of NextAlt",
          chain,
          1,
          false,
          {{bkProcess, 2, 0}, {bkDecision, 3, 0}, {bkEnd, 0, 0}},
-         3},
+         0},
         {"nothing selected", chain, 0, false, chain, 0},
         {"during a run", chain, 2, true, chain, 2},
     };
@@ -66,27 +67,19 @@ TEST(DeleteTest, RemovesTheSelectedBlockAndRenumbersLinks) {
     }
 }
 
-TEST(DeleteTest, RepeatedDeleteRemovesFromTheLastBlockBackwards) {
+TEST(DeleteTest, ASecondDeleteRemovesNothingMore) {
     EditorBench bench;
     for (int32_t kind : {bkStart, bkProcess, bkDecision, bkEnd}) {
         bench.Add(kind, 0, 0, 0, 0);
     }
     bench.State.SelectedBlock = 2;
-    std::vector<std::vector<Summary>> steps;
-    for (int i = 0; i < 4; ++i) {
-        DeleteSelectedBlock(bench.Context);
-        steps.push_back(Summarise(bench.Chart()));
-    }
-    const std::vector<std::vector<Summary>> expected{
-        {{bkStart, 0, 0}, {bkDecision, 0, 0}, {bkEnd, 0, 0}},
-        {{bkStart, 0, 0}, {bkDecision, 0, 0}},
-        {{bkStart, 0, 0}},
-        {},
-    };
-    EXPECT_EQ(steps, expected);
-    EXPECT_EQ(bench.State.SelectedBlock, 0);
     DeleteSelectedBlock(bench.Context);
-    EXPECT_EQ(bench.Chart().Count(), 0);
+    const std::vector<Summary> afterFirst{{bkStart, 0, 0}, {bkDecision, 0, 0}, {bkEnd, 0, 0}};
+    EXPECT_EQ(Summarise(bench.Chart()), afterFirst);
+    EXPECT_EQ(bench.State.SelectedBlock, 0);
+    EXPECT_EQ(bench.Host.DeleteEnabled, std::optional<bool>(false));
+    DeleteSelectedBlock(bench.Context);
+    EXPECT_EQ(Summarise(bench.Chart()), afterFirst);
 }
 
 TEST(CentringTest, MarkedBlocksMeetOnTheGroupsMiddleLine) {
