@@ -136,8 +136,6 @@ void OutputCommands::Eksportujdopliku1Click() {
 }
 
 const Picture& OutputCommands::RecordExport(bool showNodes) {
-    // Printing and export have always counted as a change of the document.
-    Document.Blocks.MarkModified();
     Options options = Chosen.Current();
     options.ShowNodes = showNodes;
     return Window.RecordExport(options);

@@ -99,6 +99,7 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     DocumentPort.OnFileUsed([this](const std::string& name) { Recent->Used(name); });
     ConnectFileCommands();
     ConnectOptions();
+    TheDocument.Blocks.OnHistoryChanged([this] { ShowCaption(); });
     ShowButtonShortcuts();
     new ViewCommands(*Buttons, TheDocument.View, *Area, *ToolbarPanel, *this);
     new OutputCommands(*Menus, TheDocument, OpenDocuments, Chosen, *this); // owned by the window
@@ -381,10 +382,22 @@ void Tmain::UpdateDocumentNames() {
     if (Insight) {
         Insight->DocumentsChanged();
     }
-    setWindowTitle(OpenDocuments.IsOpen() ? ApplicationTitle + QStringLiteral(" - ") +
-                                                QString::fromStdString(OpenDocuments.CurrentName())
-                                          : ApplicationTitle);
+    ShowCaption();
     RebuildDocumentMenu();
+}
+
+// The name carries a star while there is something to save.
+void Tmain::ShowCaption() {
+    if (HelpShown()) {
+        return; // the help's own caption stays; closing the help asks again
+    }
+    if (!OpenDocuments.IsOpen()) {
+        setWindowTitle(ApplicationTitle);
+        return;
+    }
+    const QString star = TheDocument.Blocks.Modified() ? QStringLiteral("*") : QString();
+    setWindowTitle(ApplicationTitle + QStringLiteral(" - ") +
+                   QString::fromStdString(OpenDocuments.CurrentName()) + star);
 }
 
 void Tmain::ShowCover(bool show) {
@@ -456,7 +469,6 @@ void Tmain::OpenHelp() {
     if (!help.LoadDocument()) {
         MessageDialogs::ShowNotice(ApplicationTitle, QStringLiteral("!"));
     }
-    BeforeHelp.Caption = windowTitle();
     setWindowTitle(QStringLiteral("Pomoc dla programu ") + ApplicationTitle);
     Status->hide();
     // A hidden and disabled menu bar also takes the menus' shortcuts away.
@@ -472,7 +484,7 @@ void Tmain::CloseHelp() {
     if (HelpView) {
         HelpView->hide();
     }
-    setWindowTitle(BeforeHelp.Caption);
+    ShowCaption();
     Status->show();
     if (OpenDocuments.IsOpen()) {
         ToolbarPanel->show();

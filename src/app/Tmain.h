@@ -127,6 +127,7 @@ private:
     HelpPanel& TheHelpPanel();
     // The cover hides the drawing area while no document is open and while the help shows.
     void ShowCover(bool show);
+    void ShowCaption();
     SavedSettings CurrentSettings() const;
     // Every remembered setting takes this value; a side window without a place goes where it
     // goes by default, hidden.
@@ -178,7 +179,6 @@ private:
     OnDemand<TraceWindow> Trace;
 
     struct {
-        QString Caption;
         bool Tools = false, Run = false, Code = false;
     } BeforeHelp;
     QLabel* StatusLabel;

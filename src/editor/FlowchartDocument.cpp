@@ -35,11 +35,14 @@ FlowchartDocument::ImplicitStep::~ImplicitStep() {
 }
 
 void FlowchartDocument::SetModified(bool modified) {
-    ChangedOutsideHistory = false;
+    const bool before = Modified();
     if (modified) {
         History.ForgetSaved();
     } else {
         History.MarkSaved();
+    }
+    if (Modified() != before) {
+        TellHistoryChanged(); // the caption's mark follows
     }
 }
 
@@ -59,7 +62,6 @@ void FlowchartDocument::Load(Flowchart chart) {
         Blocks[i].Marked = 0;
     }
     History.Clear();
-    ChangedOutsideHistory = false;
     TellHistoryChanged();
 }
 
@@ -76,7 +78,6 @@ void FlowchartDocument::ReplaceAll(Flowchart chart) {
 void FlowchartDocument::Clear() {
     Blocks.Clear();
     History.Clear();
-    ChangedOutsideHistory = false;
     TellHistoryChanged();
 }
 
@@ -310,9 +311,6 @@ std::optional<SelectionSnapshot> FlowchartDocument::Redo() {
 
 void FlowchartDocument::AfterUndoOrRedo() {
     Anchor = {};
-    if (History.AtSavedState()) {
-        ChangedOutsideHistory = false;
-    }
     TellHistoryChanged();
 }
 

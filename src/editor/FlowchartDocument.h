@@ -20,8 +20,9 @@ public:
     explicit FlowchartDocument(const BlockSizer& sizer) : Sizer(sizer) {}
 
     const Flowchart& Chart() const { return Blocks; }
-    // The table differs from the one last saved or loaded.
-    bool Modified() const { return ChangedOutsideHistory || !History.AtSavedState(); }
+    // The table differs from the one last saved or loaded: only a step that undo can take back
+    // counts, so that a click, a print or an export never asks to save.
+    bool Modified() const { return !History.AtSavedState(); }
     void SetModified(bool modified);
 
     // A freshly read flowchart: the blocks take the sizes their texts need, lose their marks,
@@ -71,10 +72,6 @@ public:
         RenumberListener = std::move(listener);
     }
 
-    // A click on a block, a dragged outline and an export count as changes although the
-    // table stays as it was, until a save, a load or an undo back to the saved table.
-    void MarkModified() { ChangedOutsideHistory = true; }
-
     // Text typed into this block keeps the anchor's centre.
     void SetTextAnchor(const BlockAnchor& anchor) { Anchor = anchor; }
     void ClearTextAnchor() { Anchor = {}; }
@@ -112,7 +109,6 @@ private:
     Flowchart Blocks;
     BlockAnchor Anchor;
     EditHistory History;
-    bool ChangedOutsideHistory = false;
     std::vector<std::function<void()>> HistoryListeners;
     std::function<void(int32_t, int32_t)> RenumberListener;
 

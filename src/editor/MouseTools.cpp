@@ -159,7 +159,6 @@ void MouseTools::Move(const MouseInput& input) {
             drag.Right = SaturatingAdd(drag.Left, block.Width);
             drag.Bottom = SaturatingAdd(drag.Top, block.Height);
             host.UpdateExtent();
-            Context.Document.MarkModified();
         }
         host.Redraw(rmNormal);
     } else if (state.MouseState == MouseHold::MovingGroup) {
@@ -169,7 +168,6 @@ void MouseTools::Move(const MouseInput& input) {
         drag.Right = SaturateToInt32(drag.Left + std::abs(int64_t{group.Right} - group.Left));
         drag.Bottom = SaturateToInt32(drag.Top + std::abs(int64_t{group.Bottom} - group.Top));
         host.UpdateExtent();
-        Context.Document.MarkModified();
         host.Redraw(rmNormal);
     }
 }
@@ -232,8 +230,6 @@ void MouseTools::MoveGroup() {
 void MouseTools::ConfirmSelected(int32_t s) {
     const Rect& drag = Context.State.DragRect;
     const UndoableStep step(Context, "przesunięcie bloku", PressSelection);
-    // Even a release that changes nothing counts as a change until the next save.
-    Context.Document.MarkModified();
     Context.Document.ClearMarks();
     Context.Document.SetGeometry(s, drag.Left, drag.Top,
                                  std::max(SpanOf(drag.Left, drag.Right), MinConfirmedSize),

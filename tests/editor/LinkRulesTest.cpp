@@ -138,11 +138,12 @@ TEST(LinkChainTest, CtrlClicksBuildAChain) {
     EXPECT_EQ(bench.State.SelectedBlock, c);
 }
 
-TEST(LinkChainTest, ARefusedPressDragsNothingButStillMarksTheDocument) {
+TEST(LinkChainTest, ARefusedPressDragsNothingAndChangesNothing) {
     EditorBench bench;
     const int32_t a = bench.Add(bkProcess, 0, 0, 50, 50);
     const int32_t b = bench.Add(bkProcess, 100, 0, 50, 50);
     bench.SetLinks(a, b, 0);
+    bench.Document.SetModified(false);
     bench.State.SelectedBlock = b;
     bench.Press(25, 25, true);
     bench.MoveTo(75, 75);
@@ -150,7 +151,7 @@ TEST(LinkChainTest, ARefusedPressDragsNothingButStillMarksTheDocument) {
     EXPECT_EQ(bench.Chart()[a].Left, 0);
     EXPECT_EQ(bench.Chart()[a].Top, 0);
     EXPECT_EQ(bench.State.SelectedBlock, a);
-    EXPECT_TRUE(bench.Document.Modified());
+    EXPECT_FALSE(bench.Document.Modified());
 }
 
 } // namespace

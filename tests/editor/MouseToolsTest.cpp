@@ -87,6 +87,17 @@ TEST(SelectToolTest, ClickRaisesSmallSizesAndMarksTheDocument) {
     EXPECT_EQ(bench.State.SelectedBlock, b);
 }
 
+TEST(SelectToolTest, PlainClickOrDragBackLeavesTheDocumentUnmodified) {
+    EditorBench bench;
+    const int32_t b = bench.Add(bkProcess, 100, 100, 60, 50);
+    bench.Document.SetModified(false);
+    bench.Click(120, 125);
+    EXPECT_EQ(bench.State.SelectedBlock, b);
+    EXPECT_FALSE(bench.Document.Modified());
+    bench.Drag(120, 125, 120, 125);
+    EXPECT_FALSE(bench.Document.Modified());
+}
+
 TEST(SelectToolTest, MoveKeepsTheOffsetFromTheGrid) {
     EditorBench bench;
     bench.View.GridStep = 10;

@@ -109,7 +109,7 @@ private slots:
         QFile file(dir.filePath("schemat.emf"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         VerifyEmf(file.readAll());
-        QVERIFY(Main->Document().Blocks.Modified());
+        QVERIFY(!Main->Document().Blocks.Modified()); // nothing to undo, nothing to save
         // The picture left behind is the export recording, at the drawing's corner.
         QCOMPARE(Main->LastPicture().Frame.Width, Main->Document().View.ExtentWidth);
     }
@@ -291,7 +291,7 @@ private slots:
         QVERIFY(Main->Toolbar().ToolButton12->isChecked());
         QVERIFY(Main->Choices().Current().ShowNodes);
         QCOMPARE(Main->Document().Editor.SelectedBlock, 0);
-        QVERIFY(Main->Document().Blocks.Modified());
+        QVERIFY(!Main->Document().Blocks.Modified());
         QCOMPARE(Main->StatusText(), QString());
     }
 
