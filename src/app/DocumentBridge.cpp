@@ -92,8 +92,10 @@ void DocumentBridge::ShowOpenedFile(const std::string& name, Flowchart chart) {
     Used(name, AlgFileStatus::Ok);
 }
 
-AlgFileStatus DocumentBridge::SaveAlgFile(const std::string& name) {
-    return Used(name, Document.SaveAlgFile(PathFromUtf8(name)));
+std::error_code DocumentBridge::SaveAlgFile(const std::string& name) {
+    const std::error_code why = Document.SaveAlgFile(PathFromUtf8(name));
+    Used(name, why ? AlgFileStatus::CannotWrite : AlgFileStatus::Ok);
+    return why;
 }
 
 AlgFileStatus DocumentBridge::Used(const std::string& name, AlgFileStatus status) const {

@@ -31,7 +31,7 @@ public:
     void ResetDocument() override;
     AlgFileStatus LoadAlgFile(const std::string& name) override;
     void ShowOpenedFile(const std::string& name, Flowchart chart) override;
-    AlgFileStatus SaveAlgFile(const std::string& name) override;
+    std::error_code SaveAlgFile(const std::string& name) override;
 
     // Told the name of every flowchart opened or saved whole.
     void OnFileUsed(std::function<void(const std::string&)> listener) {

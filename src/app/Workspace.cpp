@@ -37,10 +37,10 @@ AlgFileStatus Workspace::LoadAlgFile(const std::filesystem::path& path) {
     return status;
 }
 
-AlgFileStatus Workspace::SaveAlgFile(const std::filesystem::path& path) {
-    const AlgFileStatus status = WriteAlgFile(path, Chart());
-    if (status == AlgFileStatus::Ok) {
+std::error_code Workspace::SaveAlgFile(const std::filesystem::path& path) {
+    const std::error_code why = SaveAlgFileTellingWhy(path, Chart());
+    if (!why) {
         Blocks.SetModified(false);
     }
-    return status;
+    return why;
 }

@@ -39,8 +39,9 @@ public:
     // ShowFlowchart with the file's flowchart; a file that cannot be read leaves everything as
     // it was.
     AlgFileStatus LoadAlgFile(const std::filesystem::path& path);
-    // Modified is cleared only when the file was written whole.
-    AlgFileStatus SaveAlgFile(const std::filesystem::path& path);
+    // Modified is cleared only when the file was written whole. Tells why the file could not be
+    // written; empty when it was.
+    std::error_code SaveAlgFile(const std::filesystem::path& path);
     void UpdateExtent() { ::UpdateExtent(Chart(), View); }
     void Redraw(RedrawMode mode) { Display.Redraw(mode); }
 

@@ -162,6 +162,9 @@ std::vector<uint8_t> EncodeAlgBytes(const Flowchart& chart) {
 }
 
 AlgFileStatus WriteAlgFile(const std::filesystem::path& path, const Flowchart& chart) {
-    return SaveFileContent(path, EncodeAlgBytes(chart)) ? AlgFileStatus::Ok
-                                                        : AlgFileStatus::CannotWrite;
+    return SaveAlgFileTellingWhy(path, chart) ? AlgFileStatus::CannotWrite : AlgFileStatus::Ok;
+}
+
+std::error_code SaveAlgFileTellingWhy(const std::filesystem::path& path, const Flowchart& chart) {
+    return SaveFileContent(path, EncodeAlgBytes(chart));
 }

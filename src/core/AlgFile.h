@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 // An algorithm file: the magic, a block count and the records of blocks 1..count.
@@ -30,6 +31,8 @@ AlgFileStatus ReadAlgFile(const std::filesystem::path& path, Flowchart& chart);
 // Writes the blocks 1..Count() as SaveFileContent saves, so a failed save keeps the previous
 // content (in a backup beside it when the file had to be rewritten in place).
 AlgFileStatus WriteAlgFile(const std::filesystem::path& path, const Flowchart& chart);
+// The same, telling why the save failed (empty when it did not).
+std::error_code SaveAlgFileTellingWhy(const std::filesystem::path& path, const Flowchart& chart);
 
 // The file's bytes for chart, and chart from such bytes (the clipboard carries blocks so).
 std::vector<uint8_t> EncodeAlgBytes(const Flowchart& chart);

@@ -1,5 +1,6 @@
 #include "core/DocumentCommands.h"
 
+#include "core/FileSaving.h"
 #include "core/Utf8Path.h"
 
 #include <algorithm>
@@ -143,8 +144,9 @@ void DocumentCommands::OpenDocumentFile(const std::string& name) {
 }
 
 bool DocumentCommands::SaveTo(const std::string& name) {
-    if (Ui.SaveAlgFile(name) != AlgFileStatus::Ok) {
-        Ui.ShowNotice("Błąd zapisu", "Nie można zapisać pliku: " + name);
+    if (const std::error_code why = Ui.SaveAlgFile(name)) {
+        Ui.ShowNotice("Błąd zapisu", "Nie można zapisać pliku: " + name +
+                                         "\rPowód: " + SaveFailureText(why) + ".");
         return false;
     }
     LastSaved = name;

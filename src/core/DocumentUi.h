@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <system_error>
 
 // What the document commands need of the window and of the flowchart in memory. Names are UTF-8.
 class DocumentUi {
@@ -33,5 +34,6 @@ public:
     // The flowchart just read from the file name becomes the one in memory, unmodified: a pipe
     // could not be read a second time.
     virtual void ShowOpenedFile(const std::string& name, Flowchart chart) = 0;
-    virtual AlgFileStatus SaveAlgFile(const std::string& name) = 0;
+    // Why the file could not be written; empty when it was.
+    virtual std::error_code SaveAlgFile(const std::string& name) = 0;
 };

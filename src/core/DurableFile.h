@@ -5,22 +5,25 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 #include <vector>
 
-// The platform's own file calls, kept here alone.
+// The platform's own file calls, kept here alone. Each tells why it failed, empty when it did not.
 
 // Creates path (it must not exist) with the permissions given from the start, writes the bytes
-// and has them on the disk before returning true. A file it created and could not fill is
-// removed again.
-bool WriteNewFileDurably(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
-                         std::filesystem::perms permissions);
+// and has them on the disk before returning. A file it created and could not fill is removed
+// again.
+std::error_code WriteNewFileDurably(const std::filesystem::path& path,
+                                    const std::vector<uint8_t>& bytes,
+                                    std::filesystem::perms permissions);
 
 // Empties the existing file path, writes the bytes into it and has them on the disk before
-// returning true. The file stays the same file: its other names, owners and mode are kept.
-bool OverwriteFileDurably(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
+// returning. The file stays the same file: its other names, owners and mode are kept.
+std::error_code OverwriteFileDurably(const std::filesystem::path& path,
+                                     const std::vector<uint8_t>& bytes);
 
-// Has the folder's entries (a rename into it) on the disk; true where the platform cannot.
-bool SyncFolder(const std::filesystem::path& folder);
+// Has the folder's entries (a rename into it) on the disk; no error where the platform cannot.
+std::error_code SyncFolder(const std::filesystem::path& folder);
 
 // The owners and the number of names of the file path leads to; none when there is no such file
 // or the platform does not tell.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <optional>
@@ -73,45 +74,54 @@ std::optional<std::vector<uint8_t>> ReadWhole(const std::filesystem::path& path)
     return in.bad() ? std::nullopt : std::optional(std::move(bytes));
 }
 
-bool ReplaceByRename(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
-                     std::filesystem::perms permissions) {
+std::error_code ReplaceByRename(const std::filesystem::path& path,
+                                const std::vector<uint8_t>& bytes,
+                                std::filesystem::perms permissions) {
     const std::filesystem::path temporary = TemporaryNameBeside(path);
-    if (!WriteNewFileDurably(temporary, bytes, permissions)) {
-        return false;
+    if (const std::error_code why = WriteNewFileDurably(temporary, bytes, permissions)) {
+        return why;
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
+    std::error_code why;
+    std::filesystem::rename(temporary, path, why);
+    if (why) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return why;
     }
     // Saved only once the rename itself is on the disk.
     return SyncFolder(path.parent_path());
 }
 
-bool WriteInPlace(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
-                  std::filesystem::perms permissions) {
+std::error_code WriteInPlace(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
+                             std::filesystem::perms permissions) {
     const std::optional<std::vector<uint8_t>> previous = ReadWhole(path);
+    if (!previous) {
+        return std::make_error_code(std::errc::permission_denied);
+    }
     const std::optional<std::filesystem::path> backup = FreeBackupNameBeside(path);
-    if (!previous || !backup || !WriteNewFileDurably(*backup, *previous, permissions)) {
-        return false;
+    if (!backup) {
+        return std::make_error_code(std::errc::file_exists);
     }
-    std::error_code error;
+    if (const std::error_code why = WriteNewFileDurably(*backup, *previous, permissions)) {
+        return why;
+    }
+    std::error_code ignored;
     // The target is emptied only once the backup is sure to be found after a crash.
-    if (!SyncFolder(path.parent_path())) {
-        std::filesystem::remove(*backup, error);
-        return false;
+    if (const std::error_code why = SyncFolder(path.parent_path())) {
+        std::filesystem::remove(*backup, ignored);
+        return why;
     }
-    if (!OverwriteFileDurably(path, bytes)) {
-        return false;
+    if (const std::error_code why = OverwriteFileDurably(path, bytes)) {
+        return why;
     }
-    std::filesystem::remove(*backup, error);
-    return true;
+    std::filesystem::remove(*backup, ignored);
+    return {};
 }
 
 } // namespace
 
-bool SaveFileContent(const std::filesystem::path& name, const std::vector<uint8_t>& bytes) {
+std::error_code SaveFileContent(const std::filesystem::path& name,
+                                const std::vector<uint8_t>& bytes) {
     const std::filesystem::path path = FollowLinks(name);
     std::error_code error;
     auto permissions = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
@@ -119,7 +129,7 @@ bool SaveFileContent(const std::filesystem::path& name, const std::vector<uint8_
     const auto previous = std::filesystem::status(path, error);
     if (!error && std::filesystem::exists(previous)) {
         if (std::filesystem::is_directory(previous)) {
-            return false;
+            return std::make_error_code(std::errc::is_a_directory);
         }
         permissions = previous.permissions();
     }
@@ -128,4 +138,39 @@ bool SaveFileContent(const std::filesystem::path& name, const std::vector<uint8_
         SaveMethod::WriteInPlace;
     return inPlace ? WriteInPlace(path, bytes, permissions)
                    : ReplaceByRename(path, bytes, permissions);
+}
+
+std::string SaveFailureText(const std::error_code& why) {
+    if (why.category() != std::generic_category() && why.category() != std::system_category()) {
+        return why.message();
+    }
+    const struct {
+        std::errc Error;
+        const char* Text;
+    } texts[] = {
+        {std::errc::no_space_on_device, "brak miejsca na dysku"},
+        {std::errc::read_only_file_system, "dysk jest tylko do odczytu"},
+        {std::errc::permission_denied, "brak uprawnień do zapisu"},
+        {std::errc::operation_not_permitted, "brak uprawnień do zapisu"},
+        {std::errc::no_such_file_or_directory, "folder nie istnieje"},
+        {std::errc::not_a_directory, "folder nie istnieje"},
+        {std::errc::is_a_directory, "to jest folder"},
+        {std::errc::filename_too_long, "nazwa jest za długa"},
+        {std::errc::file_too_large, "plik jest za duży"},
+        {std::errc::io_error, "błąd odczytu lub zapisu dysku"},
+        {std::errc::file_exists, "nie ma wolnej nazwy na kopię zapasową"},
+        {std::errc::text_file_busy, "plik jest używany przez inny program"},
+        {std::errc::device_or_resource_busy, "plik jest używany przez inny program"},
+    };
+    for (const auto& entry : texts) {
+        if (why == entry.Error) {
+            return entry.Text;
+        }
+    }
+#ifdef EDQUOT
+    if (why.value() == EDQUOT) {
+        return "przekroczony przydział miejsca na dysku";
+    }
+#endif
+    return why.message();
 }

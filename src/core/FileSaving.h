@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <system_error>
 #include <vector>
 
 // Gives the file name names (links followed) the content bytes so that a failed save keeps the
@@ -10,4 +12,9 @@
 // with several names or other owners is rewritten in place after a backup of its old content,
 // ".name~" beside it (or ".name~2", ".name~3"... when that name is taken), removed once the new
 // content is on the disk. A save that fails while rewriting leaves the backup for the user.
-bool SaveFileContent(const std::filesystem::path& name, const std::vector<uint8_t>& bytes);
+// Tells why it failed; empty when it did not.
+std::error_code SaveFileContent(const std::filesystem::path& name,
+                                const std::vector<uint8_t>& bytes);
+
+// Why a save failed, in words for the user (a full disk, no permission, a read-only disk...).
+std::string SaveFailureText(const std::error_code& why);

@@ -38,7 +38,7 @@ TEST(Examples, LoadAndSaveGiveTheSameBytes) {
         Workspace workspace(view, sizes);
         ASSERT_EQ(workspace.LoadAlgFile(entry.path()), AlgFileStatus::Ok) << entry.path();
         EXPECT_GE(workspace.Chart().Count(), 6) << entry.path();
-        ASSERT_EQ(workspace.SaveAlgFile(saved), AlgFileStatus::Ok);
+        ASSERT_FALSE(workspace.SaveAlgFile(saved));
         EXPECT_EQ(Bytes(saved), Bytes(entry.path())) << entry.path();
     }
     fs::remove(saved);

@@ -92,9 +92,9 @@ TEST_F(WorkspaceTest, AFileThatCannotBeReadChangesNothing) {
 TEST_F(WorkspaceTest, OnlyASuccessfulSaveClearsModified) {
     workspace.Blocks.Insert(TBlock{});
     EXPECT_EQ(workspace.SaveAlgFile(dir / "no" / "such" / "folder.alg"),
-              AlgFileStatus::CannotWrite);
+              std::errc::no_such_file_or_directory);
     EXPECT_TRUE(workspace.Blocks.Modified());
-    EXPECT_EQ(workspace.SaveAlgFile(dir / "saved.alg"), AlgFileStatus::Ok);
+    EXPECT_FALSE(workspace.SaveAlgFile(dir / "saved.alg"));
     EXPECT_FALSE(workspace.Blocks.Modified());
 }
 

@@ -1,6 +1,7 @@
 #include "core/AlgFile.h"
 
 #include "core/BlockRecord.h"
+#include "core/FileSaving.h"
 
 #include <algorithm>
 #include <csignal>
@@ -384,3 +385,32 @@ TEST_F(AlgFileTest, SaveIntoAMissingFolderOrOntoAFolderFails) {
 }
 
 } // namespace
+
+TEST_F(AlgFileTest, AFailedSaveTellsWhyInWordsForTheUser) {
+    Flowchart chart = ChartOf(2);
+    fs::create_directories(dir / "folder.alg");
+    std::error_code tooLarge;
+    {
+        const FileSizeLimit full(100);
+        tooLarge = SaveAlgFileTellingWhy(dir / "large.alg", chart);
+    }
+    const struct {
+        const char* What;
+        std::error_code Why;
+        const char* Text;
+    } cases[] = {
+        {"missing folder", SaveAlgFileTellingWhy(dir / "no" / "such.alg", chart),
+         "folder nie istnieje"},
+        {"a folder", SaveAlgFileTellingWhy(dir / "folder.alg", chart), "to jest folder"},
+        {"past the file size limit", tooLarge, "plik jest za duży"},
+        {"full disk", std::make_error_code(std::errc::no_space_on_device), "brak miejsca na dysku"},
+        {"read-only disk", std::make_error_code(std::errc::read_only_file_system),
+         "dysk jest tylko do odczytu"},
+        {"no permission", std::make_error_code(std::errc::permission_denied),
+         "brak uprawnień do zapisu"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SaveFailureText(c.Why), c.Text) << c.What;
+    }
+    EXPECT_FALSE(SaveAlgFileTellingWhy(dir / "fine.alg", chart));
+}

@@ -60,12 +60,12 @@ struct FakeUi : DocumentUi {
         Chart = std::move(chart);
         IsModified = false;
     }
-    AlgFileStatus SaveAlgFile(const std::string& name) override {
-        const AlgFileStatus status = WriteAlgFile(name, Chart);
-        if (status == AlgFileStatus::Ok) {
+    std::error_code SaveAlgFile(const std::string& name) override {
+        const std::error_code why = SaveAlgFileTellingWhy(name, Chart);
+        if (!why) {
             IsModified = false;
         }
-        return status;
+        return why;
     }
 
     int32_t Marker() const { return Chart.Count() > 0 ? Chart[1].Left : -1; }
@@ -308,7 +308,8 @@ TEST_F(DocumentCommandsTest, FailedSaveKeepsModifiedAndTellsWhichFile) {
     const std::string unreachable = Path("no/such/folder/plan.alg");
     ui.SaveAnswers = {unreachable};
     EXPECT_FALSE(commands.SaveAs());
-    EXPECT_EQ(ui.Notices.back(), "Błąd zapisu: Nie można zapisać pliku: " + unreachable);
+    EXPECT_EQ(ui.Notices.back(), "Błąd zapisu: Nie można zapisać pliku: " + unreachable +
+                                     "\rPowód: folder nie istnieje.");
     EXPECT_TRUE(ui.IsModified);
     EXPECT_EQ(list.CurrentName(), "Nowy algorytm1");
 }
