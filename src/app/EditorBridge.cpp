@@ -43,6 +43,24 @@ EditorBridge::EditorBridge(const Parts& parts)
             Ui.Area.DropRelease();
         }
     });
+    connect(area, &WorkArea::TextTyped, this, &EditorBridge::TypeIntoSelectedBlock);
+    connect(Ui.Windows.Tools, &Ttools::LeaveRequested, this, [this] {
+        Ui.Window.Widget().activateWindow();
+        Ui.Area.setFocus(Qt::OtherFocusReason);
+    });
+}
+
+// "Click, then type": the text goes at the end of the block's text and the keyboard follows.
+void EditorBridge::TypeIntoSelectedBlock(const QString& text) {
+    if (RunActive()) {
+        RunNoticeBlink();
+        return;
+    }
+    const EditorState& state = Ui.Document.Editor;
+    if (state.GroupActive || state.MouseState != MouseHold::None || EditedBlock() == 0) {
+        return;
+    }
+    Ui.Windows.Tools->TypeIntoText(text);
 }
 
 EditorContext EditorBridge::Context() {
@@ -146,9 +164,7 @@ void EditorBridge::ShowBlockProperties(int32_t kind, std::string_view text, bool
 }
 
 void EditorBridge::OpenBlockProperties() {
-    Ui.Windows.Tools->show();
-    Ui.Windows.Tools->raise();
-    Ui.Windows.Tools->activateWindow();
+    Ui.Windows.Tools->EnterText();
 }
 
 void EditorBridge::SetStatusText(std::string_view text) {

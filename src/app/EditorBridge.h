@@ -90,6 +90,7 @@ private:
     int32_t SelectedBlock() const;
     // The selected block, when it is the one the properties window shows.
     int32_t EditedBlock() const;
+    void TypeIntoSelectedBlock(const QString& text);
 
     Parts Ui;
     MouseTools Mouse;

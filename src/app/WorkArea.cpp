@@ -1,5 +1,7 @@
 #include "app/WorkArea.h"
 
+#include "windows/BlockTextField.h"
+
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -72,12 +74,18 @@ bool WorkArea::DrawingShown() const {
 }
 
 bool WorkArea::PassKey(const QKeyEvent& event) {
-    const std::optional<KeyInput> key = ToKey(event);
-    if (!key || !DrawingShown()) {
+    if (!DrawingShown()) {
         return false;
     }
-    emit KeyPressed(*key);
-    return true;
+    if (const std::optional<KeyInput> key = ToKey(event)) {
+        emit KeyPressed(*key);
+        return true;
+    }
+    if (BlockTextField::TypesText(event)) {
+        emit TextTyped(event.text());
+        return true;
+    }
+    return false;
 }
 
 bool WorkArea::event(QEvent* event) {

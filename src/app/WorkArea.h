@@ -24,6 +24,8 @@ signals:
     void DoubleClicked(const MouseInput& input);
     void DeleteReleased();
     void KeyPressed(const KeyInput& key);
+    // A printable text typed on the drawing: it goes into the selected block's text.
+    void TextTyped(const QString& text);
     // The view should move by these pixels of the screen: positive shows what lies left or up.
     void Scrolled(int32_t dx, int32_t dy);
     // Ctrl and the wheel at pixel (x, y): angle in eighths of a degree, positive away from the
@@ -48,7 +50,7 @@ protected:
 private:
     // False while a panel of the window covers the drawing.
     bool DrawingShown() const;
-    // True when the key was one of the editor's and went on.
+    // True when the key was one of the editor's, or typed text, and went on.
     bool PassKey(const QKeyEvent& event);
 
     const QImage& Bitmap;

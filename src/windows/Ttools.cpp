@@ -3,15 +3,14 @@
 #include "core/Block.h"
 #include "core/Windows1250.h"
 #include "windows/BlockPropertiesHost.h"
+#include "windows/BlockTextField.h"
 #include "windows/BreakpointFields.h"
 #include "windows/MessageDialogs.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextDocument>
+#include <algorithm>
 
 namespace {
 
@@ -19,14 +18,6 @@ namespace {
 QString FieldText(std::string_view win1250) {
     QString text = QString::fromStdString(Windows1250::ToUtf8(win1250));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
-// The raw text keeps non-breaking spaces, which toPlainText() would turn into blanks.
-QString FieldText(const QPlainTextEdit& field) {
-    QString text = field.document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     return text;
 }
 
@@ -58,6 +49,19 @@ std::string TidyInstructions(QString shown) {
     return text;
 }
 
+// What a condition field stores: a pasted line break would put a second line into a condition.
+std::string StoredCondition(QString shown) {
+    shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return TidyCondition(BlockText(shown));
+}
+
+bool FitsInBlock(const std::string& stored) {
+    return stored.size() <= static_cast<size_t>(TBlock::MaxTextLength);
+}
+
+// Shown once a few more lines would not fit.
+constexpr int RoomShownBelow = 32;
+
 QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, QPoint place) {
     auto* label = new QLabel(MessageDialogs::ToDisplayLines(caption), parent);
     label->setObjectName(QLatin1String(name));
@@ -77,9 +81,11 @@ QFrame* NewPanel(QWidget* parent, const char* name) {
     return panel;
 }
 
-QPlainTextEdit* NewField(QWidget* parent, const char* name, QRect place,
-                         Qt::ScrollBarPolicy vertical) {
-    auto* field = new QPlainTextEdit(parent);
+BlockTextField* NewField(QWidget* parent, const char* name, QRect place,
+                         Qt::ScrollBarPolicy vertical, bool oneLine,
+                         std::string (*stored)(QString)) {
+    auto* field = new BlockTextField(
+        parent, oneLine, [stored](const QString& text) { return FitsInBlock(stored(text)); });
     field->setObjectName(QLatin1String(name));
     field->setGeometry(place);
     field->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -102,9 +108,10 @@ Ttools::Ttools(QWidget* mainWindow)
 
     Panel2 = NewPanel(this, "Panel2");
     Label1 = NewLabel(Panel2, "Label1", QStringLiteral("Warunek"), {6, 8});
-    Memo1 = NewField(Panel2, "Memo1", {6, 24, 227, 57}, Qt::ScrollBarAlwaysOff);
-    Memo1->installEventFilter(this);
+    Memo1 =
+        NewField(Panel2, "Memo1", {6, 24, 227, 57}, Qt::ScrollBarAlwaysOff, true, StoredCondition);
     connect(Memo1, &QPlainTextEdit::textChanged, this, &Ttools::Memo1Change);
+    RoomLeft1 = NewLabel(Panel2, "RoomLeft1", QString(), {114, 90});
     PaintBox1 = new QWidget(Panel2);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setGeometry(8, 88, 100, 80);
@@ -118,8 +125,15 @@ Ttools::Ttools(QWidget* mainWindow)
     Label2 = NewLabel(Panel1, "Label2", QStringLiteral("Przetwarzanie danych"), {8, 8});
     Label5 = NewLabel(Panel1, "Label5", QStringLiteral("Wejście / wyjście "), {8, 8});
     Label3 = NewLabel(Panel1, "Label3", QStringLiteral("Polecenia"), {8, 32});
-    memo2 = NewField(Panel1, "memo2", {8, 48, 225, 137}, Qt::ScrollBarAlwaysOn);
+    // Room below the field for the note on how much more the block holds.
+    memo2 = NewField(Panel1, "memo2", {8, 48, 225, 123}, Qt::ScrollBarAlwaysOn, false,
+                     TidyInstructions);
     connect(memo2, &QPlainTextEdit::textChanged, this, &Ttools::memo2Change);
+    RoomLeft2 = NewLabel(Panel1, "RoomLeft2", QString(), {8, 174});
+    for (BlockTextField* field : {Memo1, memo2}) {
+        connect(field, &BlockTextField::LeaveRequested, this, &Ttools::LeaveRequested);
+        connect(field, &BlockTextField::InsertRefused, this, &Ttools::RefusePaste);
+    }
     Panel3 = new QWidget(Panel1);
     Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->setGeometry(103, 4, 129, 41);
@@ -150,12 +164,6 @@ void Ttools::ShowBlockProperties(int32_t kind, std::string_view text, uint8_t al
             Host->SetEditAnchorFromSelection();
         }
     };
-    const auto focus = [this](QWidget* field) {
-        field->setFocus();
-        if (isVisible()) {
-            activateWindow();
-        }
-    };
     switch (kind) {
     case bkProcess:
     case bkInputOutput: {
@@ -168,10 +176,11 @@ void Ttools::ShowBlockProperties(int32_t kind, std::string_view text, uint8_t al
         // Only a text that differs from the one shown counts as a change, and that change is
         // stored back tidied, even though nobody typed it.
         const QString shown = FieldText(text);
-        if (shown != FieldText(*memo2)) {
+        if (shown != memo2->Text()) {
             memo2->setPlainText(shown);
         }
-        focus(memo2);
+        memo2->moveCursor(QTextCursor::End);
+        ShowRoom(*memo2, *RoomLeft2);
         break;
     }
     case bkDecision:
@@ -180,7 +189,8 @@ void Ttools::ShowBlockProperties(int32_t kind, std::string_view text, uint8_t al
         PreviewAltIsYes = altIsYes;
         PaintBox1->update();
         Memo1->setPlainText(FieldText(text));
-        focus(Memo1);
+        Memo1->moveCursor(QTextCursor::End);
+        ShowRoom(*Memo1, *RoomLeft1);
         anchor();
         break;
     case bkStart:
@@ -199,10 +209,47 @@ void Ttools::ShowBlockProperties(int32_t kind, std::string_view text, uint8_t al
     emit BlockShown();
 }
 
-bool Ttools::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Memo1 && event->type() == QEvent::KeyPress) {
-        return Memo1KeyPress(static_cast<QKeyEvent*>(event));
+BlockTextField* Ttools::ShownField() const {
+    if (Panel1->isVisibleTo(this)) {
+        return memo2;
     }
+    return Panel2->isVisibleTo(this) ? Memo1 : nullptr;
+}
+
+bool Ttools::EnterText() {
+    show();
+    raise();
+    activateWindow();
+    BlockTextField* field = ShownField();
+    if (!field) {
+        return false;
+    }
+    field->setFocus(Qt::OtherFocusReason);
+    field->moveCursor(QTextCursor::End);
+    return true;
+}
+
+bool Ttools::TypeIntoText(const QString& text) {
+    return EnterText() && ShownField()->TypeAtEnd(text);
+}
+
+void Ttools::ShowRoom(const BlockTextField& field, QLabel& label) {
+    const std::string stored =
+        &field == Memo1 ? StoredCondition(field.Text()) : TidyInstructions(field.Text());
+    const int left = TBlock::MaxTextLength - static_cast<int>(stored.size());
+    label.setVisible(left < RoomShownBelow);
+    label.setText(QStringLiteral("Pozostało znaków: ") + QString::number(std::max(left, 0)));
+    label.adjustSize();
+}
+
+void Ttools::RefusePaste() {
+    MessageDialogs::ShowNotice(
+        QStringLiteral("Narzędzia"),
+        QStringLiteral("Wklejany tekst nie zmieści się w bloku: blok mieści najwyżej ") +
+            QString::number(TBlock::MaxTextLength) + QStringLiteral(" znaków."));
+}
+
+bool Ttools::eventFilter(QObject* watched, QEvent* event) {
     if (watched == PaintBox1 && event->type() == QEvent::Paint) {
         PaintBox1Paint();
         return true;
@@ -211,26 +258,17 @@ bool Ttools::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Ttools::Memo1Change() {
+    ShowRoom(*Memo1, *RoomLeft1);
     if (Filling || !Host) {
         return;
     }
-    // A pasted line break would put a second line into a condition.
-    QString condition = FieldText(*Memo1);
-    condition.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    Host->StoreBlockText(TidyCondition(BlockText(condition)));
-}
-
-bool Ttools::Memo1KeyPress(const QKeyEvent* event) {
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
-        return false;
-    }
-    Memo1->insertPlainText(QStringLiteral(" "));
-    return true;
+    Host->StoreBlockText(StoredCondition(Memo1->Text()));
 }
 
 void Ttools::memo2Change() {
+    ShowRoom(*memo2, *RoomLeft2);
     if (Host) {
-        Host->StoreBlockText(TidyInstructions(FieldText(*memo2)));
+        Host->StoreBlockText(TidyInstructions(memo2->Text()));
     }
 }
 

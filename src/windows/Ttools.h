@@ -6,11 +6,10 @@
 #include <string_view>
 
 class BlockPropertiesHost;
+class BlockTextField;
 class BreakpointFields;
 class QFrame;
-class QKeyEvent;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 // The block properties window: the text of the selected block, typed straight into the block,
@@ -24,22 +23,34 @@ public:
     void SetHost(BlockPropertiesHost* host);
 
     // Loads the selected block into the window; kind 0 when no single block is selected. The
-    // text is the block's Windows-1250 bytes.
+    // text is the block's Windows-1250 bytes. The keyboard stays where it is.
     void ShowBlockProperties(int32_t kind, std::string_view text, uint8_t altIsYes);
+
+    // The shown block's text field takes the keyboard, its cursor at the end: false when the
+    // block has none. The window is shown and activated.
+    bool EnterText();
+    // As EnterText, then text is typed at the end of the field.
+    bool TypeIntoText(const QString& text);
 
     BreakpointFields* Breakpoint() const { return BreakpointPanel; }
 
 signals:
     // A block's properties were loaded (or none), so its breakpoint can be shown too.
     void BlockShown();
+    // Escape in a text field: the keyboard goes back to the drawing.
+    void LeaveRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Memo1Change();
-    bool Memo1KeyPress(const QKeyEvent* event);
     void memo2Change();
+    // The field of the visible panel, null when none is.
+    BlockTextField* ShownField() const;
+    // How much room the field's block has left, shown when little is.
+    void ShowRoom(const BlockTextField& field, QLabel& label);
+    void RefusePaste();
     void Button1Click();
     void PaintBox1Paint();
 
@@ -50,14 +61,16 @@ private:
     QLabel* Label4;
     QFrame* Panel2;
     QLabel* Label1;
-    QPlainTextEdit* Memo1;
+    BlockTextField* Memo1;
+    QLabel* RoomLeft1;
     QWidget* PaintBox1;
     QPushButton* Button1;
     QFrame* Panel1;
     QLabel* Label2;
     QLabel* Label5;
     QLabel* Label3;
-    QPlainTextEdit* memo2;
+    BlockTextField* memo2;
+    QLabel* RoomLeft2;
     QWidget* Panel3;
     QLabel* Label6;
     BreakpointFields* BreakpointPanel;

@@ -199,7 +199,7 @@ private slots:
         QTest::addColumn<int>("previous");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("panel"); // the visible panel, empty for none
-        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("field"); // the block's text field, which Enter enters
         QTest::newRow("process") << int(bkNone) << int(bkProcess) << QStringLiteral("Panel1")
                                  << QStringLiteral("memo2");
         QTest::newRow("input/output") << int(bkNone) << int(bkInputOutput)
@@ -220,15 +220,19 @@ private slots:
         QFETCH(int, previous);
         QFETCH(int, kind);
         QFETCH(QString, panel);
-        QFETCH(QString, focused);
+        QFETCH(QString, field);
         Tools->ShowBlockProperties(previous, "x=1", 1);
         Tools->ShowBlockProperties(kind, kind == bkNode ? "" : "y=2", 1);
         QCOMPARE(Find<QWidget>("Panel1")->isVisible(), panel == QStringLiteral("Panel1"));
         QCOMPARE(Find<QWidget>("Panel2")->isVisible(), panel == QStringLiteral("Panel2"));
-        if (!focused.isEmpty()) {
-            QCOMPARE(Tools->focusWidget()->objectName(), focused);
-            const auto* field = Find<QPlainTextEdit>(focused.toLatin1().constData());
-            QCOMPARE(field->toPlainText(), QStringLiteral("y=2"));
+        // Showing a block never takes the keyboard from where the user has it.
+        QVERIFY(!Tools->focusWidget() || !Tools->focusWidget()->inherits("QPlainTextEdit"));
+        QCOMPARE(Tools->EnterText(), !field.isEmpty());
+        if (!field.isEmpty()) {
+            QCOMPARE(Tools->focusWidget()->objectName(), field);
+            const auto* shown = Find<QPlainTextEdit>(field.toLatin1().constData());
+            QCOMPARE(shown->toPlainText(), QStringLiteral("y=2"));
+            QCOMPARE(shown->textCursor().position(), 3); // typing goes on at the end
         }
     }
 
