@@ -168,7 +168,9 @@ MainMenu::MainMenu(QMainWindow& window) {
     }
 
     Pomoc1 = AddMenu(bar, "Pomoc1", QStringLiteral("Po&moc"));
-    Pomoc2 = AddItem(Pomoc1, "Pomoc2", QStringLiteral("Pomoc"), QKeySequence(Qt::CTRL | Qt::Key_H));
+    Pomoc2 = AddItem(Pomoc1, "Pomoc2", QStringLiteral("Pomoc"));
+    // F1 is where every user looks for help first.
+    Pomoc2->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_H), QKeySequence(Qt::Key_F1)});
     Oprogramie1 = AddItem(Pomoc1, "Oprogramie1", QStringLiteral("O programie ..."));
 
     Edycja = std::make_unique<MenuGate>(Edycja1);

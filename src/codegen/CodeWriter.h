@@ -75,9 +75,11 @@ protected:
     // 32-bit wrap of a sum or product; WrapsInnerProducts: also for products inside one.
     virtual bool WrapsInnerProducts() const { return false; }
 
-    virtual void Prologue() = 0; // the runtime, the variables, the start of the main program
-    virtual void Epilogue() = 0;
-    virtual void Stop() = 0; // a Koniec block before the end of the code
+    // The student's program comes first: before it only what the language needs declared, after
+    // it the runtime.
+    virtual void Prologue() = 0; // the declarations, the start of the program, its variables
+    virtual void Epilogue() = 0; // the end of the program, the runtime
+    virtual void Stop() = 0;     // a Koniec block before the end of the code
     virtual void OpenIf(const std::string& test) = 0;
     virtual void OpenElse() = 0;
     virtual void CloseIf() = 0;

@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr std::string_view Runtime = R"runtime(#include <algorithm>
+// What the program needs to know of the runtime before it: C++ wants a name declared before use.
+constexpr std::string_view Declarations = R"declarations(#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
@@ -16,9 +17,38 @@ constexpr std::string_view Runtime = R"runtime(#include <algorithm>
 #include <string>
 #include <vector>
 
-// Wartości schematu mają 32 bity; rachunki idą na 64 bitach, a wrap() przycina wynik.
-using Int = long long;
+// Zapowiedzi środowiska wykonania z końca programu.
+using Int = long long; // wartości schematu mają 32 bity; rachunki idą na 64 bitach
 using Messages = std::vector<std::string>;
+extern const Int INITIAL_VALUE;
+extern const std::string SYNTAX, BAD_READ, BAD_WRITE, IO_READ, IO_STORE;
+Int wrap(Int value);
+[[noreturn]] void fail(const std::string& message, const Messages& after = {});
+Int divide(Int a, Int b, const Messages& failure = {"Dzielenie przez zero."});
+// Tablica o indeksach od 1 w najwyżej trzech wymiarach: t(i), t(i, j), t(i, j, k).
+struct Array {
+    using Place = std::array<Int, 3>;
+    std::string name;
+    Place declared, size;
+    std::map<Place, Int> cells;
+    explicit Array(std::string name, Int d1 = 1, Int d2 = 1, Int d3 = 1);
+    Int& operator()(Int x, Int y = 1, Int z = 1);
+    Int& cell(std::initializer_list<Int> index, const Messages& after = {SYNTAX});
+    void fill(const std::string& text, const Messages& after = {SYNTAX}, bool element = false);
+    Place place(std::initializer_list<Int> index, const Messages& after);
+    Int peek(const Place& at) const;
+};
+void read_into(const std::string& label, Array& array, std::initializer_list<Int> index = {});
+Int read_value(const std::string& label);
+Int read_number(const std::string& label);
+void write_text(const std::string& label, const std::string& text);
+void write_value(const std::string& label, Int value);
+void write_element(const std::string& label, Array& array, std::initializer_list<Int> index);
+void write_array(const std::string& label, const Array& array);
+)declarations";
+
+constexpr std::string_view Runtime =
+    R"runtime(// Środowisko wykonania: to, czego schemat potrzebuje, a czego C++ nie ma.
 
 const bool DYNAMIC_ARRAYS = @DYNAMIC@; // tablice rosną przy odwołaniu poza ich rozmiar
 const Int INITIAL_VALUE = @INITIAL@;   // wartość początkowa zmiennych i tablic
@@ -36,7 +66,7 @@ Int wrap(Int value) {
 }
 
 // Błąd wykonania: komunikaty na stderr i koniec programu.
-[[noreturn]] void fail(const std::string& message, const Messages& after = {}) {
+[[noreturn]] void fail(const std::string& message, const Messages& after) {
     std::cout.flush();
     std::cerr << message << '\n';
     for (const std::string& line : after) {
@@ -46,7 +76,7 @@ Int wrap(Int value) {
 }
 
 // Dzielenie całkowite z obcięciem w stronę zera; failure: błąd dzielenia w indeksie.
-Int divide(Int a, Int b, const Messages& failure = {"Dzielenie przez zero."}) {
+Int divide(Int a, Int b, const Messages& failure) {
     if (wrap(b) == 0) {
         fail(failure.front(), Messages(failure.begin() + 1, failure.end()));
     }
@@ -85,107 +115,101 @@ std::vector<std::string> groups(const std::string& text, int level) {
     return found;
 }
 
-// Tablica o indeksach od 1 w najwyżej trzech wymiarach: t(i), t(i, j), t(i, j, k).
-struct Array {
-    using Place = std::array<Int, 3>;
-    std::string name;
-    Place declared, size;
-    std::map<Place, Int> cells;
+Array::Array(std::string name, Int d1, Int d2, Int d3)
+    : name(std::move(name)), declared{d1, d2, d3}, size{d1, d2, d3} {}
 
-    explicit Array(std::string name, Int d1 = 1, Int d2 = 1, Int d3 = 1)
-        : name(std::move(name)), declared{d1, d2, d3}, size{d1, d2, d3} {}
-
-    Place place(std::initializer_list<Int> index, const Messages& after) {
-        Place at{1, 1, 1};
-        std::transform(index.begin(), index.end(), at.begin(), wrap);
-        bool inside = true, allowed = true;
+Array::Place Array::place(std::initializer_list<Int> index, const Messages& after) {
+    Place at{1, 1, 1};
+    std::transform(index.begin(), index.end(), at.begin(), wrap);
+    bool inside = true, allowed = true;
+    for (int d = 0; d < 3; ++d) {
+        inside = inside && at[d] >= 1 && at[d] <= size[d];
+        allowed = allowed && at[d] >= 1 && at[d] <= MAX_SIZE;
+    }
+    if (!inside && DYNAMIC_ARRAYS && allowed) {
         for (int d = 0; d < 3; ++d) {
-            inside = inside && at[d] >= 1 && at[d] <= size[d];
-            allowed = allowed && at[d] >= 1 && at[d] <= MAX_SIZE;
+            size[d] = std::max(size[d], at[d]);
         }
-        if (!inside && DYNAMIC_ARRAYS && allowed) {
-            for (int d = 0; d < 3; ++d) {
-                size[d] = std::max(size[d], at[d]);
-            }
-        } else if (!inside) {
-            std::string message = "Odwołanie poza obszar tablicy.\nRozmiar: [" +
-                                  std::to_string(size[0]) + "," + std::to_string(size[1]) + "," +
-                                  std::to_string(size[2]) + "]\nWywołanie: " + name + "[" +
-                                  std::to_string(at[0]) + "," + std::to_string(at[1]) + "," +
-                                  std::to_string(at[2]) + "]";
-            if (DYNAMIC_ARRAYS) {
-                message += "\nMaksymalny rozmiar dynamicznej tablicy: " + std::to_string(MAX_SIZE);
-            }
-            fail(message, after);
+    } else if (!inside) {
+        std::string message = "Odwołanie poza obszar tablicy.\nRozmiar: [" +
+                              std::to_string(size[0]) + "," + std::to_string(size[1]) + "," +
+                              std::to_string(size[2]) + "]\nWywołanie: " + name + "[" +
+                              std::to_string(at[0]) + "," + std::to_string(at[1]) + "," +
+                              std::to_string(at[2]) + "]";
+        if (DYNAMIC_ARRAYS) {
+            message += "\nMaksymalny rozmiar dynamicznej tablicy: " + std::to_string(MAX_SIZE);
         }
-        return at;
+        fail(message, after);
     }
+    return at;
+}
 
-    Int peek(const Place& at) const {
-        const auto found = cells.find(at);
-        if (found != cells.end()) {
-            return found->second;
-        }
-        const bool isDeclared = at[0] <= declared[0] && at[1] <= declared[1] && at[2] <= declared[2];
-        return isDeclared ? INITIAL_VALUE : 0;
+Int Array::peek(const Place& at) const {
+    const auto found = cells.find(at);
+    if (found != cells.end()) {
+        return found->second;
     }
+    const bool isDeclared = at[0] <= declared[0] && at[1] <= declared[1] && at[2] <= declared[2];
+    return isDeclared ? INITIAL_VALUE : 0;
+}
 
-    Int& cell(std::initializer_list<Int> index, const Messages& after = {SYNTAX}) {
-        const Place at = place(index, after);
-        return cells.emplace(at, peek(at)).first->second;
+Int& Array::cell(std::initializer_list<Int> index, const Messages& after) {
+    const Place at = place(index, after);
+    return cells.emplace(at, peek(at)).first->second;
+}
+
+Int& Array::operator()(Int x, Int y, Int z) {
+    return cell({x, y, z});
+}
+
+// Wypełnia tablicę listą: (1,2), ((1,2),(3,4)) lub (((1,2),(3,4)),((5,6),(7,8))).
+// Lista podana dla elementu (element) nie ma gdzie trafić: pierwsza liczba kończy program.
+void Array::fill(const std::string& text, const Messages& after, bool element) {
+    const auto opening = std::count(text.begin(), text.end(), '(');
+    if (opening == 0 || opening != std::count(text.begin(), text.end(), ')')) {
+        fail("Nieprawidłowa ilość nawiasów.", after);
     }
-
-    Int& operator()(Int x, Int y = 1, Int z = 1) { return cell({x, y, z}); }
-
-    // Wypełnia tablicę listą: (1,2), ((1,2),(3,4)) lub (((1,2),(3,4)),((5,6),(7,8))).
-    // Lista podana dla elementu (element) nie ma gdzie trafić: pierwsza liczba kończy program.
-    void fill(const std::string& text, const Messages& after = {SYNTAX}, bool element = false) {
-        const auto opening = std::count(text.begin(), text.end(), '(');
-        if (opening == 0 || opening != std::count(text.begin(), text.end(), ')')) {
-            fail("Nieprawidłowa ilość nawiasów.", after);
-        }
-        Messages failed{SYNTAX};
-        failed.insert(failed.end(), after.begin(), after.end());
-        struct Row { std::string list; Int y, z; };
-        std::vector<Row> rows;
-        if (text.size() > 2 && text[2] == '(') {
-            Int z = 0;
-            for (const std::string& layer : groups(text, 2)) {
-                Int y = 0;
-                ++z;
-                for (const std::string& row : groups("(" + layer + ")", 2)) {
-                    rows.push_back({"(" + row + ")", ++y, z});
-                }
-            }
-        } else if (text[1] == '(') {
+    Messages failed{SYNTAX};
+    failed.insert(failed.end(), after.begin(), after.end());
+    struct Row { std::string list; Int y, z; };
+    std::vector<Row> rows;
+    if (text.size() > 2 && text[2] == '(') {
+        Int z = 0;
+        for (const std::string& layer : groups(text, 2)) {
             Int y = 0;
-            for (const std::string& row : groups(text, 2)) {
-                rows.push_back({"(" + row + ")", ++y, 1});
+            ++z;
+            for (const std::string& row : groups("(" + layer + ")", 2)) {
+                rows.push_back({"(" + row + ")", ++y, z});
             }
-        } else {
-            rows.push_back({text, 1, 1});
         }
-        for (const Row& row : rows) {
-            const std::string entries = row.list.substr(1, row.list.size() - 2) + ",";
-            Int x = 0;
-            for (size_t start = 0, comma; (comma = entries.find(',', start)) != std::string::npos;
-                 start = comma + 1) {
-                Int value = 0;
-                if (!parse_integer(entries.substr(start, comma - start), value)) {
-                    fail(SYNTAX, after);
-                }
-                if (element) {
-                    fail(BAD_INDEX, failed);
-                }
-                cell({++x, row.y, row.z}, failed) = value;
+    } else if (text[1] == '(') {
+        Int y = 0;
+        for (const std::string& row : groups(text, 2)) {
+            rows.push_back({"(" + row + ")", ++y, 1});
+        }
+    } else {
+        rows.push_back({text, 1, 1});
+    }
+    for (const Row& row : rows) {
+        const std::string entries = row.list.substr(1, row.list.size() - 2) + ",";
+        Int x = 0;
+        for (size_t start = 0, comma; (comma = entries.find(',', start)) != std::string::npos;
+             start = comma + 1) {
+            Int value = 0;
+            if (!parse_integer(entries.substr(start, comma - start), value)) {
+                fail(SYNTAX, after);
             }
+            if (element) {
+                fail(BAD_INDEX, failed);
+            }
+            cell({++x, row.y, row.z}, failed) = value;
         }
     }
-};
+}
 
 // read: jeden wiersz wejścia bez odstępów; liczba albo lista w nawiasach.
 // Bez indeksu read trafia do całej tablicy: liczba do elementu 1, lista do kolejnych.
-void read_into(const std::string& label, Array& array, std::initializer_list<Int> index = {}) {
+void read_into(const std::string& label, Array& array, std::initializer_list<Int> index) {
     const bool element = index.size() > 0;
     std::string line;
     while (std::getline(std::cin, line)) {
@@ -240,8 +264,6 @@ Int read_value(const std::string& label) {
 void write_text(const std::string& label, const std::string& text) {
     std::cout << label << '=' << text << '\n';
 }
-
-void write_array(const std::string& label, const Array& array);
 
 void write_value(const std::string& label, Int value) {
     const auto box = grown.find(lowered(label));
@@ -395,14 +417,11 @@ class CppWriter final : public CodeWriter {
     }
 
     void Prologue() override {
-        std::string runtime =
-            Replaced(std::string(Runtime), "@DYNAMIC@", Options().DynamicArrays ? "true" : "false");
-        runtime = Replaced(runtime, "@INITIAL@", std::to_string(Options().InitialValue));
         Line("// " +
              (Options().Title.empty() ? std::string("Schemat blokowy")
                                       : "Schemat " + Options().Title) +
-             " w języku C++17, razem z małym środowiskiem wykonania.");
-        Raw(runtime);
+             " w języku C++17; małe środowisko wykonania jest na końcu programu.");
+        Raw(Declarations);
         Line("");
         Line("int main() {");
         Indent();
@@ -427,6 +446,11 @@ class CppWriter final : public CodeWriter {
     void Epilogue() override {
         Dedent();
         Line("}");
+        std::string runtime =
+            Replaced(std::string(Runtime), "@DYNAMIC@", Options().DynamicArrays ? "true" : "false");
+        runtime = Replaced(runtime, "@INITIAL@", std::to_string(Options().InitialValue));
+        Line("");
+        Raw(runtime);
     }
     void Stop() override { Line("return 0;"); }
     void OpenIf(const std::string& test) override { Line("if (" + test + ") {"); }

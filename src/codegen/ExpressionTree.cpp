@@ -12,10 +12,6 @@ Expr Of(Expr::Kind kind) {
     return expr;
 }
 
-bool IsNameChar(char c) {
-    return IsLetter(c) || IsDigit(c);
-}
-
 // Recursive descent over a text without blanks; any leftover or unknown character fails.
 class Parser {
 public:

@@ -23,7 +23,7 @@ std::string PascalCased(std::string_view name) {
     return pascal;
 }
 
-constexpr std::string_view Runtime = R"runtime(program Schemat;
+constexpr std::string_view Declarations = R"declarations(program Schemat;
 
 {$mode objfpc}{$H+}{$Q-}{$R-}
 
@@ -31,11 +31,8 @@ uses
   SysUtils;
 
 const
-  DynamicArrays = @DYNAMIC@; { tablice rosną przy odwołaniu poza ich rozmiar }
   InitialValue = @INITIAL@; { wartość początkowa zmiennych i tablic }
-  MaxSize = 32000; { największy rozmiar jednego wymiaru tablicy }
   Syntax = 'Niedozwolona składnia.';
-  BadIndex = 'Błędne odwołanie do tablicy.';
   BadRead = 'Błędne odwołanie do zmiennej. #3'; { np. dzielenie przez zero w indeksie }
   BadWrite = 'Błędne odwołanie do zmiennej. #1';
   IoRead = 'Błąd wejścia/wyjścia.'#10'Próba odczytu wartości z nieużywanej zmiennej.';
@@ -61,6 +58,29 @@ type
     function Item(X: Int64): Int64;
     property Items[X: Int64]: Int64 read Item write SetItem; default;
   end;
+
+{ Zapowiedzi procedur środowiska wykonania z końca programu. }
+function Wrap(Value: Int64): Int64; forward;
+procedure Fail(const Message: string; const After: array of string); forward;
+procedure Fail(const Message: string); forward;
+function Divide(A, B: Int64; const Failure: array of string): Int64; forward;
+function Divide(A, B: Int64): Int64; forward;
+procedure ReadInto(const ALabel: string; AArray: TArray; const Index: array of Int64); forward;
+function ReadNumber(const ALabel: string): Int64; forward;
+function ReadValue(const ALabel: string): Int64; forward;
+procedure WriteText(const ALabel, Text: string); forward;
+procedure WriteValue(const ALabel: string; Value: Int64); forward;
+procedure WriteElement(const ALabel: string; AArray: TArray; const Index: array of Int64); forward;
+procedure WriteArray(const ALabel: string; AArray: TArray); forward;
+)declarations";
+
+constexpr std::string_view Runtime =
+    R"runtime({ Środowisko wykonania: to, czego schemat potrzebuje, a czego Pascal nie ma. }
+
+const
+  DynamicArrays = @DYNAMIC@; { tablice rosną przy odwołaniu poza ich rozmiar }
+  MaxSize = 32000; { największy rozmiar jednego wymiaru tablicy }
+  BadIndex = 'Błędne odwołanie do tablicy.';
 
 { Liczby schematu mają 32 bity: wynik spoza zakresu zawija się. }
 function Wrap(Value: Int64): Int64;
@@ -390,8 +410,6 @@ begin
   WriteLn(ALabel, '=', Text);
 end;
 
-procedure WriteArray(const ALabel: string; AArray: TArray); forward;
-
 procedure WriteValue(const ALabel: string; Value: Int64);
 var
   Box: TArray;
@@ -470,7 +488,7 @@ begin
 end;
 )runtime";
 
-constexpr std::array<std::string_view, 83> Reserved = {
+constexpr std::array<std::string_view, 84> Reserved = {
     "and",
     "array",
     "as",
@@ -545,6 +563,7 @@ constexpr std::array<std::string_view, 83> Reserved = {
     "self",
     "result",
     "schemat",
+    "algorytm",
     "stan",
     "sysutils",
     "wrap",
@@ -653,21 +672,21 @@ class PascalWriter final : public CodeWriter {
         return std::string(texts[static_cast<int>(op)]);
     }
 
+    // The program is a procedure of its own, as Pascal wants the main block last.
     void Prologue() override {
-        std::string runtime =
-            Replaced(std::string(Runtime), "@DYNAMIC@", Options().DynamicArrays ? "True" : "False");
-        runtime = Replaced(runtime, "@INITIAL@", std::to_string(Options().InitialValue));
         Line("// " +
              (Options().Title.empty() ? std::string("Schemat blokowy")
                                       : "Schemat " + Options().Title) +
-             " w języku Pascal (Free Pascal), razem z małym środowiskiem wykonania.");
-        Raw(runtime);
+             " w języku Pascal (Free Pascal); małe środowisko wykonania jest na końcu programu.");
+        Raw(Replaced(std::string(Declarations), "@INITIAL@",
+                     std::to_string(Options().InitialValue)));
         std::vector<std::string> scalars;
         std::vector<std::string> arrays;
         for (const Variable& variable : Variables()) {
             (variable.IsArray ? arrays : scalars).push_back(Name(variable.Name));
         }
         Line("");
+        Line("procedure Algorytm;");
         if (!scalars.empty() || !arrays.empty() || UsesStates() || ReadsBeforeIndexing()) {
             Line("var");
             Indent();
@@ -684,7 +703,6 @@ class PascalWriter final : public CodeWriter {
                 Line("wczytana: Int64;");
             }
             Dedent();
-            Line("");
         }
         Line("begin");
         Indent();
@@ -699,6 +717,15 @@ class PascalWriter final : public CodeWriter {
         }
     }
     void Epilogue() override {
+        Dedent();
+        Line("end;");
+        Line("");
+        Raw(Replaced(std::string(Runtime), "@DYNAMIC@",
+                     Options().DynamicArrays ? "True" : "False"));
+        Line("");
+        Line("begin");
+        Indent();
+        Line("Algorytm;");
         Dedent();
         Line("end.");
     }

@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr std::string_view Runtime = R"runtime(import sys
+constexpr std::string_view Runtime =
+    R"runtime(# Środowisko wykonania: to, czego schemat potrzebuje, a czego Python nie ma.
 
 DYNAMIC_ARRAYS = @DYNAMIC@  # tablice rosną przy odwołaniu poza ich rozmiar
 INITIAL_VALUE = @INITIAL@  # wartość początkowa zmiennych i tablic
@@ -316,14 +317,11 @@ class PythonWriter final : public CodeWriter {
     }
 
     void Prologue() override {
-        std::string runtime =
-            Replaced(std::string(Runtime), "@DYNAMIC@", Options().DynamicArrays ? "True" : "False");
-        runtime = Replaced(runtime, "@INITIAL@", std::to_string(Options().InitialValue));
         Line("# " +
              (Options().Title.empty() ? std::string("Schemat blokowy")
                                       : "Schemat " + Options().Title) +
-             " w języku Python 3, razem z małym środowiskiem wykonania.");
-        Raw(runtime);
+             " w języku Python 3; małe środowisko wykonania jest na końcu programu.");
+        Line("import sys");
         Line("");
         Line("");
         Line("def main():");
@@ -342,8 +340,15 @@ class PythonWriter final : public CodeWriter {
             Line(scalars + "INITIAL_VALUE");
         }
     }
+    // main() looks the runtime's names up only when it runs, so they may follow it.
     void Epilogue() override {
         Dedent();
+        std::string runtime =
+            Replaced(std::string(Runtime), "@DYNAMIC@", Options().DynamicArrays ? "True" : "False");
+        runtime = Replaced(runtime, "@INITIAL@", std::to_string(Options().InitialValue));
+        Line("");
+        Line("");
+        Raw(runtime);
         Line("");
         Line("");
         Line("main()");

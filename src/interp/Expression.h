@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interp/ErrorReporter.h"
+#include "interp/Integer.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,6 +27,11 @@ struct EvalResult {
 // An ASCII letter of either case or "_": where a name may begin.
 inline bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+// A character a name may hold: an ASCII letter, "_" or a digit.
+inline bool IsNameChar(char c) {
+    return IsLetter(c) || IsDigit(c);
 }
 
 // The text still holds a name.

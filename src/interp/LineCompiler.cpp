@@ -8,10 +8,6 @@
 
 namespace {
 
-bool IsNameChar(char c) {
-    return IsLetter(c) || IsDigit(c);
-}
-
 constexpr size_t MaxIndices = 3;
 
 // Reads one text: an expression, or an assignment's target.

@@ -139,7 +139,8 @@ bool ReferenceEngine::Assign(const Assignment& assignment) {
     if (!EvaluateSide(Ctx.Store, Ctx.Errors, assignment.Expression, value)) {
         return false;
     }
-    return Ctx.Store.AssignReference(assignment.Target, value) || Fail(SyntaxNotAllowed);
+    return Ctx.Store.AssignReference(assignment.Target, value) ||
+           Fail(RefusedAssignmentMessage(assignment.Target));
 }
 
 RunEngine::StepResult ReferenceEngine::Read(std::string_view reference) {

@@ -2,6 +2,7 @@
 
 #include "core/AlgFile.h"
 #include "core/Windows1250.h"
+#include "interp/Expression.h"
 #include "interp/Integer.h"
 #include "interp/LineText.h"
 
@@ -13,10 +14,6 @@
 namespace {
 
 constexpr size_t MaxNameLength = 127;
-
-bool IsIdentChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '_';
-}
 
 bool AllDigits(std::string_view text) {
     return std::all_of(text.begin(), text.end(), IsDigit);
@@ -94,12 +91,12 @@ DeclareResult DeclareFromLine(VariableStore& store, ErrorReporter& errors, std::
     std::string previous;
     size_t i = 0;
     while (i < line.size()) {
-        if (!IsIdentChar(line[i])) {
+        if (!IsNameChar(line[i])) {
             ++i;
             continue;
         }
         size_t end = i;
-        while (end < line.size() && IsIdentChar(line[end])) {
+        while (end < line.size() && IsNameChar(line[end])) {
             ++end;
         }
         const std::string_view written = line.substr(i, end - i);

@@ -108,7 +108,8 @@ std::string CsvField(std::string_view text) {
 } // namespace
 
 std::string TraceCsvHeader() {
-    return "krok,blok,instrukcja,zmiany,wejście/wyjście\r\n";
+    return "\xEF\xBB\xBF"
+           "krok,blok,instrukcja,zmiany,wejście/wyjście\r\n";
 }
 
 std::string TraceCsvLine(const TraceRowText& row) {

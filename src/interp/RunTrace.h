@@ -92,6 +92,8 @@ private:
     TraceSink* Sink = nullptr;
 };
 
-// The trace as comma-separated values (UTF-8, quoted where needed), a header line first.
+// The trace as comma-separated values (UTF-8, quoted where needed). The header opens the file
+// with the byte-order mark, without which a spreadsheet reads the Polish letters in the system's
+// code page, and then the line that names the columns.
 std::string TraceCsvHeader();
 std::string TraceCsvLine(const TraceRowText& row);

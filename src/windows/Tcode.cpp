@@ -1,12 +1,12 @@
 #include "windows/Tcode.h"
 
 #include "windows/CodeHighlighter.h"
+#include "windows/SaveFileDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QPushButton>
 #include <QScrollBar>
@@ -22,11 +22,12 @@ struct LanguageItem {
     CodeLanguage Language;
     const char* Caption;
     const char* Filter;
+    const char* Extension;
 };
 constexpr LanguageItem LanguageItems[] = {
-    {CodeLanguage::Python, "Python 3", "Program w Pythonie (*.py)"},
-    {CodeLanguage::Cpp, "C++17", "Program w C++ (*.cpp)"},
-    {CodeLanguage::Pascal, "Pascal (Free Pascal)", "Program w Pascalu (*.pas)"},
+    {CodeLanguage::Python, "Python 3", "Program w Pythonie (*.py)", "py"},
+    {CodeLanguage::Cpp, "C++17", "Program w C++ (*.cpp)", "cpp"},
+    {CodeLanguage::Pascal, "Pascal (Free Pascal)", "Program w Pascalu (*.pas)", "pas"},
 };
 
 } // namespace
@@ -119,8 +120,9 @@ void Tcode::Regenerate() {
 
 void Tcode::SaveAs() {
     const LanguageItem& item = LanguageItems[LanguageBox->currentIndex()];
-    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz kod jako"), {},
-                                                      QString::fromUtf8(item.Filter));
+    const QString name =
+        AskSaveFileName(this, QStringLiteral("Zapisz kod jako"), QString::fromUtf8(item.Filter),
+                        QString::fromLatin1(item.Extension));
     if (name.isEmpty()) {
         return;
     }

@@ -2,10 +2,10 @@
 
 #include "interp/RunController.h"
 #include "windows/MessageDialogs.h"
+#include "windows/SaveFileDialog.h"
 #include "windows/TraceTableModel.h"
 #include "windows/Utf8Text.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -135,15 +135,12 @@ void TraceWindow::SaveAsCsv() {
     if (!Run) {
         return;
     }
-    QFileDialog dialog(this, QStringLiteral("Zapisz przebieg"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("Pliki CSV (*.csv)"));
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const QString name =
+        AskSaveFileName(this, QStringLiteral("Zapisz przebieg"),
+                        QStringLiteral("Pliki CSV (*.csv)"), QStringLiteral("csv"));
+    if (name.isEmpty()) {
         return;
     }
-    const QString name = dialog.selectedFiles().front();
     QSaveFile file(name);
     bool written = file.open(QIODevice::WriteOnly);
     const std::string header = TraceCsvHeader();

@@ -42,6 +42,33 @@ bool HasInOrder(const std::string& code, const std::vector<std::string>& pieces)
     return true;
 }
 
+// The student reads their own program first; only what the language wants declared before use
+// precedes it, and the runtime follows it.
+TEST(CodeShapeTest, TheProgramComesBeforeTheRuntime) {
+    constexpr size_t MostLinesBefore = 60;
+    const struct {
+        CodeLanguage Language;
+        std::string ProgramStart;
+        std::string RuntimeDefinition;
+    } cases[] = {
+        {CodeLanguage::Python, "\ndef main():\n", "\ndef wrap(value):\n"},
+        {CodeLanguage::Cpp, "\nint main() {\n", "\nInt wrap(Int value) {\n"},
+        {CodeLanguage::Pascal, "\nprocedure Algorytm;\n",
+         "\nfunction Wrap(Value: Int64): Int64;\nbegin\n"},
+    };
+    for (const Example& example : BuildExamples()) {
+        for (const auto& [language, programStart, runtimeDefinition] : cases) {
+            const std::string code = GenerateCode(example.Chart, language, {});
+            const size_t start = code.find(programStart);
+            ASSERT_NE(start, std::string::npos) << code;
+            EXPECT_LE(std::count(code.begin(), code.begin() + static_cast<long>(start), '\n'),
+                      MostLinesBefore)
+                << code;
+            EXPECT_TRUE(HasInOrder(code, {programStart, "blok ", runtimeDefinition})) << code;
+        }
+    }
+}
+
 TEST(CodeShapeTest, NestedLoopsAndIfKeepTheBlockTexts) {
     const std::string code = Python(BuildExamples()[2].Chart); // sortowanie.alg
     EXPECT_TRUE(

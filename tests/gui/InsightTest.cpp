@@ -1,3 +1,4 @@
+#include "DialogDriver.h"
 #include "app/InsightBridge.h"
 #include "app/RunBridge.h"
 #include "app/Startup.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -141,6 +143,27 @@ private slots:
         Key(Qt::Key_L, Qt::ControlModifier);
         QCOMPARE(Main->RunTrace()->OutputText()->toPlainText(), QStringLiteral("s=6"));
         QCOMPARE(Main->RunTrace()->Table()->model()->rowCount(), 13);
+    }
+
+    // A spreadsheet opens the saved trace as UTF-8 only when the byte-order mark says so.
+    void TheTraceIsSavedWithTheUtf8ByteOrderMark() {
+        OpenLoop();
+        Main->Menu().Wypisujbezzatrzymywania1->trigger();
+        Key(Qt::Key_F9);
+        Key(Qt::Key_L, Qt::ControlModifier);
+        const QString typed = Dir.filePath("przebieg");
+        WhenDialogOpens([typed](QWidget* dialog) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(typed);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QTest::mouseClick(Main->RunTrace()->findChild<QPushButton*>("SaveTraceButton"),
+                          Qt::LeftButton);
+        QFile file(typed + ".csv");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith(
+            QByteArray("\xEF\xBB\xBFkrok,blok,instrukcja,zmiany,wejście/wyjście\r\n")));
     }
 };
 

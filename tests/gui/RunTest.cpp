@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 #include "app/Tmain.h"
 #include "core/AlgFile.h"
+#include "core/Windows1250.h"
 #include "windows/Trun.h"
 #include "windows/Ttools.h"
 
@@ -56,7 +57,8 @@ class RunTest : public QObject {
         for (const Spec& spec : blocks) {
             TBlock& block = chart.Append();
             block.Kind = spec.Kind;
-            block.SetTextBytes(QString(spec.Text).replace('|', '\r').toStdString());
+            block.SetTextBytes(
+                Windows1250::FromUtf8(QString(spec.Text).replace('|', '\r').toStdString()));
             block.Next = spec.Next;
             block.NextAlt = spec.Alt;
             block.AltIsYes = 1;
@@ -192,8 +194,21 @@ private slots:
         QCOMPARE(Main->StatusText(), QStringLiteral("Algorytm został wykonany."));
     }
 
+    void AnErrorEndsTheRun_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("division by zero") << "a=1/0"
+                                          << "Dzielenie przez zero.";
+        QTest::newRow("a Polish letter in a name")
+            << "żółw=5"
+            << "Niedozwolona składnia. Nazwa zmiennej może zawierać tylko litery a–z, cyfry i "
+               "znak „_”.";
+    }
     void AnErrorEndsTheRun() {
-        Open({{bkStart, " ", 2}, {bkProcess, "a=1/0", 3}, {bkEnd, " "}});
+        QFETCH(QString, line);
+        QFETCH(QString, message);
+        const QByteArray text = line.toUtf8();
+        Open({{bkStart, " ", 2}, {bkProcess, text.constData(), 3}, {bkEnd, " "}});
         QString shown;
         WhenDialogOpens([&shown](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
@@ -202,7 +217,7 @@ private slots:
             box->buttons().first()->click();
         });
         Main->Run()->RxSpeedButton5->click();
-        QCOMPARE(shown, QStringLiteral("dlg|Wystąpił błąd|&Zakończ|Dzielenie przez zero."));
+        QCOMPARE(shown, QStringLiteral("dlg|Wystąpił błąd|&Zakończ|") + message);
         QCOMPARE(Commands(*Main), Idle);
         QVERIFY(Main->Menu().Edycja1->menuAction()->isEnabled());
     }

@@ -3,6 +3,7 @@
 #include "app/DeferredIconsStyle.h"
 #include "app/Tmain.h"
 #include "app/TrelindoApplication.h"
+#include "app/WorkArea.h"
 #include "windows/HelpPanel.h"
 #include "windows/Tcode.h"
 #include "windows/TinputEdit.h"
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -221,6 +223,51 @@ private slots:
         QVERIFY(!main->Panel1()->isVisible());
         QVERIFY(main->Panel2()->isVisible());
         QCOMPARE(main->windowTitle(), QStringLiteral("Trelindo"));
+    }
+
+    void F1OnTheDrawingOpensTheHelp_data() {
+        QTest::addColumn<QStringList>("parameters");
+        QTest::newRow("no document") << QStringList();
+        QTest::newRow("a document") << QStringList{QStringLiteral(TRELINDO_EXAMPLES "/suma.alg")};
+    }
+    void F1OnTheDrawingOpensTheHelp() {
+        QFETCH(QStringList, parameters);
+        const auto main = CreateWindows(parameters);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        main->DrawingArea()->setFocus();
+        QTest::keyClick(main->DrawingArea(), Qt::Key_F1);
+        QVERIFY(main->HelpShown());
+    }
+
+    // Past the language, the help covers what the program does today.
+    void HelpCoversTheWholeProgram() {
+        const auto main = CreateWindows({});
+        main->OpenHelp();
+        QStringList headings;
+        for (QTextBlock block = main->Help()->Document()->document()->begin(); block.isValid();
+             block = block.next()) {
+            if (block.blockFormat().headingLevel() == 2) {
+                headings << block.text();
+            }
+        }
+        const QStringList expected{"Wstęp",
+                                   "Połączenia pomiędzy blokami",
+                                   "1. Definiowanie zmiennych",
+                                   "2. Bloki przetwarzania danych",
+                                   "3. Bloki warunkowe",
+                                   "4. Bloki wejścia / wyjścia",
+                                   "Uruchamianie",
+                                   "Cofanie zmian i schowek",
+                                   "Punkty przerwania",
+                                   "Krok wstecz",
+                                   "Liczniki wykonań",
+                                   "Przebieg",
+                                   "Kod źródłowy",
+                                   "Drukowanie i eksport",
+                                   "Opcje i ustawienia",
+                                   "Klawisze"};
+        QCOMPARE(headings, expected);
     }
 
     void InternalErrorNamesTheBackupOnlyAfterARun() {

@@ -1,14 +1,18 @@
 #include "windows/Tcode.h"
 
+#include "DialogDriver.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
 // The source-code window: the chosen language, the code following the edits once they settle,
-// and the copy button.
+// and the copy and save buttons.
 class TcodeTest : public QObject {
     Q_OBJECT
 
@@ -61,6 +65,43 @@ private slots:
         QTest::mouseClick(Code->findChild<QPushButton*>(QStringLiteral("CopyButton")),
                           Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("python 1"));
+    }
+
+    void SaveAsAddsTheLanguagesExtension_data() {
+        QTest::addColumn<CodeLanguage>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        const auto row = [](const char* name, CodeLanguage language, const char* typed,
+                            const char* saved) {
+            QTest::newRow(name) << language << QString(typed) << QString(saved);
+        };
+        row("Python", CodeLanguage::Python, "program", "program.py");
+        row("C++", CodeLanguage::Cpp, "program", "program.cpp");
+        row("Pascal", CodeLanguage::Pascal, "program", "program.pas");
+        row("its own extension", CodeLanguage::Cpp, "program.cpp", "program.cpp");
+        row("another extension stays", CodeLanguage::Python, "program.txt", "program.txt");
+    }
+    void SaveAsAddsTheLanguagesExtension() {
+        QFETCH(CodeLanguage, language);
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QTemporaryDir folder;
+        Code->show();
+        Code->SetLanguage(language);
+        const QString path = folder.filePath(typed);
+        WhenDialogOpens([path](QWidget* dialog) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(path);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QTest::mouseClick(Code->findChild<QPushButton*>(QStringLiteral("SaveButton")),
+                          Qt::LeftButton);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{saved});
+        QFile file(folder.filePath(saved));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()),
+                 QString::fromLatin1(LanguageWord(language)) + QStringLiteral(" 1\n"));
     }
 };
 

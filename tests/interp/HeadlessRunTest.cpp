@@ -118,6 +118,13 @@ TEST_F(Headless, ErrorsGoToStandardErrorInOrder) {
     EXPECT_EQ(run.Exit, 1);
 }
 
+TEST_F(Headless, ANameWithAPolishLetterSaysWhatANameMayHold) {
+    const Outcome run = RunChart("1 start  -> 2\n2 process żółw=5 -> 3\n3 end");
+    EXPECT_EQ(run.Err, "Niedozwolona składnia. Nazwa zmiennej może zawierać tylko litery a–z, "
+                       "cyfry i znak „_”.\n");
+    EXPECT_EQ(run.Exit, 1);
+}
+
 TEST_F(Headless, PreparationFailureExitsWithOne) {
     const Outcome run = RunChart("1 start  -> 2\n2 process dim a[0] -> 3\n3 end");
     EXPECT_EQ(run.Err, "Błędna definicja zmiennej lub tablicy.\n");
@@ -209,8 +216,9 @@ TEST_F(Headless, TheTraceHasAHeaderAndARowPerExecutedLine) {
     const Outcome run = RunChart(CountingLoop, {}, "--trace '" + csv.string() + "'");
     EXPECT_EQ(run.Exit, 0);
     const std::string trace = Read(csv);
+    // The byte-order mark first, so that a spreadsheet reads the file as UTF-8.
     EXPECT_EQ(trace.substr(0, trace.find('\n') + 1),
-              "krok,blok,instrukcja,zmiany,wejście/wyjście\r\n");
+              "\xEF\xBB\xBFkrok,blok,instrukcja,zmiany,wejście/wyjście\r\n");
     EXPECT_NE(trace.find("\r\n4,4,i=i+1,i = 1,\r\n5,4,s=s+i,s = 1,\r\n"), std::string::npos);
     EXPECT_NE(trace.find("\r\n13,5,write s,,wypisano: s=6\r\n"), std::string::npos);
     EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 14);

@@ -236,6 +236,22 @@ const ProgramCase ProgramCases[] = {
      {},
      {},
      {"Błędne odwołanie do zmiennej. #1", "Niedozwolona składnia."}},
+    {"NameWithAPolishLetter",
+     R"(
+        1 start  -> 2
+        2 process żółw=5 -> 3
+        3 end)",
+     {},
+     {},
+     {"Niedozwolona składnia. Nazwa zmiennej może zawierać tylko litery a–z, cyfry i znak „_”."}},
+    {"ElementOfANameWithAPolishLetter",
+     R"(
+        1 start  -> 2
+        2 process dim t[2]|tą[1]=5 -> 3
+        3 end)",
+     {},
+     {},
+     {"Niedozwolona składnia. Nazwa zmiennej może zawierać tylko litery a–z, cyfry i znak „_”."}},
     {"SetIntoAnElement",
      R"(
         1 start  -> 2
