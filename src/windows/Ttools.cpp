@@ -230,7 +230,8 @@ bool Ttools::EnterText() {
 }
 
 bool Ttools::TypeIntoText(const QString& text) {
-    return EnterText() && ShownField()->TypeAtEnd(text);
+    // A block without a text keeps the keyboard on the drawing.
+    return ShownField() && EnterText() && ShownField()->TypeAtEnd(text);
 }
 
 void Ttools::ShowRoom(const BlockTextField& field, QLabel& label) {

@@ -140,6 +140,16 @@ private slots:
         QCOMPARE(Block(2).TextBytes(), "b>10");
     }
 
+    void TypingOnABlockWithoutTextChangesNothing() {
+        Main->Toolbar().ToolButton1->trigger(); // Start
+        QTest::mouseClick(Main->DrawingArea(), Qt::LeftButton, {}, At(400, 100));
+        ClickBlock(3);
+        Main->Document().Blocks.SetModified(false);
+        Type(QStringLiteral("x"));
+        QVERIFY(DrawingHasKeys());
+        QVERIFY(!Main->Document().Blocks.Modified());
+    }
+
     void UndoAndRedoInTheFieldAreTheDocuments() {
         ClickBlock(1);
         Type(QStringLiteral("1"));
