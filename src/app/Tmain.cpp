@@ -173,8 +173,7 @@ SavedSettings Tmain::CurrentSettings() const {
     settings.Opts = Chosen.Current();
     settings.StepDelay = Side.Run->StepDelay();
     settings.GridStep = TheDocument.View.GridStep;
-    const QString zoom = Buttons->ComboBox971->currentText();
-    settings.ZoomPercent = zoom.endsWith(QLatin1Char('%')) ? zoom.chopped(1).toInt() : 100;
+    settings.ZoomPercent = TheDocument.View.ChosenZoom;
     settings.Tools = PlaceOf(Side.Tools);
     settings.Run = PlaceOf(Side.Run);
     const Tcode* code = Side.Code.IfMade();
@@ -197,11 +196,8 @@ void Tmain::ApplySettings(const SavedSettings& settings) {
             }
         }
     }
-    QComboBox* zoom = Buttons->ComboBox971;
-    const int item = zoom->findText(QString::number(settings.ZoomPercent) + QLatin1Char('%'));
-    if (item >= 0 && item != zoom->currentIndex()) {
-        zoom->setCurrentIndex(item);
-        emit zoom->activated(item);
+    if (settings.ZoomPercent != TheDocument.View.ChosenZoom) {
+        TheDocument.ChooseZoom(settings.ZoomPercent);
     }
     SavedToolsPlace = settings.Tools ? std::optional(settings.Tools->TopLeft) : std::nullopt;
     Place(Side.Tools, settings.Tools, false); // shown with a document, as ever
@@ -620,8 +616,9 @@ ScreenUpdate Tmain::Record(RedrawMode mode, const Options& options) {
     return ::Redraw(mode, TheDocument.Chart(), inputs, Rendering, DrawingPicture);
 }
 
-void Tmain::ZoomListToFullSize() {
-    Buttons->ComboBox971->setCurrentIndex(4);
+void Tmain::ShowChosenZoom() {
+    QComboBox* list = Buttons->ComboBox971;
+    list->setCurrentIndex(list->findText(QString::number(TheDocument.View.ChosenZoom) + '%'));
 }
 
 void Tmain::ClearBlockProperties() {
@@ -682,15 +679,16 @@ void Tmain::PlaceToolsWindow() {
     if (!Side.Tools) {
         return;
     }
-    if (SavedToolsPlace) {
-        Side.Tools->PlaceAt(*SavedToolsPlace);
-    }
     Side.Tools->SetPlacement([this](QSize frame) {
         constexpr int GapAboveStatusBar = 12;
         const int statusTop = Status->mapToGlobal(QPoint(0, 0)).y();
         const QRect area = AvailableAreaAt(mapToGlobal(rect().center()));
         return QPoint(area.left() + 3, statusTop - GapAboveStatusBar - frame.height());
     });
+    // After the rule, which would take the window back to its default place.
+    if (SavedToolsPlace) {
+        Side.Tools->PlaceAt(*SavedToolsPlace);
+    }
 }
 
 Tcode* Tmain::MakeCodeWindow() {

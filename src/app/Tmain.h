@@ -70,7 +70,7 @@ public:
     void UpdateDocumentNames() override;
 
     // WorkspaceView
-    void ZoomListToFullSize() override;
+    void ShowChosenZoom() override;
     void ClearBlockProperties() override;
 
     // The parts, for start-up and for the tests that drive the window.

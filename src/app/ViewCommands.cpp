@@ -34,7 +34,8 @@ void ViewCommands::ZoomChosen(int item) {
     if (text.startsWith(QLatin1Char('D'))) {
         FitToWorkArea(View, area);
     } else {
-        ZoomTo(View, text.chopped(1).toInt(), area);
+        View.ChosenZoom = text.chopped(1).toInt();
+        ZoomTo(View, View.ChosenZoom, area);
     }
     // Keys go to the drawing again, not to the list.
     if (QWidget* focused = Window.Widget().focusWidget()) {

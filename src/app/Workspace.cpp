@@ -11,8 +11,8 @@ void Workspace::ResetDocument() {
     Display.ClearBlockProperties();
     Editor.GroupActive = false;
     Editor.GroupCount = 0;
-    View.Scale = 100.0;
-    Display.ZoomListToFullSize();
+    View.Scale = View.ChosenZoom;
+    Display.ShowChosenZoom();
     View.OriginX = 0;
     View.OriginY = 0;
     Display.Redraw(rmNormal);
@@ -23,8 +23,21 @@ void Workspace::ShowFlowchart(Flowchart chart) {
     Blocks.Load(std::move(chart));
     Editor.Dragging = false;
     UpdateExtent();
-    View.OriginX = SaturatingSub(10, View.ExtentMinX);
-    View.OriginY = SaturatingSub(10, View.ExtentMinY);
+    ShowFromCorner();
+}
+
+void Workspace::ChooseZoom(int32_t percent) {
+    View.ChosenZoom = percent;
+    View.Scale = percent;
+    Display.ShowChosenZoom();
+    ShowFromCorner();
+}
+
+void Workspace::ShowFromCorner() {
+    // An empty flowchart's extent is the last one's.
+    const bool empty = Chart().Count() == 0;
+    View.OriginX = empty ? 0 : SaturatingSub(10, View.ExtentMinX);
+    View.OriginY = empty ? 0 : SaturatingSub(10, View.ExtentMinY);
     Display.Redraw(rmNormal);
 }
 

@@ -13,8 +13,8 @@ class WorkspaceView {
 public:
     virtual ~WorkspaceView() = default;
     virtual void Redraw(RedrawMode mode) = 0;
-    // The zoom list shows "100%" again.
-    virtual void ZoomListToFullSize() = 0;
+    // The zoom list shows the chosen zoom again, whatever the scale came to since.
+    virtual void ShowChosenZoom() = 0;
     // The block properties window shows no block: the one it showed is gone with its document.
     virtual void ClearBlockProperties() = 0;
 };
@@ -32,10 +32,12 @@ public:
 
     const Flowchart& Chart() const { return Blocks.Chart(); }
 
-    // Empties the flowchart and brings the view back to 100 % at the origin.
+    // Empties the flowchart and brings the view back to the chosen zoom at the origin.
     void ResetDocument();
-    // Replaces the flowchart by chart and shows it 10 units from the work area's corner.
+    // Replaces the flowchart by chart and shows it at the chosen zoom from its corner.
     void ShowFlowchart(Flowchart chart);
+    // The zoom every flowchart starts at from now on, the one in memory included.
+    void ChooseZoom(int32_t percent);
     // ShowFlowchart with the file's flowchart; a file that cannot be read leaves everything as
     // it was.
     AlgFileStatus LoadAlgFile(const std::filesystem::path& path);
@@ -46,5 +48,8 @@ public:
     void Redraw(RedrawMode mode) { Display.Redraw(mode); }
 
 private:
+    // The drawing's top-left corner 10 units from the work area's, so that Start shows.
+    void ShowFromCorner();
+
     WorkspaceView& Display;
 };

@@ -17,6 +17,8 @@ struct ViewState {
     int32_t ExtentWidth = 0;
     int32_t ExtentHeight = 0;
     int32_t GridStep = 1; // 1: no grid
+    // Percent: the zoom list's last choice, which every new or opened flowchart starts at.
+    int32_t ChosenZoom = 100;
 
     // Pixel of the screen bitmap where drawing point (x, y) is shown.
     PointF ToPixel(double x, double y) const;

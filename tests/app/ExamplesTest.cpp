@@ -14,7 +14,7 @@ namespace {
 
 struct SilentView : WorkspaceView {
     void Redraw(RedrawMode) override {}
-    void ZoomListToFullSize() override {}
+    void ShowChosenZoom() override {}
     void ClearBlockProperties() override {}
 };
 

@@ -17,7 +17,7 @@ struct RecordingView : WorkspaceView {
     int ZoomResets = 0;
     int PropertiesCleared = 0;
     void Redraw(RedrawMode mode) override { Redraws.push_back(mode); }
-    void ZoomListToFullSize() override { ++ZoomResets; }
+    void ShowChosenZoom() override { ++ZoomResets; }
     void ClearBlockProperties() override { ++PropertiesCleared; }
 };
 

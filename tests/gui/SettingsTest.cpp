@@ -1,11 +1,15 @@
+#include "MainWindowDriver.h"
 #include "app/PersistedSettings.h"
 #include "app/RecentFilesMenu.h"
 #include "app/Startup.h"
 #include "app/Tmain.h"
+#include "app/WorkArea.h"
 #include "windows/Tcode.h"
 #include "windows/Trun.h"
+#include "windows/Ttools.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -17,6 +21,38 @@ class SettingsTest : public QObject {
 
     QTemporaryDir Dir;
     QString File() const { return Dir.filePath(QStringLiteral("trelindo.conf")); }
+
+    static QString Example(const char* name) {
+        return QStringLiteral(TRELINDO_EXAMPLES "/") + QLatin1String(name);
+    }
+
+    static void ChooseZoom(Tmain& main, const QString& text) {
+        QComboBox* list = main.Toolbar().ComboBox971;
+        const int item = list->findText(text);
+        QVERIFY(item >= 0);
+        list->setCurrentIndex(item);
+        emit list->activated(item);
+    }
+
+    // The zoom list, the scale in force, and the Start block wholly inside the work area.
+    static void VerifyShownAt(Tmain& main, int percent) {
+        QCOMPARE(main.Toolbar().ComboBox971->currentText(), QString::number(percent) + "%");
+        const ViewState& view = main.Document().View;
+        QCOMPARE(view.Scale, double(percent));
+        const Flowchart& chart = main.Document().Chart();
+        for (int32_t i = 1; i <= chart.Count(); ++i) {
+            const TBlock& b = chart[i];
+            if (b.Kind == bkStart) {
+                const PointF topLeft = view.ToPixel(b.Left, b.Top);
+                const PointF bottomRight = view.ToPixel(b.Left + b.Width, b.Top + b.Height);
+                const QRectF start(QPointF(topLeft.X, topLeft.Y),
+                                   QPointF(bottomRight.X, bottomRight.Y));
+                QVERIFY2(QRectF(main.DrawingArea()->rect()).contains(start),
+                         qPrintable(
+                             QStringLiteral("Start at %1, %2").arg(start.left()).arg(start.top())));
+            }
+        }
+    }
 
 private slots:
     void initTestCase() {
@@ -112,6 +148,71 @@ private slots:
         QCOMPARE(main->Code()->frameGeometry().topLeft(), QPoint(40, 50));
         QVERIFY(main->close());
         QVERIFY(PersistedSettings().Load().Code == (WindowPlace{QPoint(40, 50), true}));
+    }
+
+    // However a flowchart comes into the window, it starts at the remembered zoom, from its
+    // top-left corner, so that Start shows.
+    void RememberedZoomShowsEveryFlowchart_data() {
+        QTest::addColumn<QStringList>("parameters");
+        QTest::addColumn<QString>("opened");
+        const QString tall = Example("sortowanie.alg");
+        QTest::newRow("named on the command line") << QStringList{tall} << QString();
+        QTest::newRow("opened in the window") << QStringList() << tall;
+        QTest::newRow("opened after another") << QStringList{Example("suma.alg")} << tall;
+        QTest::newRow("a new one") << QStringList() << QString();
+    }
+    void RememberedZoomShowsEveryFlowchart() {
+        QFETCH(QStringList, parameters);
+        QFETCH(QString, opened);
+        SavedSettings remembered;
+        remembered.ZoomPercent = 150;
+        PersistedSettings().Save(remembered);
+        const auto main = ShowMainWindow(parameters, {1000, 700});
+        QVERIFY(main);
+        if (!opened.isEmpty()) {
+            main->Commands().OpenDocumentFile(opened.toStdString());
+        } else if (parameters.isEmpty()) {
+            main->Commands().New();
+        }
+        VerifyShownAt(*main, 150);
+    }
+
+    // The zoom chosen while working goes on to the next flowchart and into the settings.
+    void ChosenZoomIsKept() {
+        const auto main = ShowMainWindow({Example("suma.alg")}, {1000, 700});
+        QVERIFY(main);
+        ChooseZoom(*main, QStringLiteral("75%"));
+        main->Commands().OpenDocumentFile(Example("sortowanie.alg").toStdString());
+        VerifyShownAt(*main, 75);
+        QVERIFY(main->close());
+        QCOMPARE(PersistedSettings().Load().ZoomPercent, 75);
+    }
+
+    void ToolsWindowComesBackWhereItWasLeft_data() {
+        QTest::addColumn<QStringList>("parameters");
+        QTest::newRow("without a file") << QStringList();
+        QTest::newRow("with a file") << QStringList{Example("suma.alg")};
+    }
+    void ToolsWindowComesBackWhereItWasLeft() {
+        QFETCH(QStringList, parameters);
+        const QPoint place(230, 140);
+        PersistedSettings().Save(SavedSettings{});
+        {
+            const auto main = ShowMainWindow({Example("suma.alg")}, {1000, 700});
+            QVERIFY(main);
+            QCoreApplication::processEvents(); // the window is placed once laid out
+            QVERIFY(main->Tools()->frameGeometry().topLeft() != place);
+            main->Tools()->move(place);
+            QVERIFY(main->close());
+        }
+        const auto main = ShowMainWindow(parameters, {1000, 700});
+        QVERIFY(main);
+        QCoreApplication::processEvents();
+        if (parameters.isEmpty()) {
+            main->Commands().New();
+        }
+        QVERIFY(main->Tools()->isVisible());
+        QCOMPARE(main->Tools()->frameGeometry().topLeft(), place);
     }
 
     void DefaultsComeBackAtTheUsersWish() {
