@@ -3,10 +3,13 @@
 #include "app/Startup.h"
 #include "app/Tmain.h"
 #include "core/AlgFile.h"
+#include "windows/LiveEditGrid.h"
 #include "windows/Trun.h"
 #include "windows/Ttools.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -36,12 +39,16 @@ QString Commands(const Tmain& main) {
 }
 
 // The seven run commands, the two steps back, the breakpoint.
-const QString Idle = "1100000"
+const QString Idle = "1100110"
                      "00"
                      "1";
 const QString Paused = "1101111"
                        "11"
                        "1";
+
+void CloseTheErrorDialog(QWidget* dialog) {
+    qobject_cast<QMessageBox*>(dialog)->buttons().first()->click();
+}
 
 } // namespace
 
@@ -116,12 +123,145 @@ private slots:
         QTest::keyClick(Main.get(), Qt::Key_F4);
         for (int step = 0; step < 20 && Main->RunActive(); ++step) {
             QTest::keyClick(Main.get(), Qt::Key_F7);
-            Main->ShowRunStep(); // a move between blocks is drawn with the next line
             const QImage stepped = Main->ScreenBitmap().copy();
             Main->Redraw(rmRunStep);
             QCOMPARE(stepped, Main->ScreenBitmap());
         }
         QCOMPARE(Value("s"), 6);
+    }
+
+    void EveryStepKeyMovesWhatTheScreenShows_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("presses");            // from no run to the run's end
+        QTest::newRow("F7") << int(Qt::Key_F7) << 5; // Start's line, the move, a=1, b=2, Koniec
+        QTest::newRow("F8") << int(Qt::Key_F8) << 3; // Start's line, a=1, b=2 up to Koniec
+    }
+    void EveryStepKeyMovesWhatTheScreenShows() {
+        QFETCH(int, key);
+        QFETCH(int, presses);
+        Open({{bkStart, " ", 2}, {bkProcess, "a=1|b=2", 3}, {bkEnd, " "}});
+        for (int press = 1; press <= presses; ++press) {
+            const QImage before = Main->ScreenBitmap().copy();
+            QTest::keyClick(Main.get(), Qt::Key(key));
+            QVERIFY2(Main->ScreenBitmap() != before, qPrintable(QString::number(press)));
+            if (press == 1) {
+                QCOMPARE(Commands(*Main), Paused); // the first press started a run
+            }
+        }
+        QCOMPARE(Value("b"), 2);
+        QCOMPARE(Commands(*Main), Idle);
+    }
+
+    void TheToolsWindowComesBackWhenTheRunEnds_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("resumed") << "resumed";
+        QTest::newRow("continued from a breakpoint") << "breakpoint";
+        QTest::newRow("refused at its start") << "refused";
+    }
+    void TheToolsWindowComesBackWhenTheRunEnds() {
+        QFETCH(QString, how);
+        if (how == "refused") {
+            Open({{bkStart, " ", 2}, {bkProcess, "a=1"}}); // no Koniec
+            WhenDialogOpens(CloseTheErrorDialog);
+            QTest::keyClick(Main.get(), Qt::Key_F9);
+        } else {
+            Open({{bkStart, " ", 2}, {bkProcess, "a=1", 3}, {bkEnd, " "}});
+            if (how == "breakpoint") {
+                Main->Document().Editor.SelectedBlock = 2;
+                QTest::keyClick(Main.get(), Qt::Key_F5);
+                QTest::keyClick(Main.get(), Qt::Key_F9);
+            } else {
+                QTest::keyClick(Main.get(), Qt::Key_F4);
+            }
+            QCOMPARE(Commands(*Main), Paused);
+            QVERIFY(!Main->Tools()->isVisible());
+            QTest::keyClick(Main.get(), Qt::Key_F11);
+            QCOMPARE(Value("a"), 1);
+        }
+        QCOMPARE(Commands(*Main), Idle);
+        QVERIFY(Main->Tools()->isVisible());
+    }
+
+    // The status bar says what the run does now, never what an earlier run or command did.
+    void TheStatusSaysWhetherTheRunGoesOnOrWaits() {
+        Open({{bkStart, " ", 2},
+              {bkProcess, "i=i+1", 3},
+              {bkDecision, "0=0", 4, 2}, // for ever
+              {bkEnd, " "}});
+        Main->Menu().Wy1->trigger(); // full speed
+        // Presses the key once the run goes on, noting what the status said then.
+        const auto whileRunning = [this](Qt::Key key, QString& said) {
+            QTimer::singleShot(100, Main.get(), [this, key, &said] {
+                said = Main->StatusText();
+                QTest::keyClick(Main.get(), key);
+            });
+        };
+        QString said;
+        whileRunning(Qt::Key_F2, said);
+        QTest::keyClick(Main.get(), Qt::Key_F9);
+        QCOMPARE(Main->StatusText(), QStringLiteral("Algorytm został wykonany."));
+
+        whileRunning(Qt::Key_F12, said);
+        QTest::keyClick(Main.get(), Qt::Key_F9);
+        QCOMPARE(said, QStringLiteral("Wykonywanie..."));
+        QCOMPARE(Main->StatusText(), QStringLiteral("Wstrzymano."));
+        QTest::keyClick(Main.get(), Qt::Key_F7, Qt::ShiftModifier);
+        QVERIFY(Main->StatusText().startsWith("Cofnięto."));
+        QTest::keyClick(Main.get(), Qt::Key_F7);
+        QCOMPARE(Main->StatusText(), QStringLiteral("Wstrzymano."));
+
+        whileRunning(Qt::Key_F2, said);
+        QTest::keyClick(Main.get(), Qt::Key_F11);
+        QCOMPARE(said, QStringLiteral("Wykonywanie..."));
+        QCOMPARE(Main->StatusText(), QStringLiteral("Algorytm został wykonany."));
+    }
+
+    void AnotherFlowchartEmptiesTheAnalysisWindow_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("new") << "new";
+        QTest::newRow("opened") << "opened";
+        QTest::newRow("closed") << "closed";
+    }
+    void AnotherFlowchartEmptiesTheAnalysisWindow() {
+        QFETCH(QString, how);
+        Open({{bkStart, " ", 2}, {bkProcess, "a=5|b=1/0", 3}, {bkEnd, " "}});
+        const QString other = Dir.filePath("other.alg");
+        QFile::remove(other);
+        QVERIFY(QFile::copy(Dir.filePath("run.alg"), other));
+        WhenDialogOpens(CloseTheErrorDialog);
+        QTest::keyClick(Main.get(), Qt::Key_F9); // ends at the division
+        Trun& run = *Main->Run();
+        auto* list = run.findChild<LiveEditGrid*>("StringGrid1");
+        auto* line = run.findChild<QLabel*>("Label3");
+        QCOMPARE(list->CellText(0, 0), QStringLiteral("a"));
+        QCOMPARE(line->text(), QStringLiteral("b=1/0"));
+
+        if (how == "new") {
+            Main->Menu().Nowy1->trigger();
+        } else if (how == "opened") {
+            Main->Commands().OpenDocumentFile(other.toStdString());
+        } else {
+            Main->Menu().Zamknij1->trigger();
+        }
+        QCOMPARE(list->CellText(0, 0), QString());
+        QCOMPARE(list->CellText(0, 1), QString());
+        QCOMPARE(line->text(), QString());
+        QCOMPARE(run.RxSpeedButton5->isEnabled(), how != "closed");
+    }
+
+    // With nothing to run the analysis window shows nothing and offers no run command.
+    void WithNoDocumentTheAnalysisWindowOffersNothing() {
+        Main = CreateWindows({});
+        Trun& run = *Main->Run();
+        QCOMPARE(run.findChild<QLabel*>("Label3")->text(), QString());
+        for (QToolButton* button :
+             {run.RxSpeedButton5, run.RxSpeedButton1, run.RxSpeedButton2, run.RxSpeedButton3,
+              run.RxSpeedButton4, run.RxSpeedButton6, run.RxSpeedButton7}) {
+            QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
+        }
+        Main->Menu().Nowy1->trigger();
+        QVERIFY(run.RxSpeedButton5->isEnabled());
+        QVERIFY(run.RxSpeedButton1->isEnabled());
     }
 
     // A free run without a step delay shows its steps once per frame; a dialog of the run must
