@@ -121,8 +121,11 @@ private slots:
         Main->Document().View.GridStep = 20;
         Main->Redraw(rmNormal);
         QTest::keyClick(Main.get(), Qt::Key_F4);
-        for (int step = 0; step < 20 && Main->RunActive(); ++step) {
+        for (int step = 0; step < 20; ++step) {
             QTest::keyClick(Main.get(), Qt::Key_F7);
+            if (!Main->RunActive()) {
+                break; // the step into Koniec ended the run, which is drawn whole
+            }
             const QImage stepped = Main->ScreenBitmap().copy();
             Main->Redraw(rmRunStep);
             QCOMPARE(stepped, Main->ScreenBitmap());
