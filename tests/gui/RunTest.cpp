@@ -46,6 +46,14 @@ const QString Paused = "1101111"
                        "11"
                        "1";
 
+// A test's rows, each named by the way it goes, in the column "how".
+void WaysToGo(std::initializer_list<const char*> ways) {
+    QTest::addColumn<QString>("how");
+    for (const char* way : ways) {
+        QTest::newRow(way) << QString(way);
+    }
+}
+
 void CloseTheErrorDialog(QWidget* dialog) {
     qobject_cast<QMessageBox*>(dialog)->buttons().first()->click();
 }
@@ -156,20 +164,17 @@ private slots:
     }
 
     void TheToolsWindowComesBackWhenTheRunEnds_data() {
-        QTest::addColumn<QString>("how");
-        QTest::newRow("resumed") << "resumed";
-        QTest::newRow("continued from a breakpoint") << "breakpoint";
-        QTest::newRow("refused at its start") << "refused";
+        WaysToGo({"resumed", "continued from a breakpoint", "refused at its start"});
     }
     void TheToolsWindowComesBackWhenTheRunEnds() {
         QFETCH(QString, how);
-        if (how == "refused") {
+        if (how == "refused at its start") {
             Open({{bkStart, " ", 2}, {bkProcess, "a=1"}}); // no Koniec
             WhenDialogOpens(CloseTheErrorDialog);
             QTest::keyClick(Main.get(), Qt::Key_F9);
         } else {
             Open({{bkStart, " ", 2}, {bkProcess, "a=1", 3}, {bkEnd, " "}});
-            if (how == "breakpoint") {
+            if (how == "continued from a breakpoint") {
                 Main->Document().Editor.SelectedBlock = 2;
                 QTest::keyClick(Main.get(), Qt::Key_F5);
                 QTest::keyClick(Main.get(), Qt::Key_F9);
@@ -192,39 +197,32 @@ private slots:
               {bkDecision, "0=0", 4, 2}, // for ever
               {bkEnd, " "}});
         Main->Menu().Wy1->trigger(); // full speed
-        // Presses the key once the run goes on, noting what the status said then.
-        const auto whileRunning = [this](Qt::Key key, QString& said) {
-            QTimer::singleShot(100, Main.get(), [this, key, &said] {
+        // Starts or resumes the run and presses the second key while it goes on; answers what
+        // the status said then.
+        const auto keyDuringRun = [this](Qt::Key start, Qt::Key during) {
+            QString said;
+            QTimer::singleShot(100, Main.get(), [this, during, &said] {
                 said = Main->StatusText();
-                QTest::keyClick(Main.get(), key);
+                QTest::keyClick(Main.get(), during);
             });
+            QTest::keyClick(Main.get(), start); // back when the run waits or has ended
+            return said;
         };
-        QString said;
-        whileRunning(Qt::Key_F2, said);
-        QTest::keyClick(Main.get(), Qt::Key_F9);
+        keyDuringRun(Qt::Key_F9, Qt::Key_F2);
         QCOMPARE(Main->StatusText(), QStringLiteral("Algorytm został wykonany."));
 
-        whileRunning(Qt::Key_F12, said);
-        QTest::keyClick(Main.get(), Qt::Key_F9);
-        QCOMPARE(said, QStringLiteral("Wykonywanie..."));
+        QCOMPARE(keyDuringRun(Qt::Key_F9, Qt::Key_F12), QStringLiteral("Wykonywanie..."));
         QCOMPARE(Main->StatusText(), QStringLiteral("Wstrzymano."));
         QTest::keyClick(Main.get(), Qt::Key_F7, Qt::ShiftModifier);
         QVERIFY(Main->StatusText().startsWith("Cofnięto."));
         QTest::keyClick(Main.get(), Qt::Key_F7);
         QCOMPARE(Main->StatusText(), QStringLiteral("Wstrzymano."));
 
-        whileRunning(Qt::Key_F2, said);
-        QTest::keyClick(Main.get(), Qt::Key_F11);
-        QCOMPARE(said, QStringLiteral("Wykonywanie..."));
+        QCOMPARE(keyDuringRun(Qt::Key_F11, Qt::Key_F2), QStringLiteral("Wykonywanie..."));
         QCOMPARE(Main->StatusText(), QStringLiteral("Algorytm został wykonany."));
     }
 
-    void AnotherFlowchartEmptiesTheAnalysisWindow_data() {
-        QTest::addColumn<QString>("how");
-        QTest::newRow("new") << "new";
-        QTest::newRow("opened") << "opened";
-        QTest::newRow("closed") << "closed";
-    }
+    void AnotherFlowchartEmptiesTheAnalysisWindow_data() { WaysToGo({"new", "opened", "closed"}); }
     void AnotherFlowchartEmptiesTheAnalysisWindow() {
         QFETCH(QString, how);
         Open({{bkStart, " ", 2}, {bkProcess, "a=5|b=1/0", 3}, {bkEnd, " "}});
