@@ -81,14 +81,20 @@ void DocumentBridge::SetModified(bool modified) {
 
 void DocumentBridge::ResetDocument() {
     Document.ResetDocument();
+    Replaced();
 }
 
 AlgFileStatus DocumentBridge::LoadAlgFile(const std::string& name) {
-    return Used(name, Document.LoadAlgFile(PathFromUtf8(name)));
+    const AlgFileStatus status = Document.LoadAlgFile(PathFromUtf8(name));
+    if (status == AlgFileStatus::Ok) {
+        Replaced();
+    }
+    return Used(name, status);
 }
 
 void DocumentBridge::ShowOpenedFile(const std::string& name, Flowchart chart) {
     Document.ShowFlowchart(std::move(chart));
+    Replaced();
     Used(name, AlgFileStatus::Ok);
 }
 
@@ -96,6 +102,12 @@ std::error_code DocumentBridge::SaveAlgFile(const std::string& name) {
     const std::error_code why = Document.SaveAlgFile(PathFromUtf8(name));
     Used(name, why ? AlgFileStatus::CannotWrite : AlgFileStatus::Ok);
     return why;
+}
+
+void DocumentBridge::Replaced() const {
+    if (FlowchartReplaced) {
+        FlowchartReplaced();
+    }
 }
 
 AlgFileStatus DocumentBridge::Used(const std::string& name, AlgFileStatus status) const {

@@ -37,14 +37,20 @@ public:
     void OnFileUsed(std::function<void(const std::string&)> listener) {
         FileUsed = std::move(listener);
     }
+    // Told whenever another flowchart, or an empty one, takes the place of the one in memory.
+    void OnFlowchartReplaced(std::function<void()> listener) {
+        FlowchartReplaced = std::move(listener);
+    }
 
 private:
     std::optional<std::string> RunFileDialog(QFileDialog& dialog);
     AlgFileStatus Used(const std::string& name, AlgFileStatus status) const;
+    void Replaced() const;
 
     WindowActions& Window;
     Workspace& Document;
     const DocumentList& Documents;
     const AttachedWindows& Windows;
     std::function<void(const std::string&)> FileUsed;
+    std::function<void()> FlowchartReplaced;
 };

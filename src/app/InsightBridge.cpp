@@ -131,3 +131,21 @@ void InsightBridge::RunInsightChanged() {
         Ui.Window.Redraw(rmNormal);
     }
 }
+
+void InsightBridge::RunStarted() {
+    TraceClosedInRun = false;
+}
+
+// Written without stopping, the output shows nowhere else; a user who closed the window during
+// this run has said they do not want it.
+void InsightBridge::FirstOutputLogged() {
+    if (!TraceClosedInRun) {
+        Ui.Trace.Get().ShowOutput();
+    }
+}
+
+void InsightBridge::TraceVisibilityChanged(bool visible) {
+    if (!visible && Ui.Runner.RunActive()) {
+        TraceClosedInRun = true;
+    }
+}

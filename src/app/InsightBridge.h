@@ -42,6 +42,10 @@ public:
     void ToggleBreakpoint(int32_t block);
 
     void RunInsightChanged() override;
+    void RunStarted() override;
+    void FirstOutputLogged() override;
+    // Follows "Przebieg" being shown and closed.
+    void TraceVisibilityChanged(bool visible);
 
 private:
     Breakpoints& Current();
@@ -52,4 +56,5 @@ private:
     Parts Ui;
     DocumentBreakpoints Book;
     Breakpoints NoDocument;
+    bool TraceClosedInRun = false; // by the user, during the run going on
 };

@@ -165,7 +165,8 @@ void RunBridge::ApplyRunCommands(const RunCommands& commands) {
     };
     for (const auto& pair : pairs) {
         pair.item->setEnabled(pair.enabled);
-        pair.button->setEnabled(pair.enabled);
+        // The menu as a whole is off with no document; the window's buttons go off one by one.
+        pair.button->setEnabled(pair.enabled && DocumentOpen);
     }
     menu.Krokwstecz1->setEnabled(commands.StepBack);
     menu.Blokwstecz1->setEnabled(commands.StepBack);
@@ -174,7 +175,21 @@ void RunBridge::ApplyRunCommands(const RunCommands& commands) {
     run.PaceUpdates(commands.Pause);
 }
 
+void RunBridge::SetDocumentOpen(bool open) {
+    DocumentOpen = open;
+    ApplyRunCommands(Runner.Commands());
+    if (!open) {
+        Runner.ForgetRun();
+    }
+}
+
+// Asked for the state it is in (a run resumed, a run refused at its start), it does nothing:
+// "Narzędzia", already hidden, would be remembered as hidden and never come back.
 void RunBridge::SetEditingEnabled(bool on) {
+    if (on == EditingOn) {
+        return;
+    }
+    EditingOn = on;
     MainMenu& menu = Ui.Menu;
     Ui.ToolbarPanel.setEnabled(on);
     menu.Edycja->SetEnabled(on);
@@ -213,12 +228,18 @@ bool RunBridge::HighlightOn() {
     return Ui.Options.Current().HighlightBlocks;
 }
 
+// The run's texts follow one another; a backup copy that failed stays said until the next run.
 void RunBridge::SetStatusText(std::string_view text) {
-    Ui.Window.SetStatusText(FromUtf8(text));
+    QString shown = FromUtf8(text);
+    if (!BackupNotice.isEmpty()) {
+        shown += shown.isEmpty() ? BackupNotice : QLatin1Char(' ') + BackupNotice;
+    }
+    Ui.Window.SetStatusText(shown);
 }
 
 // Beside the program when its folder can be written to, else in the user's own data folder.
 std::filesystem::path RunBridge::BackupPath() {
+    BackupNotice.clear();
     QString folder = QCoreApplication::applicationDirPath();
     if (!QFileInfo(folder).isWritable()) {
         folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
@@ -230,6 +251,7 @@ std::filesystem::path RunBridge::BackupPath() {
 
 void RunBridge::BackupFailed(const std::filesystem::path& path) {
     Ui.BackupPath.clear();
-    Ui.Window.SetStatusText(QStringLiteral("Nie można zapisać kopii algorytmu: ") +
-                            QString::fromStdU16String(path.u16string()));
+    BackupNotice = QStringLiteral("Nie można zapisać kopii algorytmu: ") +
+                   QString::fromStdU16String(path.u16string());
+    SetStatusText({});
 }

@@ -39,6 +39,8 @@ public:
 
     RunController& Controller() { return Runner; }
     const RunController& Controller() const { return Runner; }
+    // With no document there is nothing to run, nor anything of a run to show.
+    void SetDocumentOpen(bool open);
 
     void Redraw(RedrawMode mode) override;
     void PumpMessages() override;
@@ -71,5 +73,8 @@ private:
     QElapsedTimer SinceFrame;
     qint64 FramePeriodNs = 0;
     QEventLoop* Delay = nullptr;
+    bool EditingOn = true;
     bool ToolsWereVisible = false;
+    bool DocumentOpen = false;
+    QString BackupNotice; // the backup copy of this run could not be written
 };

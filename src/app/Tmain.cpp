@@ -97,6 +97,11 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     ResizeScreenBitmap();
     Recent = new RecentFilesMenu(*Menus->Ostatnio1, FileCommands, Store);
     DocumentPort.OnFileUsed([this](const std::string& name) { Recent->Used(name); });
+    DocumentPort.OnFlowchartReplaced([this] {
+        if (Runs) {
+            Runs->Controller().ForgetRun();
+        }
+    });
     ConnectFileCommands();
     ConnectOptions();
     TheDocument.Blocks.OnHistoryChanged([this] { ShowCaption(); });
@@ -412,6 +417,9 @@ void Tmain::UpdateDocumentUi() {
     if (Side.Tools) {
         Side.Tools->setVisible(open);
     }
+    if (Runs) {
+        Runs->SetDocumentOpen(open);
+    }
     for (QAction* item : {Menus->Zapisz1, Menus->Zapiszjako1, Menus->Zamknij1, Menus->Eksportuj1,
                           Menus->Eksportujdopliku1, Menus->Ustawieniadrukarki1, Menus->Drukuj1,
                           Menus->Podgladwydruku1}) {
@@ -721,6 +729,7 @@ TraceWindow* Tmain::MakeTraceWindow() {
         return QPoint(run.left() - 3 - frame.width(), run.bottom() - frame.height());
     });
     FollowVisibility(*trace, {Menus->Przebieg1});
+    connect(trace, &SideWindow::VisibilityChanged, Insight, &InsightBridge::TraceVisibilityChanged);
     trace->SetSource(&Runs->Controller());
     return trace;
 }

@@ -31,6 +31,9 @@ const char* CountedNoun(int64_t count, const char* one, const char* few, const c
     return ones >= 2 && ones <= 4 && (tens < 12 || tens > 14) ? few : many;
 }
 
+constexpr std::string_view RunningText = "Wykonywanie...";
+constexpr std::string_view WaitingText = "Wstrzymano.";
+
 std::string ExecutedLinesNotice(int64_t lines) {
     return " Wykonano " + Grouped(lines) + " " +
            CountedNoun(lines, "instrukcję", "instrukcje", "instrukcji") + ".";
@@ -91,18 +94,34 @@ void RunController::Resume() {
 }
 
 void RunController::NextInstruction() {
+    if (!RunActive()) {
+        StartStepByStep();
+        return;
+    }
     LookAtHighlighting();
     if (ExecuteStep()) {
         EndTestAfterStep();
     }
-    ShowStepBackAvailable();
-    TellInsight();
+    ShowStepTaken();
 }
 
 void RunController::NextBlock() {
+    if (!RunActive()) {
+        StartStepByStep();
+        return;
+    }
     LookAtHighlighting();
     if (ExecuteBlockStep()) {
         EndTestAfterStep();
+    }
+    ShowStepTaken();
+}
+
+// A step that moves into the next block runs no line there, so nothing else would draw it.
+void RunController::ShowStepTaken() {
+    if (RunActive()) {
+        Host.Redraw(rmRunStep);
+        Host.SetStatusText(WaitingText);
     }
     ShowStepBackAvailable();
     TellInsight();
@@ -137,22 +156,27 @@ void RunController::LookAtHighlighting() {
 // Everything the last run left behind goes; the new run starts at its Start block, reached once.
 void RunController::StartRecording() {
     Split = RunLines(Chart);
-    History.Clear();
-    Trace.Clear();
-    Log.Clear();
-    Replays.clear();
+    DropRecords();
+    Recorder.BeginRun();
     Hits.assign(static_cast<size_t>(Chart.Count()) + 1, 0);
     Counts.assign(static_cast<size_t>(Chart.Count()) + 1, 0);
     if (Chart.IsBlock(Position.CurrentBlock)) {
         ++Counts[static_cast<size_t>(Position.CurrentBlock)];
     }
-    Executed = 0;
     // The label may still name a line of the last run.
     Position.LineNamed = true;
     StepNumber = 0;
     LastInstructionStep = 0;
     LimitReached = false;
     RecordChanges();
+}
+
+void RunController::DropRecords() {
+    History.Clear();
+    Trace.Clear();
+    Log.Clear();
+    Replays.clear();
+    Executed = 0;
 }
 
 void RunController::RecordChanges() {
@@ -167,14 +191,22 @@ void RunController::RunLoop(RunMode mode) {
             return;
         }
         StartRecording();
+        if (Insight) {
+            Insight->RunStarted();
+        }
     }
     Position.PauseRequested = false;
     RunCommands running = CommandState;
+    // Started with no run, the step commands wait for the first pause.
+    if (!RunActive()) {
+        running.NextInstruction = running.NextBlock = false;
+    }
     running.Stop = true;
     running.Pause = true;
     running.Start = running.StartPaused = running.Resume = running.StepBack = false;
     SetCommands(running);
     Host.SetEditingEnabled(false);
+    Host.SetStatusText(RunningText);
     TellInsight();
     if (mode == rnStartPaused) {
         Position.PauseRequested = true;
@@ -216,8 +248,11 @@ void RunController::RunLoop(RunMode mode) {
         ended.Resume = ended.NextBlock = ended.NextInstruction = true;
         ended.StepBack = !History.Empty();
         SetCommands(ended);
+        // A breakpoint has said why the run waits.
         if (atBreakpoint) {
             View.RefreshVariableList();
+        } else {
+            Host.SetStatusText(WaitingText);
         }
         TellInsight();
         return;
@@ -229,8 +264,7 @@ void RunController::RunLoop(RunMode mode) {
     Position.LineNamed = false;
     Host.SetStatusText("Algorytm został wykonany." +
                        (Opts.ShowCounts ? ExecutedLinesNotice(Executed) : std::string()));
-    ended.NextBlock = ended.NextInstruction = ended.Stop = ended.StepBack = false;
-    SetCommands(ended);
+    SetCommands(RunCommands{});
     Host.SetEditingEnabled(true);
     TellInsight();
 }
@@ -315,6 +349,8 @@ void RunController::StopRun() {
         SetCommands(RunCommands{});
         Host.SetEditingEnabled(true);
         Host.Redraw(rmNormal);
+        // Only a free run's end says so; the others end quietly.
+        Host.SetStatusText({});
     }
     Position.StopRequested = true;
     Position.PauseRequested = true;
@@ -487,6 +523,20 @@ void RunController::ForgetCounts() {
     }
     Counts.clear();
     Executed = 0;
+    TellInsight();
+}
+
+void RunController::ForgetRun() {
+    if (RunActive()) {
+        return;
+    }
+    Variables.Clear();
+    DropRecords();
+    Counts.clear();
+    View.SwitchToList();
+    View.ResetVariableList();
+    View.SetInstructionText({});
+    Position.LineNamed = false;
     TellInsight();
 }
 

@@ -9,6 +9,7 @@
 #include "interp/RunEngine.h"
 #include "interp/RunHistory.h"
 #include "interp/RunHost.h"
+#include "interp/RunInsightListener.h"
 #include "interp/RunIoRecorder.h"
 #include "interp/RunLines.h"
 #include "interp/RunState.h"
@@ -27,16 +28,6 @@
 #include <vector>
 
 enum RunMode { rnStart, rnResume, rnStartPaused };
-
-// Hears when what the last run recorded (counts, trace, output log) changed in a way that
-// cannot be seen by polling: a new run, a pause, the end, a step back.
-class RunInsightListener {
-public:
-    virtual void RunInsightChanged() = 0;
-
-protected:
-    ~RunInsightListener() = default;
-};
 
 // Turns the run commands into steps: a free run, single steps by instruction or by block,
 // pause, resume, stop, and steps back. It owns the variables, the run position, the engine that
@@ -89,7 +80,10 @@ public:
     // Rows go to sink as they happen instead of being kept; tracing costs nothing while off.
     void SetTraceSink(TraceSink* sink) { Trace.SetSink(sink); }
     void SetTraceOn(bool on) { TraceOn = on; }
-    void SetInsightListener(RunInsightListener* listener) { Insight = listener; }
+    void SetInsightListener(RunInsightListener* listener) {
+        Insight = listener;
+        Recorder.SetInsightListener(listener);
+    }
 
     // What the last run left behind, kept until the next run starts.
     const RunTrace& Traced() const { return Trace; }
@@ -100,6 +94,9 @@ public:
     int64_t ExecutedLines() const { return Executed; }
     // The flowchart changed, so the counts no longer describe it.
     void ForgetCounts();
+    // Another flowchart took the place of the one the last run ran: its variables, the line
+    // it stopped at and everything it recorded go.
+    void ForgetRun();
     // How many steps a paused run can still go back.
     size_t StepsBack() const { return History.StepsKept(); }
     size_t HistoryBytes() const { return History.BytesUsed(); }
@@ -108,12 +105,16 @@ private:
     // A fresh engine for the run about to start.
     void NewEngine();
     void StartRecording();
+    // The history, trace, output and line count of the last run.
+    void DropRecords();
     // The store's changes go to the history (and from there to the trace) when either is kept.
     void RecordChanges();
     void SetCommands(const RunCommands& commands);
     void StepDelay();
     void LookAtHighlighting();
     void EndTestAfterStep();
+    // After a step command: the run, if it goes on, shows where it waits.
+    void ShowStepTaken();
     bool AtEndBlock() const;
     // The block the last step moved into, 0 when it stayed in its block.
     int32_t EnteredBlock() const;

@@ -7,15 +7,16 @@
 #include <string_view>
 
 // The enabled state of the seven run commands; each menu item and its button share one flag.
+// The defaults are those with no run; a step command then starts a step-by-step run.
 struct RunCommands {
-    bool Start = true;            // "Uruchom algorytm"
-    bool StartPaused = true;      // "Uruchom algorytm krok po kroku"
-    bool Pause = false;           // "Wstrzymaj"
-    bool Resume = false;          // "Wznów wykonywanie"
-    bool NextInstruction = false; // "Następna instrukcja"
-    bool NextBlock = false;       // "Następny blok"
-    bool Stop = false;     // "Zakończ wykonywanie algorytmu"; a run is active while it is on
-    bool StepBack = false; // "Krok wstecz" and "Blok wstecz": a paused run has steps to undo
+    bool Start = true;           // "Uruchom algorytm"
+    bool StartPaused = true;     // "Uruchom algorytm krok po kroku"
+    bool Pause = false;          // "Wstrzymaj"
+    bool Resume = false;         // "Wznów wykonywanie"
+    bool NextInstruction = true; // "Następna instrukcja"
+    bool NextBlock = true;       // "Następny blok"
+    bool Stop = false;           // "Zakończ wykonywanie algorytmu"; a run is active while it is on
+    bool StepBack = false;       // "Krok wstecz" and "Blok wstecz": a paused run has steps to undo
 
     bool operator==(const RunCommands&) const = default;
 };

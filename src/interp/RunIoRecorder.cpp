@@ -41,6 +41,12 @@ IoStatus RunIoRecorder::AskOrShowValue(std::string_view name, std::string_view t
     IoText = "wypisano: " + Beginning(name, text, TracedLength);
     Log.Add(Step, Beginning(name, text, LoggedLength));
     if (Opts.WriteWithoutStopping) {
+        if (!LoggedWithoutStopping) {
+            LoggedWithoutStopping = true;
+            if (Insight) {
+                Insight->FirstOutputLogged();
+            }
+        }
         return ioDone;
     }
     return Host.AskOrShowValue(name, text, mode, entry);

@@ -3,6 +3,7 @@
 #include "core/Options.h"
 #include "interp/OutputLog.h"
 #include "interp/RunHost.h"
+#include "interp/RunInsightListener.h"
 
 #include <optional>
 #include <string>
@@ -14,6 +15,10 @@ class RunIoRecorder final : public RunHost {
 public:
     RunIoRecorder(RunHost& host, const Options& options, OutputLog& log)
         : Host(host), Opts(options), Log(log) {}
+
+    // Told of each run's first `write` that goes to the log without the dialog.
+    void SetInsightListener(RunInsightListener* listener) { Insight = listener; }
+    void BeginRun() { LoggedWithoutStopping = false; }
 
     // Before every step, so it costs next to nothing unless the last step read or wrote.
     void BeginStep(int64_t step) {
@@ -56,4 +61,6 @@ private:
     std::optional<std::string> Replay;
     std::optional<std::string> Typed;
     std::string IoText;
+    RunInsightListener* Insight = nullptr;
+    bool LoggedWithoutStopping = false; // in this run
 };

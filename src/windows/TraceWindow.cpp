@@ -101,6 +101,14 @@ void TraceWindow::Reset() {
     Refresh();
 }
 
+void TraceWindow::ShowOutput() {
+    Tabs->setCurrentWidget(Output);
+    // The run goes on under the user's keys.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    show();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
 void TraceWindow::RefreshOutput(bool again) {
     if (!Run) {
         Output->clear();

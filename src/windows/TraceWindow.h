@@ -23,6 +23,8 @@ public:
     void Refresh();
     // Everything again: a new run, or a run that went back.
     void Reset();
+    // Shown on the "Wyjście" tab, the keyboard left where it was.
+    void ShowOutput();
 
     // For tests.
     QTableView* Table() const { return TraceTable; }

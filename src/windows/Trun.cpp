@@ -90,17 +90,15 @@ void Trun::CreateRunButtons() {
         b.Member = AddToolButton(this, b.Name, {left, 2, 28, 28}, b.Picture);
         // Shown in Label5 while the pointer is over the button (see event()).
         b.Member->setStatusTip(QString::fromUtf8(b.Hint));
+        // Until the main window has a document to run.
+        b.Member->setEnabled(false);
         left += 28;
-    }
-    for (QToolButton* idle :
-         {RxSpeedButton2, RxSpeedButton3, RxSpeedButton4, RxSpeedButton6, RxSpeedButton7}) {
-        idle->setEnabled(false);
     }
 }
 
 void Trun::CreateSettings() {
     AddFrame(this, {1, 31, 198, 61}, QFrame::Box, QFrame::Sunken);
-    Label3 = AddLabel(this, "Label3", QStringLiteral("a=1\nb=2"), {8, 33});
+    Label3 = AddLabel(this, "Label3", {}, {8, 33});
     Label3->setFixedSize(185, 26);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

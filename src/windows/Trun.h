@@ -52,8 +52,8 @@ public:
     // value column a few times a second; measuring a long array's text costs more than a frame.
     void PaceUpdates(bool freeRun);
 
-    // The run buttons. The main window connects their clicks to the run commands and enables and
-    // disables them with its menu items; this window never does.
+    // The run buttons, disabled at first. The main window connects their clicks to the run
+    // commands and enables and disables them with its menu items; this window never does.
     QToolButton* RxSpeedButton5; // "Uruchom algorytm"
     QToolButton* RxSpeedButton1; // "Uruchom algorytm krok po kroku"
     QToolButton* RxSpeedButton2; // "Wznów wykonywanie"

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -140,7 +141,7 @@ private slots:
         QVERIFY(!Runner().RunActive());
         QCOMPARE(Main->StatusText(),
                  QStringLiteral("Algorytm został wykonany. Wykonano 13 instrukcji."));
-        Key(Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(Main->RunTrace()->isVisible()); // the write opened it
         QCOMPARE(Main->RunTrace()->OutputText()->toPlainText(), QStringLiteral("s=6"));
         QCOMPARE(Main->RunTrace()->Table()->model()->rowCount(), 13);
     }
@@ -149,8 +150,7 @@ private slots:
     void TheTraceIsSavedWithTheUtf8ByteOrderMark() {
         OpenLoop();
         Main->Menu().Wypisujbezzatrzymywania1->trigger();
-        Key(Qt::Key_F9);
-        Key(Qt::Key_L, Qt::ControlModifier);
+        Key(Qt::Key_F9); // its write opens the trace
         const QString typed = Dir.filePath("przebieg");
         WhenDialogOpens([typed](QWidget* dialog) {
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -164,6 +164,31 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().startsWith(
             QByteArray("\xEF\xBB\xBFkrok,blok,instrukcja,zmiany,wejście/wyjście\r\n")));
+    }
+
+    // Written without stopping, the output would go unseen while "Przebieg" is closed.
+    void TheFirstWriteOfARunShowsTheOutputUnlessTheUserClosedIt() {
+        OpenLoop();
+        Main->Menu().Wypisujbezzatrzymywania1->trigger();
+        TraceWindow* trace = Main->RunTrace();
+        auto* tabs = trace->findChild<QTabWidget*>();
+        QVERIFY(!trace->isVisible());
+        Key(Qt::Key_F9);
+        QVERIFY(trace->isVisible());
+        QCOMPARE(tabs->currentWidget(), trace->OutputText());
+
+        tabs->setCurrentIndex(0);
+        Key(Qt::Key_L, Qt::ControlModifier); // closed after the run: the next run opens it
+        Key(Qt::Key_F9);
+        QVERIFY(trace->isVisible());
+        QCOMPARE(tabs->currentWidget(), trace->OutputText());
+
+        Key(Qt::Key_F4);
+        Key(Qt::Key_L, Qt::ControlModifier); // closed during the run, before its write
+        QVERIFY(!trace->isVisible());
+        Key(Qt::Key_F11);
+        QVERIFY(!Runner().RunActive());
+        QVERIFY(!trace->isVisible());
     }
 };
 

@@ -4,10 +4,13 @@
 #include "app/Tmain.h"
 #include "core/AlgFile.h"
 #include "core/Windows1250.h"
+#include "windows/LiveEditGrid.h"
 #include "windows/Trun.h"
 #include "windows/Ttools.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -37,12 +40,24 @@ QString Commands(const Tmain& main) {
 }
 
 // The seven run commands, the two steps back, the breakpoint.
-const QString Idle = "1100000"
+const QString Idle = "1100110"
                      "00"
                      "1";
 const QString Paused = "1101111"
                        "11"
                        "1";
+
+// A test's rows, each named by the way it goes, in the column "how".
+void WaysToGo(std::initializer_list<const char*> ways) {
+    QTest::addColumn<QString>("how");
+    for (const char* way : ways) {
+        QTest::newRow(way) << QString(way);
+    }
+}
+
+void CloseTheErrorDialog(QWidget* dialog) {
+    qobject_cast<QMessageBox*>(dialog)->buttons().first()->click();
+}
 
 } // namespace
 
@@ -116,14 +131,140 @@ private slots:
         Main->Document().View.GridStep = 20;
         Main->Redraw(rmNormal);
         QTest::keyClick(Main.get(), Qt::Key_F4);
-        for (int step = 0; step < 20 && Main->RunActive(); ++step) {
+        for (int step = 0; step < 20; ++step) {
             QTest::keyClick(Main.get(), Qt::Key_F7);
-            Main->ShowRunStep(); // a move between blocks is drawn with the next line
+            if (!Main->RunActive()) {
+                break; // the step into Koniec ended the run, which is drawn whole
+            }
             const QImage stepped = Main->ScreenBitmap().copy();
             Main->Redraw(rmRunStep);
             QCOMPARE(stepped, Main->ScreenBitmap());
         }
         QCOMPARE(Value("s"), 6);
+    }
+
+    void EveryStepKeyMovesWhatTheScreenShows_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("presses");            // from no run to the run's end
+        QTest::newRow("F7") << int(Qt::Key_F7) << 5; // Start's line, the move, a=1, b=2, Koniec
+        QTest::newRow("F8") << int(Qt::Key_F8) << 3; // Start's line, a=1, b=2 up to Koniec
+    }
+    void EveryStepKeyMovesWhatTheScreenShows() {
+        QFETCH(int, key);
+        QFETCH(int, presses);
+        Open({{bkStart, " ", 2}, {bkProcess, "a=1|b=2", 3}, {bkEnd, " "}});
+        for (int press = 1; press <= presses; ++press) {
+            const QImage before = Main->ScreenBitmap().copy();
+            QTest::keyClick(Main.get(), Qt::Key(key));
+            QVERIFY2(Main->ScreenBitmap() != before, qPrintable(QString::number(press)));
+            if (press == 1) {
+                QCOMPARE(Commands(*Main), Paused); // the first press started a run
+            }
+        }
+        QCOMPARE(Value("b"), 2);
+        QCOMPARE(Commands(*Main), Idle);
+    }
+
+    void TheToolsWindowComesBackWhenTheRunEnds_data() {
+        WaysToGo({"resumed", "continued from a breakpoint", "refused at its start"});
+    }
+    void TheToolsWindowComesBackWhenTheRunEnds() {
+        QFETCH(QString, how);
+        if (how == "refused at its start") {
+            Open({{bkStart, " ", 2}, {bkProcess, "a=1"}}); // no Koniec
+            WhenDialogOpens(CloseTheErrorDialog);
+            QTest::keyClick(Main.get(), Qt::Key_F9);
+        } else {
+            Open({{bkStart, " ", 2}, {bkProcess, "a=1", 3}, {bkEnd, " "}});
+            if (how == "continued from a breakpoint") {
+                Main->Document().Editor.SelectedBlock = 2;
+                QTest::keyClick(Main.get(), Qt::Key_F5);
+                QTest::keyClick(Main.get(), Qt::Key_F9);
+            } else {
+                QTest::keyClick(Main.get(), Qt::Key_F4);
+            }
+            QCOMPARE(Commands(*Main), Paused);
+            QVERIFY(!Main->Tools()->isVisible());
+            QTest::keyClick(Main.get(), Qt::Key_F11);
+            QCOMPARE(Value("a"), 1);
+        }
+        QCOMPARE(Commands(*Main), Idle);
+        QVERIFY(Main->Tools()->isVisible());
+    }
+
+    // The status bar says what the run does now, never what an earlier run or command did.
+    void TheStatusSaysWhetherTheRunGoesOnOrWaits() {
+        Open({{bkStart, " ", 2},
+              {bkProcess, "i=i+1", 3},
+              {bkDecision, "0=0", 4, 2}, // for ever
+              {bkEnd, " "}});
+        Main->Menu().Wy1->trigger(); // full speed
+        // Starts or resumes the run and presses the second key while it goes on; answers what
+        // the status said then.
+        const auto keyDuringRun = [this](Qt::Key start, Qt::Key during) {
+            QString said;
+            QTimer::singleShot(100, Main.get(), [this, during, &said] {
+                said = Main->StatusText();
+                QTest::keyClick(Main.get(), during);
+            });
+            QTest::keyClick(Main.get(), start); // back when the run waits or has ended
+            return said;
+        };
+        keyDuringRun(Qt::Key_F9, Qt::Key_F2);
+        QCOMPARE(Main->StatusText(), QStringLiteral("Algorytm został wykonany."));
+
+        QCOMPARE(keyDuringRun(Qt::Key_F9, Qt::Key_F12), QStringLiteral("Wykonywanie..."));
+        QCOMPARE(Main->StatusText(), QStringLiteral("Wstrzymano."));
+        QTest::keyClick(Main.get(), Qt::Key_F7, Qt::ShiftModifier);
+        QVERIFY(Main->StatusText().startsWith("Cofnięto."));
+        QTest::keyClick(Main.get(), Qt::Key_F7);
+        QCOMPARE(Main->StatusText(), QStringLiteral("Wstrzymano."));
+
+        QCOMPARE(keyDuringRun(Qt::Key_F11, Qt::Key_F2), QStringLiteral("Wykonywanie..."));
+        QCOMPARE(Main->StatusText(), QStringLiteral("Algorytm został wykonany."));
+    }
+
+    void AnotherFlowchartEmptiesTheAnalysisWindow_data() { WaysToGo({"new", "opened", "closed"}); }
+    void AnotherFlowchartEmptiesTheAnalysisWindow() {
+        QFETCH(QString, how);
+        Open({{bkStart, " ", 2}, {bkProcess, "a=5|b=1/0", 3}, {bkEnd, " "}});
+        const QString other = Dir.filePath("other.alg");
+        QFile::remove(other);
+        QVERIFY(QFile::copy(Dir.filePath("run.alg"), other));
+        WhenDialogOpens(CloseTheErrorDialog);
+        QTest::keyClick(Main.get(), Qt::Key_F9); // ends at the division
+        Trun& run = *Main->Run();
+        auto* list = run.findChild<LiveEditGrid*>("StringGrid1");
+        auto* line = run.findChild<QLabel*>("Label3");
+        QCOMPARE(list->CellText(0, 0), QStringLiteral("a"));
+        QCOMPARE(line->text(), QStringLiteral("b=1/0"));
+
+        if (how == "new") {
+            Main->Menu().Nowy1->trigger();
+        } else if (how == "opened") {
+            Main->Commands().OpenDocumentFile(other.toStdString());
+        } else {
+            Main->Menu().Zamknij1->trigger();
+        }
+        QCOMPARE(list->CellText(0, 0), QString());
+        QCOMPARE(list->CellText(0, 1), QString());
+        QCOMPARE(line->text(), QString());
+        QCOMPARE(run.RxSpeedButton5->isEnabled(), how != "closed");
+    }
+
+    // With nothing to run the analysis window shows nothing and offers no run command.
+    void WithNoDocumentTheAnalysisWindowOffersNothing() {
+        Main = CreateWindows({});
+        Trun& run = *Main->Run();
+        QCOMPARE(run.findChild<QLabel*>("Label3")->text(), QString());
+        for (QToolButton* button :
+             {run.RxSpeedButton5, run.RxSpeedButton1, run.RxSpeedButton2, run.RxSpeedButton3,
+              run.RxSpeedButton4, run.RxSpeedButton6, run.RxSpeedButton7}) {
+            QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
+        }
+        Main->Menu().Nowy1->trigger();
+        QVERIFY(run.RxSpeedButton5->isEnabled());
+        QVERIFY(run.RxSpeedButton1->isEnabled());
     }
 
     // A free run without a step delay shows its steps once per frame; a dialog of the run must

@@ -741,12 +741,13 @@ private slots:
     void SettingsAtStart() {
         Trun run(nullptr);
         QCOMPARE(run.StepDelay(), 20);
-        QCOMPARE(run.findChild<QLabel*>("Label3")->text(), QStringLiteral("a=1\nb=2"));
-        for (const char* idle : {"RxSpeedButton2", "RxSpeedButton3", "RxSpeedButton4",
-                                 "RxSpeedButton6", "RxSpeedButton7"}) {
-            QVERIFY(!run.findChild<QToolButton*>(idle)->isEnabled());
+        QCOMPARE(run.findChild<QLabel*>("Label3")->text(), QString());
+        // Nothing to run until the main window says so.
+        for (const char* button :
+             {"RxSpeedButton5", "RxSpeedButton1", "RxSpeedButton2", "RxSpeedButton3",
+              "RxSpeedButton4", "RxSpeedButton6", "RxSpeedButton7"}) {
+            QVERIFY(!run.findChild<QToolButton*>(button)->isEnabled());
         }
-        QVERIFY(run.RxSpeedButton5->isEnabled() && run.RxSpeedButton1->isEnabled());
         QCOMPARE(run.findChild<LiveEditGrid*>("StringGrid1")->rowCount(), 18);
     }
 };

@@ -34,6 +34,49 @@ TEST(RunController, StepByStepRunsOneLineAndPauses) {
     EXPECT_EQ(run.controller.State().CurrentLine, 1);
     EXPECT_EQ(run.host.Commands, Paused);
     EXPECT_FALSE(run.host.EditingEnabled);
+    EXPECT_EQ(run.host.Status, "Wstrzymano.");
+}
+
+TEST(RunController, TheStepCommandsWithNoRunStartAStepByStepRun) {
+    for (const auto command : {&RunController::NextInstruction, &RunController::NextBlock}) {
+        Harness run(TwoLines);
+        (run.controller.*command)();
+        EXPECT_EQ(run.controller.State().CurrentBlock, 1);
+        EXPECT_EQ(run.controller.State().CurrentLine, 1);
+        EXPECT_EQ(run.host.Commands, Paused);
+    }
+}
+
+// A move into the next block runs no line there, so no line's drawing would show it.
+TEST(RunController, EveryStepCommandShowsWhereTheRunStandsAfterIt) {
+    Harness run(TwoLines);
+    run.controller.StartStepByStep();
+    for (const auto command : {&RunController::NextInstruction, &RunController::NextBlock}) {
+        run.host.Redraws.clear();
+        (run.controller.*command)();
+        ASSERT_FALSE(run.host.Redraws.empty());
+        EXPECT_EQ(run.host.Redraws.back(), rmRunStep);
+    }
+}
+
+TEST(RunController, TheStatusSaysWhetherTheRunGoesOnOrWaits) {
+    Harness run("1 start  -> 2\n2 process i=i+1 -> 2\n3 end");
+    run.host.Status = "Algorytm został wykonany."; // the last run's
+    std::string whileRunning;
+    run.host.OnPump = [&] {
+        if (run.host.Pumps == 10) {
+            whileRunning = run.host.Status;
+            run.controller.Pause();
+        }
+    };
+    run.Run();
+    EXPECT_EQ(whileRunning, "Wykonywanie...");
+    EXPECT_EQ(run.host.Status, "Wstrzymano.");
+    run.controller.StepBack();
+    EXPECT_EQ(run.host.Status.rfind("Cofnięto.", 0), 0u) << run.host.Status;
+    run.controller.NextInstruction();
+    EXPECT_EQ(run.host.Status, "Wstrzymano.");
+    run.controller.StopRun();
     EXPECT_EQ(run.host.Status, "");
 }
 
@@ -113,7 +156,7 @@ TEST(RunController, PausingDuringAFreeRunPausesIt) {
     };
     run.Run();
     EXPECT_EQ(run.host.Commands, Paused);
-    EXPECT_EQ(run.host.Status, "");
+    EXPECT_EQ(run.host.Status, "Wstrzymano.");
     EXPECT_EQ(run.Value("i"), 4); // steps 3, 5, 7 and 9; the others move between blocks
 }
 
@@ -225,3 +268,19 @@ TEST(RunController, VariablesStayAfterTheRun) {
 }
 
 } // namespace
+
+// Another flowchart replaced the one the run ran: none of what the run left describes it.
+TEST(RunController, ForgettingTheRunLeavesNothingOfIt) {
+    Harness run(CountingLoop, Options{.WriteWithoutStopping = true});
+    run.Run();
+    ASSERT_GT(run.controller.Store().VarCount(), 0);
+    run.host.Instruction = "s=s+i"; // as an error leaves it
+    const int resets = run.host.ListResets;
+    run.controller.ForgetRun();
+    EXPECT_EQ(run.controller.Store().VarCount(), 0);
+    EXPECT_EQ(run.host.ListResets, resets + 1);
+    EXPECT_EQ(run.host.Instruction, "");
+    EXPECT_EQ(run.controller.Traced().RowCount(), 0u);
+    EXPECT_TRUE(run.controller.Output().All().empty());
+    EXPECT_TRUE(run.controller.BlockCounts().empty());
+}

@@ -365,6 +365,25 @@ TEST(RunInsight, WithCountsShownTheEndOfARunSaysHowManyLinesRan) {
     }
 }
 
+// A window that shows the output log learns when a run starts writing there.
+TEST(RunInsight, EachRunTellsOfItsFirstWriteThatDidNotStop) {
+    struct Listener final : RunInsightListener {
+        void RunInsightChanged() override {}
+        void RunStarted() override { Events += 'S'; }
+        void FirstOutputLogged() override { Events += 'W'; }
+        std::string Events;
+    } listener;
+    Harness run("1 start  -> 2\n2 process s=1 -> 3\n3 io write s|write s -> 4\n4 end",
+                Options{.WriteWithoutStopping = true});
+    run.controller.SetInsightListener(&listener);
+    run.Run();
+    run.Run();
+    EXPECT_EQ(listener.Events, "SWSW");
+    run.options.WriteWithoutStopping = false; // each write stops in its dialog
+    run.Run();
+    EXPECT_EQ(listener.Events, "SWSWS");
+}
+
 TEST(RunInsight, AVeryLongWrittenValueIsKeptAsItsBeginningAndLength) {
     Harness run("1 start  -> 2\n2 process dim t[300,300] -> 3\n3 io write t -> 4\n4 end",
                 Options{.WriteWithoutStopping = true});
