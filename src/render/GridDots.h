@@ -12,8 +12,8 @@ struct GridDots {
     double FirstY = 0; // the first dot row at or below pixel 0
 };
 
-// Faint enough to sit under the drawing without competing with its lines.
-inline constexpr Color GridDotColour{190, 190, 190};
+// Dark enough to show on a projector, lighter than any line of the drawing.
+inline constexpr Color GridDotColour{145, 145, 145};
 
 // Dots only where they help: a grid of at least 5 units, at least 4 pixels apart on screen.
 GridDots ScreenGridDots(const ViewState& view);
