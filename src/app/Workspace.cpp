@@ -1,6 +1,6 @@
 #include "app/Workspace.h"
 
-#include "core/Saturating.h"
+#include "render/Zoom.h"
 
 #include <utility>
 
@@ -23,8 +23,7 @@ void Workspace::ShowFlowchart(Flowchart chart) {
     Blocks.Load(std::move(chart));
     Editor.Dragging = false;
     UpdateExtent();
-    View.OriginX = SaturatingSub(10, View.ExtentMinX);
-    View.OriginY = SaturatingSub(10, View.ExtentMinY);
+    ShowFromTopLeft(View);
     Display.Redraw(rmNormal);
 }
 

@@ -34,7 +34,7 @@ public:
 
     // Empties the flowchart and brings the view back to 100 % at the origin.
     void ResetDocument();
-    // Replaces the flowchart by chart and shows it 10 units from the work area's corner.
+    // Replaces the flowchart by chart and shows it from its top-left corner (ShowFromTopLeft).
     void ShowFlowchart(Flowchart chart);
     // ShowFlowchart with the file's flowchart; a file that cannot be read leaves everything as
     // it was.

@@ -17,6 +17,9 @@ struct ViewState {
     int32_t ExtentWidth = 0;
     int32_t ExtentHeight = 0;
     int32_t GridStep = 1; // 1: no grid
+    // Kept free above the drawing's top edge, past the margin, for what is drawn over the
+    // topmost block (its count).
+    int32_t RoomAbove = 0;
 
     // Pixel of the screen bitmap where drawing point (x, y) is shown.
     PointF ToPixel(double x, double y) const;
