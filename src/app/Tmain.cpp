@@ -106,6 +106,8 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     ConnectOptions();
     TheDocument.Blocks.OnHistoryChanged([this] { ShowCaption(); });
     ShowButtonShortcuts();
+    // The count over the topmost block stays clear of the toolbar.
+    TheDocument.View.RoomAbove = CountHeight(Metrics);
     new ViewCommands(*Buttons, TheDocument.View, *Area, *ToolbarPanel, *this);
     new OutputCommands(*Menus, TheDocument, OpenDocuments, Chosen, *this); // owned by the window
     if (!parameters.isEmpty() && QFileInfo(parameters.first()).isFile()) {

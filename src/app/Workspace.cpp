@@ -1,6 +1,6 @@
 #include "app/Workspace.h"
 
-#include "core/Saturating.h"
+#include "render/Zoom.h"
 
 #include <utility>
 
@@ -34,10 +34,13 @@ void Workspace::ChooseZoom(int32_t percent) {
 }
 
 void Workspace::ShowFromCorner() {
-    // An empty flowchart's extent is the last one's.
-    const bool empty = Chart().Count() == 0;
-    View.OriginX = empty ? 0 : SaturatingSub(10, View.ExtentMinX);
-    View.OriginY = empty ? 0 : SaturatingSub(10, View.ExtentMinY);
+    if (Chart().Count() == 0) {
+        // An empty flowchart's extent is the last one's.
+        View.OriginX = 0;
+        View.OriginY = 0;
+    } else {
+        ShowFromTopLeft(View);
+    }
     Display.Redraw(rmNormal);
 }
 

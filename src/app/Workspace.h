@@ -34,7 +34,8 @@ public:
 
     // Empties the flowchart and brings the view back to the chosen zoom at the origin.
     void ResetDocument();
-    // Replaces the flowchart by chart and shows it at the chosen zoom from its corner.
+    // Replaces the flowchart by chart and shows it at the chosen zoom from its top-left corner
+    // (ShowFromTopLeft).
     void ShowFlowchart(Flowchart chart);
     // The zoom every flowchart starts at from now on, the one in memory included.
     void ChooseZoom(int32_t percent);

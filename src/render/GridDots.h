@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/Picture.h"
 #include "render/ViewState.h"
 
 // Where the screen shows an active grid as faint dots: one at every grid point, in pixels of
@@ -10,6 +11,9 @@ struct GridDots {
     double FirstX = 0; // the first dot column at or right of pixel 0
     double FirstY = 0; // the first dot row at or below pixel 0
 };
+
+// Dark enough to show on a projector, lighter than any line of the drawing.
+inline constexpr Color GridDotColour{145, 145, 145};
 
 // Dots only where they help: a grid of at least 5 units, at least 4 pixels apart on screen.
 GridDots ScreenGridDots(const ViewState& view);

@@ -15,6 +15,11 @@ MagnifierFit FitMagnifier(const ViewState& view) {
     if (fit.Factor <= 0) {
         fit.Factor = 1;
     }
+    const double shortSide = std::min(width, height) / fit.Factor;
+    const double longSide = std::max(width, height) / fit.Factor;
+    if (shortSide > 0 && shortSide < MagnifierShortSide) {
+        fit.Factor /= std::min(MagnifierShortSide / shortSide, MagnifierLongSide / longSide);
+    }
     fit.Width = width / fit.Factor;
     fit.Height = height / fit.Factor;
     fit.ExtentX = view.ExtentMinX * view.Scale / 100.0 / fit.Factor;

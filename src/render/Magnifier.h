@@ -6,10 +6,13 @@
 
 #include <cstdint>
 
-// The magnifier's picture of the whole flowchart, fitted into at most MagnifierWidth by
-// MagnifierHeight pixels at the current zoom.
+// The magnifier's picture of the whole flowchart, fitted into MagnifierWidth by MagnifierHeight
+// pixels at the current zoom. A tall or wide drawing would be a strip there: its picture grows
+// along its long side until its short side is MagnifierShortSide, up to MagnifierLongSide.
 inline constexpr double MagnifierWidth = 200;
 inline constexpr double MagnifierHeight = 150;
+inline constexpr double MagnifierShortSide = 100;
+inline constexpr double MagnifierLongSide = 450;
 
 struct MagnifierFit {
     double Factor = 1; // screen pixels of the work area per magnifier pixel

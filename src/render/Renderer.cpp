@@ -23,6 +23,10 @@ void SetBrush(Picture& picture, Color colour, BrushStyle style = BrushStyle::Sol
     picture.Add(SetBrushOp{{colour, style}});
 }
 
+std::string CountText(int64_t count) {
+    return std::to_string(count) + "\xD7"; // "×" in Windows-1250
+}
+
 // One redraw's recording; the steps of a block are its member functions.
 class Recorder {
 public:
@@ -253,7 +257,7 @@ private:
     }
 
     void DrawCount(const BlockBox& b, int64_t count) {
-        const std::string text = std::to_string(count) + "\xD7"; // "×" in Windows-1250
+        const std::string text = CountText(count);
         const Size t = In.Metrics.Measure(text);
         SetBrush(Out, Colors::White, BrushStyle::Transparent);
         Out.Add(TextOp{{b.X + b.W + 2, b.Y - t.Height}, t, text});
@@ -334,6 +338,10 @@ std::vector<RectF> RunHighlightAreas(const Flowchart& chart, const Options& opti
         }
     }
     return areas;
+}
+
+int32_t CountHeight(const TextMetrics& metrics) {
+    return metrics.Measure(CountText(0)).Height;
 }
 
 PictureTransform ScreenTransform(const ViewState& view) {

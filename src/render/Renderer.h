@@ -57,5 +57,8 @@ ScreenUpdate Redraw(RedrawMode mode, const Flowchart& chart, const RedrawInputs&
 // connector leaving it, which are drawn with the block's pen.
 std::vector<RectF> RunHighlightAreas(const Flowchart& chart, const Options& options, int32_t block);
 
+// How far above its block a count is drawn: room the view keeps over the topmost block.
+int32_t CountHeight(const TextMetrics& metrics);
+
 // Where the screen bitmap shows the picture under the current zoom and origin.
 PictureTransform ScreenTransform(const ViewState& view);

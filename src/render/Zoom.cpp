@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int32_t Margin = 10;
+
 // The origin along one axis that puts the middle of the extent in the middle of the area. An
 // extent near the ends of 32 bits stops the origin at them.
 int32_t CentringOrigin(int32_t area, int32_t extentLength, int32_t extentMin, double scale) {
@@ -17,14 +19,20 @@ int32_t CentringOrigin(int32_t area, int32_t extentLength, int32_t extentMin, do
 
 } // namespace
 
+void ShowFromTopLeft(ViewState& view) {
+    view.OriginX = SaturatingSub(Margin, view.ExtentMinX);
+    view.OriginY = SaturatingSub(Margin + view.RoomAbove, view.ExtentMinY);
+}
+
 void FitToWorkArea(ViewState& view, const WorkAreaMeasures& area) {
-    view.OriginX = SaturatingSub(10, view.ExtentMinX);
-    view.OriginY = SaturatingSub(10, view.ExtentMinY);
+    ShowFromTopLeft(view);
     // A drawing without width or height (one block's outline at most) fits along the other
     // measure alone; with neither, it stays at its natural size.
-    const double across = view.ExtentWidth > 0 ? (area.Width - 10) * 100.0 / view.ExtentWidth : 0;
+    const double across =
+        view.ExtentWidth > 0 ? (area.Width - Margin) * 100.0 / view.ExtentWidth : 0;
     const double down = view.ExtentHeight > 0
-                            ? (area.StatusTop - area.ToolbarHeight - 10) * 100.0 / view.ExtentHeight
+                            ? (area.StatusTop - area.ToolbarHeight - Margin - view.RoomAbove) *
+                                  100.0 / view.ExtentHeight
                             : 0;
     if (across > 0 && down > 0) {
         view.Scale = across < down ? across : down;

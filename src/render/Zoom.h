@@ -9,8 +9,12 @@ struct WorkAreaMeasures {
     int32_t ToolbarHeight = 0;
 };
 
-// Fits the whole drawing into the work area with a 10-pixel margin at the top left; the scale is
-// whatever fits, not one of the list's values.
+// Puts the drawing's top-left corner 10 units from the work area's left edge and 10 units and
+// the room above it from its top edge.
+void ShowFromTopLeft(ViewState& view);
+
+// Fits the whole drawing into the work area with a 10-pixel margin at the top left (and the room
+// above it); the scale is whatever fits, not one of the list's values.
 void FitToWorkArea(ViewState& view, const WorkAreaMeasures& area);
 
 // Sets the scale and moves the origin so that the drawing's centre is shown in the middle.

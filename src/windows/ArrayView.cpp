@@ -24,17 +24,14 @@ ArrayView::ArrayView(QWidget* parent) : QFrame(parent) {
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
 
-    auto* strip = new QFrame(this);
-    strip->setFrameShape(QFrame::Panel);
-    strip->setFrameShadow(QFrame::Sunken);
-    strip->setGeometry(2, 2, 195, 17);
+    HeadingStrip = new QFrame(this);
+    HeadingStrip->setFrameShape(QFrame::Panel);
+    HeadingStrip->setFrameShadow(QFrame::Sunken);
     Label4 = new QLabel(QStringLiteral("Tablica"), this);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setTextFormat(Qt::PlainText);
-    Label4->setGeometry(6, 4, 187, 13);
 
     StringGrid2 = new LiveEditGrid(QStringLiteral("StringGrid2"), 14, this);
-    StringGrid2->setGeometry(2, 21, 194, 235);
     StringGrid2->horizontalHeader()->setDefaultSectionSize(LeastColumnWidth);
     // Numbered from 1, so t[x,y] is read off column x, row y.
     StringGrid2->horizontalHeader()->show();
@@ -56,6 +53,14 @@ ArrayView::ArrayView(QWidget* parent) : QFrame(parent) {
     BitBtn1->setGeometry(101, 264, 89, 25);
     connect(BitBtn1, &QPushButton::clicked, this, &ArrayView::ListRequested);
     hide();
+}
+
+void ArrayView::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    const int w = width();
+    HeadingStrip->setGeometry(2, 2, w - 3, 17);
+    Label4->setGeometry(6, 4, w - 11, 13);
+    StringGrid2->setGeometry(2, 21, w - 4, 235);
 }
 
 bool ArrayView::ShowArrayLayer(int32_t v, int32_t z) {

@@ -37,6 +37,10 @@ public:
     LayerSpinBox* SpinEdit2;
     QPushButton* BitBtn1;
 
+protected:
+    // The heading and the grid span the view.
+    void resizeEvent(QResizeEvent* event) override;
+
 signals:
     // A typed value was stored into an element of this variable.
     void ElementStored(int32_t variable);
@@ -50,5 +54,6 @@ private:
     const VariableStore* Store = nullptr;
     UserValueEdits* Edits = nullptr;
     int32_t Shown = 0;
+    QFrame* HeadingStrip;
     QLabel* Label4;
 };

@@ -1,6 +1,9 @@
 #include "windows/MessageDialogs.h"
 
+#include "windows/CaptionFit.h"
+
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -17,6 +20,15 @@ void CentreOnScreen(QMessageBox& box) {
     }
 }
 
+// A message box sizes itself to its text; a short text would leave its caption shortened. The
+// box builds its layout anew with its icon, so this comes after it.
+void MakeRoomForCaption(QMessageBox& box, const QString& caption) {
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(CaptionFitWidth(caption), 0, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
 void Prepare(QMessageBox& box, const QString& caption, const QString& text) {
     box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText);
@@ -29,6 +41,7 @@ void Prepare(QMessageBox& box, const QString& caption, const QString& text) {
             box.setIcon(QMessageBox::Information);
         }
     }
+    MakeRoomForCaption(box, caption);
     CentreOnScreen(box);
 }
 

@@ -1,5 +1,6 @@
 #include "windows/SideWindow.h"
 
+#include "windows/CaptionFit.h"
 #include "windows/WindowFont.h"
 #include "windows/WindowPlacement.h"
 
@@ -7,6 +8,7 @@
 #include <QMoveEvent>
 #include <QShowEvent>
 #include <QTimer>
+#include <algorithm>
 
 SideWindow::SideWindow(QWidget* mainWindow, const QString& objectName, const QString& caption,
                        QSize clientSize)
@@ -15,7 +17,7 @@ SideWindow::SideWindow(QWidget* mainWindow, const QString& objectName, const QSt
     setObjectName(objectName);
     setWindowTitle(caption);
     setFont(WindowFont());
-    setFixedSize(clientSize);
+    setFixedSize(std::max(clientSize.width(), CaptionFitWidth(caption)), clientSize.height());
 }
 
 void SideWindow::SetPlacement(Placement rule) {

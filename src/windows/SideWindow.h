@@ -9,6 +9,8 @@
 class SideWindow : public QWidget {
     Q_OBJECT
 public:
+    // Wider than clientSize where the caption needs it; the window lays its controls out to
+    // its width().
     SideWindow(QWidget* mainWindow, const QString& objectName, const QString& caption,
                QSize clientSize);
 

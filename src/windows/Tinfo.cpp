@@ -64,19 +64,20 @@ QImage AboutPicture() {
     picture.fill(Qt::white);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
+    // Drawn about the middle of the 104 pixels the box shows, a little inside them.
     p.setPen(QPen(QColor(20, 40, 90), 2));
     p.setBrush(QColor(120, 200, 120));
-    p.drawRoundedRect(QRectF(32, 6, 45, 18), 9, 9);
-    p.drawLine(54, 24, 54, 36);
+    p.drawRoundedRect(QRectF(30, 6, 44, 18), 9, 9);
+    p.drawLine(52, 24, 52, 36);
     p.setBrush(QColor(250, 210, 90));
-    p.drawPolygon(QPolygonF{{54, 36}, {78, 54}, {54, 72}, {30, 54}});
-    p.drawLine(30, 54, 14, 54);
-    p.drawLine(14, 54, 14, 86);
-    p.drawLine(78, 54, 94, 54);
-    p.drawLine(94, 54, 94, 86);
+    p.drawPolygon(QPolygonF{{52, 36}, {76, 54}, {52, 72}, {28, 54}});
+    p.drawLine(28, 54, 14, 54);
+    p.drawLine(14, 54, 14, 84);
+    p.drawLine(76, 54, 90, 54);
+    p.drawLine(90, 54, 90, 84);
     p.setBrush(QColor(110, 160, 230));
-    p.drawRect(QRectF(4, 86, 24, 16));
-    p.drawRect(QRectF(82, 86, 24, 16));
+    p.drawRect(QRectF(4, 84, 20, 16));
+    p.drawRect(QRectF(80, 84, 20, 16));
     return picture;
 }
 

@@ -5,15 +5,18 @@
 #include "windows/WindowFont.h"
 #include "windows/WindowPlacement.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
+#include <algorithm>
 
 namespace {
 
 constexpr int BarHeight = 35;
+constexpr int HintLeft = 8;
 
 } // namespace
 
@@ -51,6 +54,15 @@ TinputEdit::TinputEdit(QWidget* mainWindow)
     memo1->setTabChangesFocus(true);
     memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    memo1->installEventFilter(this);
+
+    KeysHint = new QLabel(QStringLiteral("Enter – Dalej, Shift+Enter – nowy wiersz"), this);
+    KeysHint->setObjectName(QStringLiteral("KeysHint"));
+    KeysHint->setTextFormat(Qt::PlainText);
+    QPalette grey = KeysHint->palette();
+    grey.setColor(QPalette::WindowText, QColor(96, 96, 96));
+    KeysHint->setPalette(grey);
+    KeysHint->adjustSize();
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -72,12 +84,12 @@ TinputEdit::TinputEdit(QWidget* mainWindow)
     Button1->setGeometry(81, 1, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    // Enter starts a new line of the value; Ctrl with it goes on.
+    // Ctrl+Enter goes on wherever the focus is, also on "Zakończ".
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         new QShortcut(QKeySequence(Qt::CTRL | key), this, Button1, &QPushButton::click);
     }
 
-    setMinimumSize(170, 100);
+    setMinimumSize(std::max(170, HintLeft + KeysHint->width() + HintLeft), 100);
     resize(304, 193); // 312 by 220 with its frame
 }
 
@@ -99,6 +111,9 @@ IoStatus TinputEdit::AskOrShowValue(std::string_view name, std::string_view text
     Label1->adjustSize();
     memo1->setPlainText(MessageDialogs::ToDisplayLines(ShownPart(text)));
     memo1->setReadOnly(!ask);
+    // A shown value has no lines to start.
+    KeysHint->setVisible(ask);
+    LayOut();
     for (;;) {
         if (!Continued()) {
             return ioEnded;
@@ -141,12 +156,30 @@ void TinputEdit::showEvent(QShowEvent* event) {
     }
 }
 
+bool TinputEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == memo1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && !key->modifiers().testFlag(Qt::ShiftModifier)) {
+            Button1->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void TinputEdit::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
+    LayOut();
+}
+
+void TinputEdit::LayOut() {
     const int w = width();
     const int h = height();
-    memo1->setGeometry(7, 24, w - 13, h - 63);
+    const int hintRoom = KeysHint->isVisibleTo(this) ? KeysHint->height() + 2 : 0;
+    memo1->setGeometry(7, 24, w - 13, h - 63 - hintRoom);
     Shape1->setGeometry(6, 23, memo1->width() + 2, memo1->height() + 2);
+    KeysHint->move(HintLeft, Shape1->geometry().bottom() + 2);
     Panel1->setGeometry(0, h - BarHeight, w, BarHeight);
     // Centred in the client width: the frame's width depends on the window manager.
     Panel2->move(w / 2 - Panel2->width() / 2, 4);

@@ -25,15 +25,18 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static QString ShownPart(std::string_view text);
     // Modal, centred on the main window; true when the user continued with "Dalej".
     bool Continued();
+    void LayOut();
 
     QLabel* Label1;
     QFrame* Shape1;
     QPlainTextEdit* memo1;
+    QLabel* KeysHint;
     QFrame* Panel1;
     QWidget* Panel2;
     QPushButton* Button2;

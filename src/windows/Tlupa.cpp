@@ -54,6 +54,12 @@ void Tlupa::PaintMagnifier() {
     const ViewState& view = Host->View();
     const MagnifierFit fit = FitMagnifier(view);
     MagnifierFactor = fit.Factor;
+    const Size window = MagnifierWindowSize(fit);
+    // A tall or wide drawing's window outgrows the bitmap's first size.
+    const QSize needed = MagnifierBitmap.size().expandedTo({window.Width, window.Height});
+    if (MagnifierBitmap.size() != needed) {
+        MagnifierBitmap = QImage(needed, QImage::Format_RGB32);
+    }
     MagnifierBitmap.fill(Qt::white);
     QPainter painter(&MagnifierBitmap);
     const MagnifierPlacement placement = PlaceInMagnifier(view, fit);
@@ -63,7 +69,6 @@ void Tlupa::PaintMagnifier() {
         Replayer.Replay(Host->DrawingPicture(), painter, PictureTransform{});
         painter.resetTransform();
     }
-    const Size window = MagnifierWindowSize(fit);
     Frame(painter, 1, 1, window.Width - 2, window.Height - 2, Qt::black);
     Frame(painter, 0, 0, window.Width - 1, window.Height - 1, Qt::gray);
     resize(window.Width, window.Height);

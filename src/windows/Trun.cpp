@@ -19,6 +19,8 @@
 namespace {
 
 constexpr int ListRowsAtLeast = 20;
+constexpr int LeastWidth = 200;
+// In a window of the least width; a wider window gives the values the rest.
 constexpr int LeastValueColumnWidth = 95;
 constexpr int FullClientHeight = 406;
 constexpr int CollapsedWindowHeight = 116;
@@ -53,9 +55,10 @@ QToolButton* AddToolButton(QWidget* parent, const char* name, QRect place, RunPi
 
 } // namespace
 
+// The controls that span the window follow its width, which its caption may widen.
 Trun::Trun(QWidget* mainWindow)
     : SideWindow(mainWindow, QStringLiteral("run"), QStringLiteral("Analiza programu"),
-                 {200, FullClientHeight}) {
+                 {LeastWidth, FullClientHeight}) {
     CreateRunButtons();
     CreateSettings();
     CreateList();
@@ -67,7 +70,7 @@ Trun::Trun(QWidget* mainWindow)
 }
 
 void Trun::CreateRunButtons() {
-    AddFrame(this, {1, 1, 198, 30}, QFrame::Box, QFrame::Sunken);
+    AddFrame(this, {1, 1, width() - 2, 30}, QFrame::Box, QFrame::Sunken);
     struct Button {
         QToolButton*& Member;
         const char* Name;
@@ -97,9 +100,9 @@ void Trun::CreateRunButtons() {
 }
 
 void Trun::CreateSettings() {
-    AddFrame(this, {1, 31, 198, 61}, QFrame::Box, QFrame::Sunken);
+    AddFrame(this, {1, 31, width() - 2, 61}, QFrame::Box, QFrame::Sunken);
     Label3 = AddLabel(this, "Label3", {}, {8, 33});
-    Label3->setFixedSize(185, 26);
+    Label3->setFixedSize(width() - 15, 26);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* image1 = new QLabel(this);
@@ -131,32 +134,32 @@ void Trun::CreateSettings() {
 }
 
 void Trun::CreateList() {
-    AddFrame(this, {2, 95, 197, 17}, QFrame::Panel, QFrame::Raised);
+    AddFrame(this, {2, 95, width() - 3, 17}, QFrame::Panel, QFrame::Raised);
     AddLabel(this, "Label1", QStringLiteral("Nazwa zmiennej"), {4, 96});
     AddLabel(this, "Label2", QStringLiteral("Wartość"), {92, 96});
 
     StringGrid1 = new LiveEditGrid(QStringLiteral("StringGrid1"), 16, this);
-    StringGrid1->setGeometry(2, 112, 196, 273);
+    StringGrid1->setGeometry(2, 112, width() - 4, 273);
     StringGrid1->setColumnCount(2);
     StringGrid1->setRowCount(18);
     StringGrid1->setColumnWidth(0, 83);
-    StringGrid1->setColumnWidth(1, LeastValueColumnWidth);
+    StringGrid1->setColumnWidth(1, ValueColumnLeast());
     connect(StringGrid1, &LiveEditGrid::CellAboutToBecomeCurrent, this,
             &Trun::StringGrid1SelectCell);
     connect(StringGrid1, &LiveEditGrid::CellTextEdited, this, &Trun::StringGrid1SetEditText);
     connect(StringGrid1, &LiveEditGrid::EnterPressed, this, &Trun::OpenArrayView);
     connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, &Trun::OpenArrayView);
 
-    QFrame* strip = AddFrame(this, {2, 389, 197, 16}, QFrame::NoFrame, QFrame::Plain);
+    QFrame* strip = AddFrame(this, {2, 389, width() - 3, 16}, QFrame::NoFrame, QFrame::Plain);
     strip->setAutoFillBackground(true);
     QPalette white = strip->palette();
     white.setColor(QPalette::Window, Qt::white);
     strip->setPalette(white);
     Label5 = AddLabel(this, "Label5", {}, {5, 390});
-    Label5->setFixedSize(191, 13);
+    Label5->setFixedSize(width() - 9, 13);
 
     Panel1 = new ArrayView(this);
-    Panel1->setGeometry(1, 92, 198, 295);
+    Panel1->setGeometry(1, 92, width() - 2, 295);
     connect(Panel1, &ArrayView::ElementStored, this, &Trun::ShowArrayElementStored);
     connect(Panel1, &ArrayView::ListRequested, this, &Trun::SwitchToList);
 }
@@ -318,8 +321,12 @@ void Trun::SetValueCell(int row, const QString& text) {
     }
 }
 
+int Trun::ValueColumnLeast() const {
+    return LeastValueColumnWidth + width() - LeastWidth;
+}
+
 void Trun::FitValueColumn() {
-    StringGrid1->FitColumn(1, LeastValueColumnWidth);
+    StringGrid1->FitColumn(1, ValueColumnLeast());
 }
 
 void Trun::StringGrid1SelectCell(int row, int column) {

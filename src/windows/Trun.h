@@ -77,6 +77,8 @@ private:
     void ApplyListHeight();
     int32_t VarCount() const;
     void SetValueCell(int row, const QString& text);
+    // The value column fills what the name column leaves of the list, and more for long values.
+    int ValueColumnLeast() const;
     // A scroll bar shows once the widened column outgrows the list.
     void FitValueColumn();
     void StringGrid1SelectCell(int row, int column);

@@ -95,6 +95,21 @@ BlockTextField* NewField(QWidget* parent, const char* name, QRect place,
     return field;
 }
 
+// The decision preview's words right of the diamond begin at its right vertex.
+constexpr int PreviewRightWords = 80;
+constexpr QLatin1String PreviewShift("Shift");
+constexpr QLatin1String PreviewTak("Tak");
+constexpr QLatin1String PreviewNie("Nie");
+
+// 100 pixels, or wider where the window's font needs more for the words on the right.
+int PreviewWidth(const QFontMetrics& metrics) {
+    int widest = 0;
+    for (const QLatin1String word : {PreviewShift, PreviewTak, PreviewNie}) {
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    }
+    return std::max(100, PreviewRightWords + widest + 1);
+}
+
 // Below the block's own fields: its breakpoint.
 constexpr int BreakpointHeight = 72;
 
@@ -114,7 +129,7 @@ Ttools::Ttools(QWidget* mainWindow)
     RoomLeft1 = NewLabel(Panel2, "RoomLeft1", QString(), {114, 90});
     PaintBox1 = new QWidget(Panel2);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    PaintBox1->setGeometry(8, 88, 100, 80);
+    PaintBox1->setGeometry(8, 88, PreviewWidth(PaintBox1->fontMetrics()), 80);
     PaintBox1->installEventFilter(this);
     Button1 = new QPushButton(QStringLiteral("Zamień Tak na Nie"), Panel2);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -289,18 +304,16 @@ void Ttools::PaintBox1Paint() {
     const QPoint diamond[] = {{50, 20}, {80, 50}, {50, 80}, {20, 50}};
     canvas.drawPolygon(diamond, 4);
     canvas.drawLine(20, 50, 0, 50);
-    canvas.drawLine(80, 50, 100, 50);
+    canvas.drawLine(80, 50, PaintBox1->width(), 50);
     canvas.drawLine(50, 0, 50, 20);
 
     const auto word = [&canvas](int x, int y, const QString& text) {
         canvas.drawText(QRect(x, y, 100, 80), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                         text);
     };
-    const QString tak = QStringLiteral("Tak");
-    const QString nie = QStringLiteral("Nie");
     word(53, 0, QStringLiteral("Wejście"));
     word(3, 35, QStringLiteral("Ctrl"));
-    word(80, 35, QStringLiteral("Shift"));
-    word(3, 52, PreviewAltIsYes ? nie : tak);
-    word(80, 52, PreviewAltIsYes ? tak : nie);
+    word(PreviewRightWords, 35, PreviewShift);
+    word(3, 52, PreviewAltIsYes ? PreviewNie : PreviewTak);
+    word(PreviewRightWords, 52, PreviewAltIsYes ? PreviewTak : PreviewNie);
 }

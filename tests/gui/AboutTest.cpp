@@ -34,6 +34,30 @@ private slots:
         QCOMPARE(indexes[60], 11);
     }
 
+    // The box shows the picture in a smaller frame than the picture itself: every line of it
+    // must lie inside, with a pixel to spare.
+    void PictureFitsWhereTheBoxShowsIt() {
+        const Tinfo box(nullptr, "Trelindo", QString());
+        const auto* shown = box.findChild<QWidget*>("PaintBox1");
+        QVERIFY(shown);
+        const QImage picture = AboutPicture();
+        QRect drawn;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.pixel(x, y) != qRgb(255, 255, 255)) {
+                    drawn |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        const QSize frame = box.Animation().Frame().size().boundedTo(shown->size());
+        QVERIFY2(QRect(QPoint(1, 1), frame - QSize(2, 2)).contains(drawn),
+                 qPrintable(QStringLiteral("drawn %1,%2 to %3,%4")
+                                .arg(drawn.left())
+                                .arg(drawn.top())
+                                .arg(drawn.right())
+                                .arg(drawn.bottom())));
+    }
+
     void BoxShowsTitleVersionAndAddressOnlyWhenGiven() {
         Tinfo plain(nullptr, "Trelindo", QString());
         QCOMPARE(plain.findChild<QLabel*>("Label1")->text(), QStringLiteral("Trelindo"));

@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <variant>
 
 // Breakpoints, going back, counts and the trace as a user reaches them: keys and menu items in
 // the main window.
@@ -131,6 +132,26 @@ private slots:
         Key(Qt::Key_F9);
         QCOMPARE(Value("i"), 2);
         Key(Qt::Key_F2);
+    }
+
+    // Counts stand above their blocks; the opened drawing leaves room for the topmost one below
+    // the toolbar.
+    void TheCountOverTheTopBlockIsNotCutByTheToolbar() {
+        OpenLoop();
+        Main->Menu().Wypisujbezzatrzymywania1->trigger();
+        Main->Menu().Pokaliczniki1->trigger();
+        Key(Qt::Key_F9);
+        QVERIFY(!Runner().RunActive());
+        const ViewState& view = Main->Document().View;
+        int counts = 0;
+        for (const PictureOp& op : Main->LastPicture().Ops) {
+            const auto* text = std::get_if<TextOp>(&op);
+            if (text && text->Text.ends_with('\xD7')) { // "×" in Windows-1250
+                ++counts;
+                QVERIFY(view.ToPixel(text->TopLeft.X, text->TopLeft.Y).Y >= 0);
+            }
+        }
+        QCOMPARE(counts, 6);
     }
 
     void WritingWithoutStoppingFillsTheOutputLogAndCountsEndTheStatus() {

@@ -1,9 +1,11 @@
 #include "MainWindowDriver.h"
 #include "app/Tmain.h"
 #include "app/WorkArea.h"
+#include "core/AlgFile.h"
 #include "windows/Tlupa.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -20,6 +22,20 @@ QRect GreenFrame(QWidget* window) {
         }
     }
     return box;
+}
+
+// One column of eight instructions, some fifteen times taller than wide.
+QString SaveTallChart(const QTemporaryDir& dir) {
+    Flowchart chart;
+    for (int32_t i = 1; i <= 8; ++i) {
+        TBlock& block = chart.Append();
+        block.Kind = bkProcess;
+        block.SetTextBytes("a=a+1");
+        block.Top = i * 100;
+        block.Next = i < 8 ? i + 1 : 0;
+    }
+    const QString path = dir.filePath(QStringLiteral("tall.alg"));
+    return WriteAlgFile(path.toStdString(), chart) == AlgFileStatus::Ok ? path : QString();
 }
 
 } // namespace
@@ -68,6 +84,23 @@ private slots:
         // The fitted picture keeps the drawing's proportions: 200 wide or 150 tall.
         const QSize size = Main->Lupa()->size();
         QVERIFY(size.width() == 202 || size.height() == 152);
+    }
+
+    // Fitted into 200 by 150 alone, it would be a strip ten pixels wide.
+    void ATallFlowchartGetsATallPictureShownWhole() {
+        QTemporaryDir dir;
+        const QString tall = SaveTallChart(dir);
+        QVERIFY(!tall.isEmpty());
+        Main = ShowMainWindow({tall}, {1000, 700});
+        QVERIFY(Main);
+        QTest::mousePress(Main->DrawingArea(), Qt::RightButton, {}, PressPoint);
+        QVERIFY(QTest::qWaitForWindowExposed(Main->Lupa()));
+        const QSize size = Main->Lupa()->size();
+        QCOMPARE(size.height(), 452);
+        QVERIFY2(size.width() >= 30, qPrintable(QString::number(size.width())));
+        // The frame's bottom edge is drawn: the picture is not cut off below.
+        const QImage shown = Main->Lupa()->grab().toImage();
+        QCOMPARE(shown.pixelColor(size.width() / 2, size.height() - 2), QColor(Qt::black));
     }
 
     void MovingThePointerDragsTheView() {

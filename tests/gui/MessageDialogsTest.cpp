@@ -23,6 +23,32 @@ private slots:
         QCOMPARE(tries, 2);
     }
 
+    // A short text makes a narrow box, whose caption the window manager shortens ("Wyst… błąd").
+    // The widths are those from which openbox showed the caption whole at 1024 x 768.
+    void ShortTextsLeaveRoomForTheCaption_data() {
+        QTest::addColumn<bool>("runError");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("wholeFrom");
+        QTest::newRow("run error") << true << QStringLiteral("Wystąpił błąd") << 195;
+        QTest::newRow("notice") << false << QStringLiteral("Analiza programu") << 221;
+    }
+    void ShortTextsLeaveRoomForTheCaption() {
+        QFETCH(bool, runError);
+        QFETCH(QString, caption);
+        QFETCH(int, wholeFrom);
+        int width = 0;
+        WhenDialogOpens([&width](QWidget* dialog) {
+            width = dialog->width();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        if (runError) {
+            MessageDialogs::ShowRunError(QStringLiteral("Dzielenie przez zero."));
+        } else {
+            MessageDialogs::ShowNotice(caption, QStringLiteral("Nie teraz."));
+        }
+        QVERIFY2(width >= wholeFrom, qPrintable(QString::number(width)));
+    }
+
     void UnchangedDocumentIsNotAsked() {
         // A dialog would wait for an answer that never comes; the call must return at once.
         QCOMPARE(MessageDialogs::AskToSave(false, "Informacja", "Czy zapisać?"), SaveAnswer::Nie);

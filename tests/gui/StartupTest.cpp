@@ -83,7 +83,7 @@ private slots:
         } windows[] = {
             {main->Tools(), "Narzędzia", {241, 265}}, // the block, then its breakpoint
             {main->Code(), "Kod źródłowy", {348, 240}},
-            {main->Run(), "Analiza programu", {200, 406}},
+            {main->Run(), "Analiza programu", {225, 406}}, // wide enough for its caption
             {main->Lupa(), "lupa", {200, 152}},
             {main->InputEdit(), "Wejście/Wyjście", {304, 193}},
         };

@@ -5,6 +5,7 @@
 #include "interp/RunController.h"
 #include "windows/Trun.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -65,11 +66,12 @@ struct Session {
     bool Over = false;
 };
 
+// '\n' stands for Shift+Enter, which starts a new line.
 void Type(QPlainTextEdit* memo, const QString& text) {
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0) {
-            QTest::keyClick(memo, Qt::Key_Return);
+            QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
         }
         QTest::keyClicks(memo, lines[i]);
     }
@@ -235,15 +237,18 @@ private slots:
         QCOMPARE(run.host.Status, Done);
     }
 
-    void CtrlEnterContinuesWhereEnterStartsALine_data() {
+    void EnterContinuesWhereShiftEnterStartsALine_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("keys");
-        QTest::newRow("Ctrl+Return")
+        QTest::newRow("Enter") << int{Qt::Key_Return} << Qt::KeyboardModifiers();
+        QTest::newRow("Enter of the keypad")
+            << int{Qt::Key_Enter} << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        QTest::newRow("Ctrl+Enter")
             << int{Qt::Key_Return} << Qt::KeyboardModifiers(Qt::ControlModifier);
         QTest::newRow("Ctrl+Enter of the keypad")
             << int{Qt::Key_Enter} << (Qt::ControlModifier | Qt::KeypadModifier);
     }
-    void CtrlEnterContinuesWhereEnterStartsALine() {
+    void EnterContinuesWhereShiftEnterStartsALine() {
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, keys);
         Run run("read x");
@@ -251,8 +256,9 @@ private slots:
         WhenDialogOpens([&](QWidget* dialog) {
             auto* memo = dialog->findChild<QPlainTextEdit*>("memo1");
             QTest::keyClicks(memo, "4");
-            QTest::keyClick(memo, Qt::Key_Return);
+            QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
             QTest::keyClicks(memo, "2");
+            QTest::keyClick(memo, Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
             typed = memo->toPlainText();
             QTest::keyClick(memo, static_cast<Qt::Key>(key), keys);
             if (dialog->isVisible()) { // the keys did not go on: end rather than wait
@@ -260,9 +266,54 @@ private slots:
             }
         });
         run.controller.StartRun();
-        QCOMPARE(typed, QStringLiteral("4\n2"));
+        QCOMPARE(typed, QStringLiteral("4\n2\n"));
         QCOMPARE(run.Row("x"), QStringLiteral("42"));
         QCOMPARE(run.host.Status, Done);
+    }
+
+    // Asking shows the keys under the field, whole and clear of the field and the buttons, also
+    // in the smallest dialog; a shown value has no lines to start, so no hint.
+    void HintUnderTheFieldFitsWhileAsking_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("smallest");
+        QTest::addColumn<bool>("hinted");
+        QTest::newRow("ask") << int(IoMode::Ask) << false << true;
+        QTest::newRow("ask, smallest") << int(IoMode::Ask) << true << true;
+        QTest::newRow("show") << int(IoMode::Show) << false << false;
+    }
+    void HintUnderTheFieldFitsWhileAsking() {
+        QFETCH(int, mode);
+        QFETCH(bool, smallest);
+        QFETCH(bool, hinted);
+        TinputEdit dialog(nullptr);
+        const auto* hint = dialog.findChild<QLabel*>("KeysHint");
+        QVERIFY(hint);
+        QRect field, shown, bar;
+        bool visible = false;
+        QSize needed;
+        WhenDialogOpens([&](QWidget*) {
+            if (smallest) {
+                dialog.resize(dialog.minimumSize());
+            }
+            field = dialog.findChild<QFrame*>("Shape1")->geometry();
+            bar = dialog.findChild<QFrame*>("Panel1")->geometry();
+            visible = hint->isVisible();
+            shown = hint->geometry();
+            needed = hint->sizeHint();
+            dialog.reject();
+        });
+        ValueEntry* noEntry = nullptr;
+        QCOMPARE(dialog.AskOrShowValue("a", "", static_cast<IoMode>(mode), noEntry), ioEnded);
+        QCOMPARE(visible, hinted);
+        if (!hinted) {
+            return;
+        }
+        QVERIFY(hint->text().contains(QStringLiteral("Shift+Enter")));
+        QVERIFY2(shown.width() >= needed.width() && shown.height() >= needed.height(),
+                 "the hint is cut");
+        QVERIFY(shown.left() >= 0 && shown.right() < dialog.width());
+        QVERIFY(shown.top() > field.bottom());
+        QVERIFY(shown.bottom() < bar.top());
     }
 
     void ResizeKeepsTheButtonsCentredAndTheSizeStays() {

@@ -398,22 +398,24 @@ private slots:
         QFETCH(bool, wider);
         Window w;
         LiveEditGrid* list = w.List();
-        QCOMPARE(list->columnWidth(1), 95);
+        // What the names' column leaves of the list, 95 in the least wide window.
+        const int least = 95 + w.run.width() - 200;
+        QCOMPARE(list->columnWidth(1), least);
         // t = (value,value,7) during a run, then in a list built again.
         w.store.WriteElement("t", 1, 1, 1, value);
         w.store.WriteElement("t", 2, 1, 1, value);
         QCoreApplication::processEvents();
         QVERIFY(Window::Readable(list, 1, 1));
-        QCOMPARE(list->columnWidth(1) > 95, wider);
+        QCOMPARE(list->columnWidth(1) > least, wider);
         Window::LayOut();
         QCOMPARE(list->horizontalScrollBar()->isVisible(), wider);
         w.run.ResetVariableList();
         QVERIFY(Window::Readable(list, 1, 1));
-        QCOMPARE(list->columnWidth(1) > 95, wider);
+        QCOMPARE(list->columnWidth(1) > least, wider);
 
         w.store.Clear();
         w.run.ResetVariableList();
-        QCOMPARE(list->columnWidth(1), 95);
+        QCOMPARE(list->columnWidth(1), least);
         Window::LayOut();
         QVERIFY(!list->horizontalScrollBar()->isVisible());
     }
@@ -677,6 +679,21 @@ private slots:
         w.store.WriteElement("m", 2, 3, 1, 77);
         QCoreApplication::processEvents();
         QCOMPARE(w.Panel()->StringGrid2->CellText(2, 1), QStringLiteral("77"));
+    }
+
+    // At 200 pixels openbox's title bar showed "Analiz…gramu", from 221 the whole caption; the
+    // wider window's list and array view span it, the values taking the room.
+    void CaptionShowsWholeAndTheControlsSpanTheWindow() {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.run));
+        const int width = w.run.width();
+        QVERIFY2(width >= 221, qPrintable(QString::number(width)));
+        QCOMPARE(w.List()->geometry().right(), width - 3);
+        QCOMPARE(w.List()->columnWidth(0) + w.List()->columnWidth(1), 83 + 95 + width - 200);
+        Window::Click(w.List(), 3, 0, true); // the array view of k
+        QVERIFY(w.Panel()->isVisible());
+        QCOMPARE(w.Panel()->StringGrid2->geometry().right(), w.Panel()->width() - 3);
+        QCOMPARE(w.Panel()->geometry().right(), width - 2);
     }
 
     void VariablesButtonCollapsesAndRestoresTheWindow() {

@@ -48,8 +48,8 @@ void Type(QPlainTextEdit* field, const QString& keys) {
 constexpr QSize WordSize(16, 14);
 
 // The pixels of one exit word as the preview would show it alone on white.
-QImage Word(const QWidget& preview, const QString& text) {
-    QImage image(WordSize, QImage::Format_RGB32);
+QImage Word(const QWidget& preview, const QString& text, QSize size = WordSize) {
+    QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(preview.font());
@@ -58,8 +58,9 @@ QImage Word(const QWidget& preview, const QString& text) {
     return image;
 }
 
-QImage Shown(QWidget& preview, QPoint at) {
-    return preview.grab().toImage().convertToFormat(QImage::Format_RGB32).copy({at, WordSize});
+// Past the preview's edge the copy is black, so a cut word never matches.
+QImage Shown(QWidget& preview, QPoint at, QSize size = WordSize) {
+    return preview.grab().toImage().convertToFormat(QImage::Format_RGB32).copy({at, size});
 }
 
 } // namespace
@@ -193,6 +194,26 @@ private slots:
 
         QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
         QCOMPARE(Host.Calls.last(), QStringLiteral("alt 1"));
+    }
+
+    // The words right of the diamond are the ones the box's edge can cut.
+    void previewShowsTheRightHandWordsWhole_data() {
+        QTest::addColumn<int>("altIsYes");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("Shift") << 1 << QPoint(80, 35) << QStringLiteral("Shift");
+        QTest::newRow("Tak") << 1 << QPoint(80, 52) << QStringLiteral("Tak");
+        QTest::newRow("Nie") << 0 << QPoint(80, 52) << QStringLiteral("Nie");
+    }
+    void previewShowsTheRightHandWordsWhole() {
+        QFETCH(int, altIsYes);
+        QFETCH(QPoint, at);
+        QFETCH(QString, word);
+        Tools->ShowBlockProperties(bkDecision, "a<b", static_cast<uint8_t>(altIsYes));
+        auto* preview = Find<QWidget>("PaintBox1");
+        const QSize whole(preview->fontMetrics().horizontalAdvance(word) + 1, WordSize.height());
+        QCOMPARE(Shown(*preview, at, whole), Word(*preview, word, whole));
+        QVERIFY(preview->geometry().right() < preview->parentWidget()->width());
     }
 
     void panelsByKind_data() {

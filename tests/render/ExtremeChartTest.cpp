@@ -161,8 +161,8 @@ TEST_F(ExtremeChartTest, MagnifierKeepsItsWindowAndPans) {
             ZoomTo(view, scale, Area);
             const MagnifierFit fit = FitMagnifier(view);
             const Size window = MagnifierWindowSize(fit);
-            EXPECT_LE(window.Width, MagnifierWidth + 2) << c.name;
-            EXPECT_LE(window.Height, MagnifierHeight + 2) << c.name;
+            EXPECT_LE(window.Width, MagnifierLongSide + 2) << c.name;
+            EXPECT_LE(window.Height, MagnifierLongSide + 2) << c.name;
             PlaceInMagnifier(view, fit);
             const Rect rect = MagnifierViewRect(view, fit, Area);
             const PointF size = MagnifierRectSize(rect);

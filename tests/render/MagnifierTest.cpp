@@ -17,7 +17,7 @@ ViewState Drawing(int32_t minX, int32_t minY, int32_t width, int32_t height, dou
 
 const WorkAreaMeasures Area{800, 600, 30};
 
-TEST(Magnifier, FitsTheDrawingInto200By150) {
+TEST(Magnifier, FitsTheDrawingInto200By150UnlessThatMakesAStrip) {
     const struct {
         const char* name;
         int32_t width, height;
@@ -28,8 +28,13 @@ TEST(Magnifier, FitsTheDrawingInto200By150) {
         {"large: the width decides", 1000, 600, 100, 5, 200, 120, {202, 122}},
         {"small drawings are enlarged", 100, 60, 100, 0.5, 200, 120, {202, 122}},
         {"the zoom counts", 1000, 600, 50, 2.5, 200, 120, {202, 122}},
-        {"tall: the height decides", 300, 900, 100, 6, 50, 150, {52, 152}},
+        {"square: the height decides", 300, 300, 100, 2, 150, 150, {152, 152}},
         {"equal ratios", 300, 225, 100, 1.5, 200, 150, {202, 152}},
+        // 50 by 150 would be a strip: taller until it is 100 wide.
+        {"tall", 300, 900, 100, 3, 100, 300, {102, 302}},
+        // 12.5 by 150: as tall as the bound lets it be.
+        {"very tall", 250, 3000, 100, 20.0 / 3, 37.5, 450, {40, 452}},
+        {"very wide", 3000, 100, 100, 20.0 / 3, 450, 15, {452, 17}},
         {"empty extent stays finite", 0, 0, 100, 1, 0, 0, {2, 2}},
     };
     for (const auto& c : cases) {

@@ -2,6 +2,7 @@
 
 #include "FakeTextMetrics.h"
 #include "render/BlockLayout.h"
+#include "render/Zoom.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -338,6 +339,28 @@ TEST_F(RedrawTest, ExportShiftsTheExtentToTheOrigin) {
     EXPECT_EQ(leftLabel.Text, "Nie");
     EXPECT_LT(leftLabel.TopLeft.X, 0);
     EXPECT_EQ(OpsOf<RectangleOp>()[0].TopLeft, (Point{200, 150}));
+}
+
+// A count is drawn above its block: the view from the top-left corner, fitted or not, keeps the
+// topmost block's count below the work area's top edge.
+TEST_F(RedrawTest, TheTopLeftViewLeavesRoomForTheCountOverTheTopBlock) {
+    Add(bkProcess, {-50, 25}, {51, 46}, "abc");
+    Add(bkProcess, {200, 300}, {51, 46}, "abc");
+    UpdateExtent(Chart, View);
+    View.RoomAbove = CountHeight(Metrics);
+    Opts.ShowCounts = true;
+    const std::vector<int64_t> counts{0, 7, 3};
+    for (const bool fitted : {false, true}) {
+        if (fitted) {
+            FitToWorkArea(View, {800, 600, 30});
+        } else {
+            ShowFromTopLeft(View);
+        }
+        Redraw(rmNormal, Chart, {View, Editor, Run, Opts, Metrics, {nullptr, &counts}}, State, Pic);
+        const TextOp top = OpsOf<TextOp>()[0];
+        ASSERT_EQ(top.Text, "7\xD7") << fitted;
+        EXPECT_GE(View.ToPixel(top.TopLeft.X, top.TopLeft.Y).Y, 0) << fitted;
+    }
 }
 
 TEST_F(RedrawTest, DragOutlineInvertsTheOldAndTheNewRectangleOnly) {

@@ -219,15 +219,13 @@ QRectF PictureCanvas(const Picture& picture) {
 
 namespace {
 
-// Faint enough to sit under the drawing without competing with its lines.
-constexpr QRgb GridDotColour = qRgb(190, 190, 190);
-
 // The dots that fall inside area, which lies inside the bitmap. Each dot is placed from its own
 // index, so that a part drawn alone puts its dots where drawing the whole bitmap does.
 void DrawGridDots(QImage& bitmap, const GridDots& dots, const QRect& area) {
     if (!dots.Visible) {
         return;
     }
+    const QRgb colour = ToQColor(GridDotColour).rgb();
     const auto firstIndex = [&dots](double first, int edge) {
         return std::max(0.0, std::floor((edge - first) / dots.Step) - 1);
     };
@@ -245,7 +243,7 @@ void DrawGridDots(QImage& bitmap, const GridDots& dots, const QRect& area) {
                 break;
             }
             if (column >= area.left()) {
-                bitmap.setPixel(column, row, GridDotColour);
+                bitmap.setPixel(column, row, colour);
             }
         }
     }
