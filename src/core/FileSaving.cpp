@@ -131,6 +131,10 @@ std::error_code SaveFileContent(const std::filesystem::path& name,
         if (std::filesystem::is_directory(previous)) {
             return std::make_error_code(std::errc::is_a_directory);
         }
+        // A device or a pipe would be replaced by a plain file in its folder.
+        if (!std::filesystem::is_regular_file(previous)) {
+            return std::make_error_code(std::errc::operation_not_supported);
+        }
         permissions = previous.permissions();
     }
     const bool inPlace =
@@ -155,6 +159,7 @@ std::string SaveFailureText(const std::error_code& why) {
         {std::errc::no_such_file_or_directory, "folder nie istnieje"},
         {std::errc::not_a_directory, "folder nie istnieje"},
         {std::errc::is_a_directory, "to jest folder"},
+        {std::errc::operation_not_supported, "to nie jest zwykły plik"},
         {std::errc::filename_too_long, "nazwa jest za długa"},
         {std::errc::file_too_large, "plik jest za duży"},
         {std::errc::io_error, "błąd odczytu lub zapisu dysku"},

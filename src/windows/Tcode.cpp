@@ -1,12 +1,12 @@
 #include "windows/Tcode.h"
 
+#include "render/qt/PictureFile.h"
 #include "windows/CodeHighlighter.h"
 #include "windows/SaveFileDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFile>
 #include <QFontDatabase>
 #include <QPushButton>
 #include <QScrollBar>
@@ -126,9 +126,7 @@ void Tcode::SaveAs() {
     if (name.isEmpty()) {
         return;
     }
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write((Code() + QLatin1Char('\n')).toUtf8()) < 0) {
+    if (!SaveWholeFile(name, (Code() + QLatin1Char('\n')).toUtf8())) {
         StatusBar1->showMessage(QStringLiteral("Nie można zapisać pliku."));
         return;
     }

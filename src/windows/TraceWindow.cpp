@@ -1,6 +1,7 @@
 #include "windows/TraceWindow.h"
 
 #include "interp/RunController.h"
+#include "render/qt/PictureFile.h"
 #include "windows/MessageDialogs.h"
 #include "windows/SaveFileDialog.h"
 #include "windows/TraceTableModel.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -149,16 +149,12 @@ void TraceWindow::SaveAsCsv() {
     if (name.isEmpty()) {
         return;
     }
-    QSaveFile file(name);
-    bool written = file.open(QIODevice::WriteOnly);
-    const std::string header = TraceCsvHeader();
-    written = written && file.write(header.data(), static_cast<qint64>(header.size())) >= 0;
+    std::string csv = TraceCsvHeader();
     const RunTrace& trace = Run->Traced();
-    for (size_t row = 0; written && row < trace.RowCount(); ++row) {
-        const std::string line = TraceCsvLine(trace.Text(row, Run->Lines(), Run->Store()));
-        written = file.write(line.data(), static_cast<qint64>(line.size())) >= 0;
+    for (size_t row = 0; row < trace.RowCount(); ++row) {
+        csv += TraceCsvLine(trace.Text(row, Run->Lines(), Run->Store()));
     }
-    if (!(written && file.commit())) {
+    if (!SaveWholeFile(name, QByteArray::fromStdString(csv))) {
         MessageDialogs::ShowNotice(QStringLiteral("Błąd"),
                                    QStringLiteral("Nie można zapisać pliku:\r") + name);
     }

@@ -1,5 +1,6 @@
 #include "core/AlgFile.h"
 
+#include "FileSizeLimit.h"
 #include "core/BlockRecord.h"
 #include "core/FileSaving.h"
 
@@ -103,27 +104,6 @@ std::optional<gid_t> OtherGroupOfOurs() {
     }
     return std::nullopt;
 }
-
-// While it lives, files cannot grow past limit bytes, as on a disk that is full.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit) : Previous(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &Saved);
-        rlimit smaller = Saved;
-        smaller.rlim_cur = limit;
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &smaller), 0);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &Saved);
-        std::signal(SIGXFSZ, Previous);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    void (*Previous)(int);
-    rlimit Saved{};
-};
 
 TEST_F(AlgFileTest, EmptyFlowchartIsEightBytesAndLoadsEmpty) {
     Flowchart chart;
@@ -413,4 +393,18 @@ TEST_F(AlgFileTest, AFailedSaveTellsWhyInWordsForTheUser) {
         EXPECT_EQ(SaveFailureText(c.Why), c.Text) << c.What;
     }
     EXPECT_FALSE(SaveAlgFileTellingWhy(dir / "fine.alg", chart));
+}
+
+TEST_F(AlgFileTest, ADeviceOrAPipeIsNeverReplacedByAFile) {
+    const fs::path pipe = dir / "pipe.alg";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path link = dir / "link.alg";
+    fs::create_symlink(pipe, link);
+    for (const fs::path& target : {pipe, link}) {
+        EXPECT_EQ(SaveAlgFileTellingWhy(target, ChartOf(1)), std::errc::operation_not_supported)
+            << target;
+        EXPECT_TRUE(fs::is_fifo(pipe)) << target;
+    }
+    EXPECT_EQ(SaveFailureText(std::make_error_code(std::errc::operation_not_supported)),
+              "to nie jest zwykły plik");
 }

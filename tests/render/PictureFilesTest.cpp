@@ -1,5 +1,6 @@
 // Every picture file written for the sample flowcharts: well formed, and drawn where the screen
 // draws the same blocks.
+#include "FileSizeLimit.h"
 #include "core/AlgFile.h"
 #include "render/ExportRecording.h"
 #include "render/Renderer.h"
@@ -8,12 +9,16 @@
 #include "render/qt/PictureReplay.h"
 #include "render/qt/QtTextMetrics.h"
 
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -167,5 +172,27 @@ TEST_P(ExportedFiles, PngDrawsWhatTheScreenDrawsWhereItDrawsIt) {
 INSTANTIATE_TEST_SUITE_P(Examples, ExportedFiles,
                          ::testing::Values("suma.alg", "najwieksza.alg", "sortowanie.alg",
                                            "odliczanie.alg"));
+
+// A picture is written as a flowchart is saved: whole or not at all, and only into a file.
+TEST(SaveWholeFileTest, AFullDiskOrAPipeLeavesWhatWasThere) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("trelindo-picture-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const QString old = QString::fromStdString((dir / "old.png").string());
+    ASSERT_TRUE(SaveWholeFile(old, "old picture"));
+    {
+        const FileSizeLimit full(4);
+        EXPECT_FALSE(SaveWholeFile(old, QByteArray(100, 'x')));
+    }
+    QFile kept(old);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old picture"));
+
+    const std::filesystem::path pipe = dir / "pipe.png";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(SaveWholeFile(QString::fromStdString(pipe.string()), "picture"));
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    std::filesystem::remove_all(dir);
+}
 
 } // namespace

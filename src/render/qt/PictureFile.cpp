@@ -1,12 +1,13 @@
 #include "render/qt/PictureFile.h"
 
+#include "core/FileSaving.h"
+#include "core/Utf8Path.h"
 #include "render/qt/PictureEmf.h"
 #include "render/qt/PictureImage.h"
 #include "render/qt/PicturePdf.h"
 #include "render/qt/PictureSvg.h"
 
 #include <QBuffer>
-#include <QSaveFile>
 
 QByteArray PictureFileBytes(const Picture& picture, ExportFormat format, const PngOptions& options,
                             const QString& title) {
@@ -30,6 +31,7 @@ QByteArray PictureFileBytes(const Picture& picture, ExportFormat format, const P
 }
 
 bool SaveWholeFile(const QString& name, const QByteArray& bytes) {
-    QSaveFile file(name);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    // Every byte is checked on its way to the disk, which a buffered QSaveFile does not do.
+    return !SaveFileContent(PathFromUtf8(name.toStdString()),
+                            std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }

@@ -11,5 +11,6 @@
 QByteArray PictureFileBytes(const Picture& picture, ExportFormat format, const PngOptions& options,
                             const QString& title);
 
-// Writes bytes to a file that either ends up whole or stays as it was.
+// Writes bytes to a file that either ends up whole or stays as it was, as a flowchart is saved;
+// a device or a pipe is left alone and the save fails.
 bool SaveWholeFile(const QString& name, const QByteArray& bytes);
