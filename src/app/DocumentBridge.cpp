@@ -17,6 +17,10 @@ SaveAnswer DocumentBridge::AskToSave(const std::string& caption, const std::stri
                                      QString::fromStdString(text));
 }
 
+bool DocumentBridge::Confirm(const std::string& caption, const std::string& text) {
+    return MessageDialogs::Confirm(QString::fromStdString(caption), QString::fromStdString(text));
+}
+
 void DocumentBridge::ShowNotice(const std::string& caption, const std::string& text) {
     MessageDialogs::ShowNotice(QString::fromStdString(caption), QString::fromStdString(text));
 }

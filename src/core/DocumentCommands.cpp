@@ -143,7 +143,25 @@ void DocumentCommands::OpenDocumentFile(const std::string& name) {
     Ui.UpdateDocumentUi();
 }
 
+namespace {
+
+// Nobody may write it: the user made it so, and a save would replace it without a word.
+bool IsReadOnlyFile(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::file_status file = std::filesystem::status(path, error);
+    using std::filesystem::perms;
+    return !error && std::filesystem::is_regular_file(file) &&
+           (file.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) ==
+               perms::none;
+}
+
+} // namespace
+
 bool DocumentCommands::SaveTo(const std::string& name) {
+    if (IsReadOnlyFile(PathFromUtf8(name)) &&
+        !Ui.Confirm("Zapisz", "Plik jest tylko do odczytu. Zapisać mimo to?")) {
+        return false;
+    }
     if (const std::error_code why = Ui.SaveAlgFile(name)) {
         Ui.ShowNotice("Błąd zapisu", "Nie można zapisać pliku: " + name +
                                          "\rPowód: " + SaveFailureText(why) + ".");

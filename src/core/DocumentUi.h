@@ -15,6 +15,8 @@ public:
     // Asks only when the flowchart is modified; otherwise answers Nie at once.
     virtual SaveAnswer AskToSave(const std::string& caption, const std::string& text) = 0;
     virtual void ShowNotice(const std::string& caption, const std::string& text) = 0;
+    // A yes-or-no question; true for yes.
+    virtual bool Confirm(const std::string& caption, const std::string& text) = 0;
     virtual std::optional<std::string> AskFileToOpen() = 0;
     virtual std::optional<std::string> AskFileToSave() = 0;
 

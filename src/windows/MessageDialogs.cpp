@@ -86,6 +86,19 @@ void ShowNotice(const QString& caption, const QString& text) {
     box.exec();
 }
 
+bool Confirm(const QString& caption, const QString& text) {
+    QMessageBox box;
+    box.setObjectName(QStringLiteral("Confirm"));
+    box.setIcon(QMessageBox::Question);
+    QPushButton* tak = box.addButton(QStringLiteral("&Tak"), QMessageBox::YesRole);
+    QPushButton* nie = box.addButton(QStringLiteral("&Nie"), QMessageBox::NoRole);
+    box.setDefaultButton(nie);
+    box.setEscapeButton(nie);
+    Prepare(box, caption, text);
+    box.exec();
+    return box.clickedButton() == tak;
+}
+
 void ShowRunError(const QString& text) {
     QMessageBox dlg;
     dlg.setObjectName(QStringLiteral("dlg"));

@@ -20,6 +20,7 @@ struct FakeUi : DocumentUi {
     bool IsModified = false;
     bool Running = false;
     std::deque<SaveAnswer> Answers;
+    std::deque<bool> Confirmations;
     std::deque<std::optional<std::string>> OpenAnswers, SaveAnswers;
     std::vector<std::string> Questions, Notices, Events;
 
@@ -37,6 +38,15 @@ struct FakeUi : DocumentUi {
     }
     void ShowNotice(const std::string& caption, const std::string& text) override {
         Notices.push_back(caption + ": " + text);
+    }
+    bool Confirm(const std::string& caption, const std::string& text) override {
+        Questions.push_back(caption + ": " + text);
+        EXPECT_FALSE(Confirmations.empty()) << "unexpected question: " << text;
+        const bool yes = !Confirmations.empty() && Confirmations.front();
+        if (!Confirmations.empty()) {
+            Confirmations.pop_front();
+        }
+        return yes;
     }
     std::optional<std::string> AskFileToOpen() override { return Take(OpenAnswers); }
     std::optional<std::string> AskFileToSave() override { return Take(SaveAnswers); }
@@ -312,6 +322,33 @@ TEST_F(DocumentCommandsTest, FailedSaveKeepsModifiedAndTellsWhichFile) {
                                      "\rPowód: folder nie istnieje.");
     EXPECT_TRUE(ui.IsModified);
     EXPECT_EQ(list.CurrentName(), "Nowy algorytm1");
+}
+
+TEST_F(DocumentCommandsTest, SavingOntoAReadOnlyFileAsksFirst) {
+    commands.New();
+    ui.Edit(9);
+    const std::string locked = Path("locked.alg");
+    ASSERT_EQ(WriteAlgFile(locked, Flowchart{}), AlgFileStatus::Ok);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+    const auto blocksIn = [&locked] {
+        Flowchart saved;
+        EXPECT_EQ(ReadAlgFile(locked, saved), AlgFileStatus::Ok);
+        return saved.Count();
+    };
+    ui.SaveAnswers = {locked};
+    ui.Confirmations = {false};
+    EXPECT_FALSE(commands.SaveAs());
+    EXPECT_EQ(ui.Questions.back(), "Zapisz: Plik jest tylko do odczytu. Zapisać mimo to?");
+    EXPECT_EQ(blocksIn(), 0);
+    EXPECT_TRUE(ui.IsModified);
+
+    ui.SaveAnswers = {locked};
+    ui.Confirmations = {true};
+    EXPECT_TRUE(commands.SaveAs());
+    EXPECT_EQ(blocksIn(), 1);
+    EXPECT_FALSE(ui.IsModified);
 }
 
 TEST_F(DocumentCommandsTest, AnEntryWhoseFileWentAwayLeavesTheList) {
