@@ -44,9 +44,11 @@ protected:
         return text.str();
     }
 
-    Outcome Run(const std::string& arguments, const std::string& input = {}) {
+    // environment: assignments put before the program, as a shell takes them.
+    Outcome Run(const std::string& arguments, const std::string& input = {},
+                const std::string& environment = {}) {
         std::ofstream(folder / "in.txt", std::ios::binary) << input;
-        const std::string command = std::string("'") + TRELINDO_PROGRAM + "' " + arguments +
+        const std::string command = environment + " '" + TRELINDO_PROGRAM + "' " + arguments +
                                     " < '" + (folder / "in.txt").string() + "' > '" +
                                     (folder / "out.txt").string() + "' 2> '" +
                                     (folder / "err.txt").string() + "'";
@@ -174,6 +176,26 @@ TEST_F(Headless, BadArguments) {
         const Outcome run = Run(arguments);
         EXPECT_EQ(run.Exit, 2) << arguments;
         EXPECT_NE(run.Err, "") << arguments;
+        EXPECT_EQ(run.Out, "") << arguments;
+    }
+}
+
+// A mistyped option must not start the window: without a display that aborts, and with one a
+// script waits for a window nobody sees. No display here, so a window that starts fails at once.
+TEST_F(Headless, AnUnknownOptionIsABadCall) {
+    const std::string file = WriteChart("1 start  -> 2\n2 end").string();
+    const std::pair<std::string, std::string> cases[] = {
+        {"--rum '" + file + "'", "--rum"},         {"'" + file + "' --rum", "--rum"},
+        {"--Run '" + file + "'", "--Run"},         {"--", "--"},
+        {"--run '" + file + "' --fast", "--fast"},
+    };
+    for (const auto& [arguments, option] : cases) {
+        const Outcome run =
+            Run(arguments, {}, "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb");
+        EXPECT_EQ(run.Exit, 2) << arguments;
+        EXPECT_EQ(run.Err, "Trelindo – schematy blokowe algorytmów\nNieznany argument: " + option +
+                               "\nOpis wywołania: trelindo --help\n")
+            << arguments;
         EXPECT_EQ(run.Out, "") << arguments;
     }
 }
