@@ -168,7 +168,6 @@ TEST_F(Headless, BadArguments) {
                                  "--run '" + file + "' --max-steps 0",
                                  "--run '" + file + "' --max-steps 5x",
                                  "--run '" + file + "' --trace",
-                                 "--run '" + file + "' --trace /nonexistent-folder/t.csv",
 
                                  "--run '" + file + "' --engine=fast",
                                  "--run '" + file + "' --engine"};
@@ -244,6 +243,16 @@ TEST_F(Headless, TheTraceHasAHeaderAndARowPerExecutedLine) {
     EXPECT_NE(trace.find("\r\n4,4,i=i+1,i = 1,\r\n5,4,s=s+i,s = 1,\r\n"), std::string::npos);
     EXPECT_NE(trace.find("\r\n13,5,write s,,wypisano: s=6\r\n"), std::string::npos);
     EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 14);
+}
+
+// As for the other results: a trace that cannot be written is a lost output, not a bad call.
+TEST_F(Headless, ATraceThatCannotBeWrittenExitsWithFive) {
+    for (const fs::path& trace : {fs::path("/nonexistent-folder/t.csv"), folder}) {
+        const Outcome run = RunChart(CountingLoop, {}, "--trace '" + trace.string() + "'");
+        EXPECT_EQ(run.Exit, 5) << trace;
+        EXPECT_EQ(run.Err, "Nie można zapisać pliku: " + trace.string() + "\n") << trace;
+        EXPECT_EQ(run.Out, "") << trace;
+    }
 }
 
 TEST_F(Headless, AStepLimitEndsALoopWithExitFour) {

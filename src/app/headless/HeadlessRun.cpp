@@ -135,7 +135,7 @@ int RunHeadless(int argc, char** argv, std::istream& in, std::ostream& out, std:
         trace.emplace(arguments->TraceFile);
         if (!trace->Written()) {
             err << "Nie można zapisać pliku: " << arguments->TraceFile.string() << '\n';
-            return exBadInput;
+            return exOutputLost;
         }
         controller.SetTraceSink(&*trace);
     }
