@@ -255,6 +255,24 @@ TEST_F(Headless, ATraceThatCannotBeWrittenExitsWithFive) {
     }
 }
 
+// A mistyped command line must not turn the student's flowchart into a table, however the
+// same file is named.
+TEST_F(Headless, ATraceOntoTheFlowchartItselfIsRefused) {
+    const fs::path chart = WriteChart(CountingLoop);
+    const std::string before = Read(chart);
+    fs::create_symlink(chart, folder / "dowiazanie.alg");
+    fs::create_hard_link(chart, folder / "kopia.alg");
+    for (const fs::path& trace :
+         {chart, folder / "." / "schemat.alg", folder / "dowiazanie.alg", folder / "kopia.alg"}) {
+        const Outcome run = Run("--run '" + chart.string() + "' --trace '" + trace.string() + "'");
+        EXPECT_EQ(run.Exit, 2) << trace;
+        EXPECT_EQ(run.Err, "Przebieg nie może zastąpić pliku algorytmu: " + trace.string() + "\n")
+            << trace;
+        EXPECT_EQ(run.Out, "") << trace;
+        EXPECT_EQ(Read(chart), before) << trace;
+    }
+}
+
 TEST_F(Headless, AStepLimitEndsALoopWithExitFour) {
     const Outcome run =
         RunChart("1 start  -> 2\n2 process i=i+1 -> 2\n3 end", {}, "--max-steps 1000 --vars");

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <optional>
@@ -92,6 +93,12 @@ const char* FirstOption(int argc, char** argv) {
     return option == argv + argc ? nullptr : *option;
 }
 
+// Also through links of either kind; a name that does not exist yet names no file.
+bool IsSameFile(const std::filesystem::path& one, const std::filesystem::path& other) {
+    std::error_code unknown;
+    return std::filesystem::equivalent(one, other, unknown);
+}
+
 } // namespace
 
 bool IsHeadlessInvocation(int argc, char** argv) {
@@ -132,6 +139,11 @@ int RunHeadless(int argc, char** argv, std::istream& in, std::ostream& out, std:
     controller.SetLineLimit(arguments->MaxSteps);
     std::optional<CsvTraceFile> trace;
     if (!arguments->TraceFile.empty()) {
+        if (IsSameFile(arguments->TraceFile, arguments->File)) {
+            err << "Przebieg nie może zastąpić pliku algorytmu: " << arguments->TraceFile.string()
+                << '\n';
+            return exBadInput;
+        }
         trace.emplace(arguments->TraceFile);
         if (!trace->Written()) {
             err << "Nie można zapisać pliku: " << arguments->TraceFile.string() << '\n';
