@@ -89,6 +89,15 @@ TEST_F(Headless, ARefusedNumberIsAskedAgain) {
     EXPECT_EQ(run.Exit, 0);
 }
 
+// Answer files saved by Notepad begin with a byte-order mark and end their lines with CR LF.
+TEST_F(Headless, AnswersFromAWindowsEditorAreRead) {
+    const Outcome run = RunChart(SumOfInputs, "\xEF\xBB\xBF"
+                                              "2\r\n\t4\r\n-1\t\r\n");
+    EXPECT_EQ(run.Out, "s=3\n");
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Exit, 0);
+}
+
 TEST_F(Headless, TheEndOfInputEndsTheRun) {
     const Outcome run = RunChart(SumOfInputs, "2\n1\n");
     EXPECT_EQ(run.Out, "");

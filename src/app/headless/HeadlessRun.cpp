@@ -48,6 +48,11 @@ public:
         }
         std::string line;
         while (std::getline(In, line)) {
+            // Notepad begins the answer files it saves with a byte-order mark.
+            if (AtStart && line.starts_with(ByteOrderMark)) {
+                line.erase(0, ByteOrderMark.size());
+            }
+            AtStart = false;
             const ValueEntry::Result result = entry->Enter(line);
             if (result.Kind == ValueEntry::Stored) {
                 return ioDone;
@@ -66,9 +71,12 @@ public:
     }
 
 private:
+    static constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
     std::istream& In;
     std::ostream& Out;
     std::ostream& Err;
+    bool AtStart = true;
 };
 
 // The trace as CSV, written as the run goes; a failed write is remembered, not ignored.
