@@ -279,7 +279,8 @@ bool ReferenceEngine::FillRow(std::string_view name, std::string_view list, int3
 
 ValueEntry::Result ReferenceEngine::EnterValue(std::string_view target, std::string_view typed) {
     std::string text = Windows1250::FromUtf8(typed);
-    std::erase_if(text, [](char c) { return c == '\r' || c == '\n' || c == ' '; });
+    // A tab is a blank too: values pasted from a spreadsheet or a file are separated by tabs.
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n' || c == ' ' || c == '\t'; });
     if (text.find('(') != std::string::npos) {
         if (FillArray(target, text)) {
             return {ValueEntry::Stored, {}};

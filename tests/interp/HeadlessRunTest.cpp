@@ -44,9 +44,11 @@ protected:
         return text.str();
     }
 
-    Outcome Run(const std::string& arguments, const std::string& input = {}) {
+    // environment: assignments put before the program, as a shell takes them.
+    Outcome Run(const std::string& arguments, const std::string& input = {},
+                const std::string& environment = {}) {
         std::ofstream(folder / "in.txt", std::ios::binary) << input;
-        const std::string command = std::string("'") + TRELINDO_PROGRAM + "' " + arguments +
+        const std::string command = environment + " '" + TRELINDO_PROGRAM + "' " + arguments +
                                     " < '" + (folder / "in.txt").string() + "' > '" +
                                     (folder / "out.txt").string() + "' 2> '" +
                                     (folder / "err.txt").string() + "'";
@@ -84,6 +86,15 @@ TEST_F(Headless, ARefusedNumberIsAskedAgain) {
     const Outcome run = RunChart(SumOfInputs, "1\nabc\n5\n");
     EXPECT_EQ(run.Out, "s=5\n");
     EXPECT_EQ(run.Err, "Wprowadzona wartość jest błędna.\n");
+    EXPECT_EQ(run.Exit, 0);
+}
+
+// Answer files saved by Notepad begin with a byte-order mark and end their lines with CR LF.
+TEST_F(Headless, AnswersFromAWindowsEditorAreRead) {
+    const Outcome run = RunChart(SumOfInputs, "\xEF\xBB\xBF"
+                                              "2\r\n\t4\r\n-1\t\r\n");
+    EXPECT_EQ(run.Out, "s=3\n");
+    EXPECT_EQ(run.Err, "");
     EXPECT_EQ(run.Exit, 0);
 }
 
@@ -166,7 +177,6 @@ TEST_F(Headless, BadArguments) {
                                  "--run '" + file + "' --max-steps 0",
                                  "--run '" + file + "' --max-steps 5x",
                                  "--run '" + file + "' --trace",
-                                 "--run '" + file + "' --trace /nonexistent-folder/t.csv",
 
                                  "--run '" + file + "' --engine=fast",
                                  "--run '" + file + "' --engine"};
@@ -174,6 +184,26 @@ TEST_F(Headless, BadArguments) {
         const Outcome run = Run(arguments);
         EXPECT_EQ(run.Exit, 2) << arguments;
         EXPECT_NE(run.Err, "") << arguments;
+        EXPECT_EQ(run.Out, "") << arguments;
+    }
+}
+
+// A mistyped option must not start the window: without a display that aborts, and with one a
+// script waits for a window nobody sees. No display here, so a window that starts fails at once.
+TEST_F(Headless, AnUnknownOptionIsABadCall) {
+    const std::string file = WriteChart("1 start  -> 2\n2 end").string();
+    const std::pair<std::string, std::string> cases[] = {
+        {"--rum '" + file + "'", "--rum"},         {"'" + file + "' --rum", "--rum"},
+        {"--Run '" + file + "'", "--Run"},         {"--", "--"},
+        {"--run '" + file + "' --fast", "--fast"},
+    };
+    for (const auto& [arguments, option] : cases) {
+        const Outcome run =
+            Run(arguments, {}, "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb");
+        EXPECT_EQ(run.Exit, 2) << arguments;
+        EXPECT_EQ(run.Err, "Trelindo – schematy blokowe algorytmów\nNieznany argument: " + option +
+                               "\nOpis wywołania: trelindo --help\n")
+            << arguments;
         EXPECT_EQ(run.Out, "") << arguments;
     }
 }
@@ -222,6 +252,34 @@ TEST_F(Headless, TheTraceHasAHeaderAndARowPerExecutedLine) {
     EXPECT_NE(trace.find("\r\n4,4,i=i+1,i = 1,\r\n5,4,s=s+i,s = 1,\r\n"), std::string::npos);
     EXPECT_NE(trace.find("\r\n13,5,write s,,wypisano: s=6\r\n"), std::string::npos);
     EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 14);
+}
+
+// As for the other results: a trace that cannot be written is a lost output, not a bad call.
+TEST_F(Headless, ATraceThatCannotBeWrittenExitsWithFive) {
+    for (const fs::path& trace : {fs::path("/nonexistent-folder/t.csv"), folder}) {
+        const Outcome run = RunChart(CountingLoop, {}, "--trace '" + trace.string() + "'");
+        EXPECT_EQ(run.Exit, 5) << trace;
+        EXPECT_EQ(run.Err, "Nie można zapisać pliku: " + trace.string() + "\n") << trace;
+        EXPECT_EQ(run.Out, "") << trace;
+    }
+}
+
+// A mistyped command line must not turn the student's flowchart into a table, however the
+// same file is named.
+TEST_F(Headless, ATraceOntoTheFlowchartItselfIsRefused) {
+    const fs::path chart = WriteChart(CountingLoop);
+    const std::string before = Read(chart);
+    fs::create_symlink(chart, folder / "dowiazanie.alg");
+    fs::create_hard_link(chart, folder / "kopia.alg");
+    for (const fs::path& trace :
+         {chart, folder / "." / "schemat.alg", folder / "dowiazanie.alg", folder / "kopia.alg"}) {
+        const Outcome run = Run("--run '" + chart.string() + "' --trace '" + trace.string() + "'");
+        EXPECT_EQ(run.Exit, 2) << trace;
+        EXPECT_EQ(run.Err, "Przebieg nie może zastąpić pliku algorytmu: " + trace.string() + "\n")
+            << trace;
+        EXPECT_EQ(run.Out, "") << trace;
+        EXPECT_EQ(Read(chart), before) << trace;
+    }
 }
 
 TEST_F(Headless, AStepLimitEndsALoopWithExitFour) {

@@ -121,6 +121,15 @@ const ProgramCase ProgramCases[] = {
      {"4 2", "-", "(1, 2,3)", "((1,2),(3,4))", "(((1,2),(3,4)),((5,6),(7,8)))", "9"},
      {"a=42", "b=0", "t=(1,9,3)", "m=((1,2),\r\n (3,4))", "k=(((1,2),(3,4)),((5,6),(7,8)))"},
      {}},
+    {"TabsCountAsBlanks",
+     R"(
+        1 start  -> 2
+        2 io read a|read t|write a|write t -> 3
+        3 process dim t[3] -> 4
+        4 end)",
+     {"\t-\t12\t", "(1,\t2,3)\t"},
+     {"a=-12", "t=(1,2,3)"},
+     {}},
     {"RefusedNumbersAreAskedAgain",
      R"(
         1 start  -> 2

@@ -1,5 +1,6 @@
 #include "app/headless/HeadlessArguments.h"
 
+#include "app/headless/HeadlessShared.h"
 #include "interp/Integer.h"
 
 #include <charconv>
@@ -52,7 +53,7 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, int first, std::o
             arguments.File = argument;
             haveFile = true;
         } else {
-            err << "Nieznany argument: " << argument << "\nOpis wywołania: trelindo --help\n";
+            ReportUnknownArgument(err, argument);
             return std::nullopt;
         }
     }

@@ -59,7 +59,7 @@ std::optional<ExportArguments> ParseExportArguments(int argc, char** argv, std::
         } else if (names.size() < 2 && !argument.starts_with("--")) {
             names.push_back(argument);
         } else {
-            err << "Nieznany argument: " << argument << "\nOpis wywołania: trelindo --help\n";
+            ReportUnknownArgument(err, argument);
             return std::nullopt;
         }
     }

@@ -3,6 +3,7 @@
 #include "TrelindoVersion.h"
 #include "app/headless/HeadlessArguments.h"
 #include "app/headless/HeadlessCode.h"
+#include "app/headless/HeadlessHelp.h"
 #include "app/headless/HeadlessShared.h"
 #include "core/Flowchart.h"
 #include "core/Options.h"
@@ -11,7 +12,9 @@
 #include "interp/RunController.h"
 #include "interp/RunTrace.h"
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <optional>
@@ -20,53 +23,6 @@
 #include <string_view>
 
 namespace {
-
-constexpr std::string_view HelpText =
-    "Trelindo – schematy blokowe algorytmów\n"
-    "\n"
-    "Użycie:\n"
-    "  trelindo [PLIK.alg]              otwiera okno programu (i podany schemat)\n"
-    "  trelindo --run PLIK.alg [opcje]  wykonuje schemat bez okna\n"
-    "  trelindo --export OBRAZ PLIK.alg [--scale PROCENT] [--transparent]\n"
-    "                                   zapisuje rysunek schematu bez okna\n"
-    "  trelindo --version               wypisuje wersję programu\n"
-    "  trelindo --code JĘZYK PLIK.alg [opcje]\n"
-    "                                   wypisuje schemat jako program w języku\n"
-    "                                   python, cpp (C++17) lub pascal (Free Pascal)\n"
-    "  trelindo --help                  wyświetla ten opis\n"
-    "\n"
-    "Opcje trybów --run i --code:\n"
-    "  --no-dynamic-arrays  tablice nie rosną przy odwołaniu poza ich rozmiar\n"
-    "  --initial-value N    wartość początkowa zmiennych i tablic (domyślnie 0)\n"
-    "  --vars               (tylko --run) po zakończeniu wypisuje każdą zmienną w wierszu:\n"
-    "                       nazwa, tabulator, wartość\n"
-    "  --counts             (tylko --run) po zakończeniu (i po --vars) wypisuje dla\n"
-    "                       każdego bloku wiersz: numer bloku, tabulator, ile razy\n"
-    "                       blok wykonano\n"
-    "  --trace PLIK.csv     (tylko --run) zapisuje przebieg: wiersz nagłówka, potem\n"
-    "                       wiersz na każdą wykonaną instrukcję (krok, blok,\n"
-    "                       instrukcja, zmiany, wejście/wyjście)\n"
-    "  --max-steps N        (tylko --run) kończy wykonanie, które wykonałoby więcej\n"
-    "                       niż N instrukcji albo krąży bez końca po blokach bez\n"
-    "                       instrukcji (kod wyjścia 4)\n"
-    "  --engine=compiled    wykonuje wiersze skompilowane raz na uruchomienie\n"
-    "                       (domyślnie)\n"
-    "  --engine=reference   wykonuje wiersze jako tekst, wiersz po wierszu\n"
-    "                       (wolniej; do porównań)\n"
-    "\n"
-    "Instrukcja read czyta jeden wiersz ze standardowego wejścia, write wypisuje\n"
-    "nazwa=wartość na standardowe wyjście, a komunikaty błędów trafiają na\n"
-    "standardowe wyjście błędów. Kopia zapasowa nie jest zapisywana.\n"
-    "\n"
-    "Tryb --export: rodzaj obrazu wynika z rozszerzenia nazwy OBRAZ: .png, .svg,\n"
-    ".pdf lub .emf. Obraz PNG ma PROCENT rozmiaru rysunku (domyślnie 100, od 10\n"
-    "do 1000), a z opcją --transparent przezroczyste tło.\n"
-    "\n"
-    "Kod wyjścia: 0 – osiągnięto blok Koniec (w trybie --export: obraz zapisano),\n"
-    "1 – wykonanie przerwał błąd, 2 – błędny plik lub błędne wywołanie,\n"
-    "3 – wejście skończyło się, zanim instrukcja read otrzymała wartość,\n"
-    "4 – przekroczono limit --max-steps, 5 – nie udało się zapisać wyniku na\n"
-    "standardowe wyjście, pliku przebiegu lub obrazu do pliku.\n";
 
 // The run seen through standard streams; nothing is drawn and nothing waits.
 class StreamHost final : public QuietRunHost {
@@ -92,6 +48,11 @@ public:
         }
         std::string line;
         while (std::getline(In, line)) {
+            // Notepad begins the answer files it saves with a byte-order mark.
+            if (AtStart && line.starts_with(ByteOrderMark)) {
+                line.erase(0, ByteOrderMark.size());
+            }
+            AtStart = false;
             const ValueEntry::Result result = entry->Enter(line);
             if (result.Kind == ValueEntry::Stored) {
                 return ioDone;
@@ -110,9 +71,12 @@ public:
     }
 
 private:
+    static constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
     std::istream& In;
     std::ostream& Out;
     std::ostream& Err;
+    bool AtStart = true;
 };
 
 // The trace as CSV, written as the run goes; a failed write is remembered, not ignored.
@@ -129,6 +93,20 @@ private:
     std::ofstream File;
 };
 
+// The window takes no options; nullptr when no argument looks like one.
+const char* FirstOption(int argc, char** argv) {
+    const auto option = std::find_if(argv + 1, argv + argc, [](const char* argument) {
+        return std::string_view(argument).starts_with("--");
+    });
+    return option == argv + argc ? nullptr : *option;
+}
+
+// Also through links of either kind; a name that does not exist yet names no file.
+bool IsSameFile(const std::filesystem::path& one, const std::filesystem::path& other) {
+    std::error_code unknown;
+    return std::filesystem::equivalent(one, other, unknown);
+}
+
 } // namespace
 
 bool IsHeadlessInvocation(int argc, char** argv) {
@@ -136,7 +114,11 @@ bool IsHeadlessInvocation(int argc, char** argv) {
         return false;
     }
     const std::string_view first = argv[1];
-    return first == "--run" || first == "--code" || first == "--help" || first == "--version";
+    if (first == "--export") {
+        return false;
+    }
+    return first == "--run" || first == "--code" || first == "--help" || first == "--version" ||
+           FirstOption(argc, argv) != nullptr;
 }
 
 int RunHeadless(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -150,6 +132,10 @@ int RunHeadless(int argc, char** argv, std::istream& in, std::ostream& out, std:
     if (std::string_view(argv[1]) == "--code") {
         return WriteCodeHeadless(argc, argv, out, err);
     }
+    if (std::string_view(argv[1]) != "--run") {
+        ReportUnknownArgument(err, FirstOption(argc, argv));
+        return exBadInput;
+    }
     const auto arguments = ParseArguments(argc, argv, 2, err);
     Flowchart chart;
     if (!arguments || !LoadFlowchart(arguments->File, chart, err)) {
@@ -161,10 +147,15 @@ int RunHeadless(int argc, char** argv, std::istream& in, std::ostream& out, std:
     controller.SetLineLimit(arguments->MaxSteps);
     std::optional<CsvTraceFile> trace;
     if (!arguments->TraceFile.empty()) {
+        if (IsSameFile(arguments->TraceFile, arguments->File)) {
+            err << "Przebieg nie może zastąpić pliku algorytmu: " << arguments->TraceFile.string()
+                << '\n';
+            return exBadInput;
+        }
         trace.emplace(arguments->TraceFile);
         if (!trace->Written()) {
             err << "Nie można zapisać pliku: " << arguments->TraceFile.string() << '\n';
-            return exBadInput;
+            return exOutputLost;
         }
         controller.SetTraceSink(&*trace);
     }

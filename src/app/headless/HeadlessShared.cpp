@@ -1,5 +1,6 @@
 #include "app/headless/HeadlessShared.h"
 
+#include "app/headless/HeadlessHelp.h"
 #include "core/AlgFile.h"
 
 #include <ostream>
@@ -18,6 +19,11 @@ void PutForTerminal(std::ostream& out, std::string_view text) {
         text.remove_prefix(end + (end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1));
     }
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+void ReportUnknownArgument(std::ostream& err, std::string_view argument) {
+    err << HelpFirstLine << "\nNieznany argument: " << argument
+        << "\nOpis wywołania: trelindo --help\n";
 }
 
 bool LoadFlowchart(const std::filesystem::path& file, Flowchart& chart, std::ostream& err) {

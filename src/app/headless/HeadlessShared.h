@@ -22,5 +22,8 @@ enum ExitCode {
 // Writes text with a dialog's line breaks (CR, or CR LF) as terminal line feeds.
 void PutForTerminal(std::ostream& out, std::string_view text);
 
+// Says that the argument is no option of this program, and where the options are described.
+void ReportUnknownArgument(std::ostream& err, std::string_view argument);
+
 // Loads the file as the Open command does; false after saying why not on err.
 bool LoadFlowchart(const std::filesystem::path& file, Flowchart& chart, std::ostream& err);
