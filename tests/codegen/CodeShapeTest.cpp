@@ -167,13 +167,14 @@ TEST(CodeShapeTest, UntranslatableFlowchartGivesACommentInsteadOfCode) {
 }
 
 // Texts of the flowchart and the file name stay inside their comments whatever they hold: every
-// line that holds one holds the comment mark before it, no C++ comment ends in "\", and no
-// coding declaration reaches the first two lines of Python.
+// line that holds one holds the comment mark before it, no C++ comment ends in "\", no coding
+// declaration reaches the first two lines of Python, and a name that is no UTF-8 does not make
+// the program undecodable.
 TEST(CodeShapeTest, TextsNeverLeaveTheirComments) {
     constexpr std::string_view Planted = "x=666";
     CodeOptions named;
     named.Title = "a\nx=666\rx=666\vx=666\fx=666\xC2\x85x=666\xE2\x80\xA8x=666\xE2\x80\xA9x=666"
-                  " -*- coding: latin-1 -*- C:\\";
+                  " -*- coding: latin-1 -*- caf\xE9 C:\\";
     const Flowchart charts[] = {
         ChartBuilder::Chain({{bkProcess, "x=1\r' hi\nx=666\r' w\vx=666\fx=666\r' C:\\ \rx=2"},
                              {bkInputOutput, "write 5\nx=666\rwrite x"}}),
@@ -184,6 +185,7 @@ TEST(CodeShapeTest, TextsNeverLeaveTheirComments) {
             const std::string code = GenerateCode(chart, language, named);
             const std::string mark = language == CodeLanguage::Python ? "#" : "//";
             EXPECT_NE(code.find(Planted), std::string::npos) << code;
+            EXPECT_EQ(code.find("caf\xE9"), std::string::npos) << code; // not UTF-8
             std::istringstream lines(code);
             std::string line;
             for (int number = 1; std::getline(lines, line); ++number) {
