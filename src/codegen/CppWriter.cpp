@@ -372,7 +372,11 @@ class CppWriter final : public CodeWriter {
     bool BackslashJoinsLines() const override { return true; }
     bool WrapsInnerProducts() const override { return true; }
     std::string Quoted(std::string_view utf8) const override {
-        return BackslashQuoted(utf8, "\"\\?");
+        const std::string literal = BackslashQuoted(utf8, "\"\\?");
+        // A plain literal would end at its first NUL.
+        return utf8.find('\0') == std::string_view::npos
+                   ? literal
+                   : "std::string(" + literal + ", " + std::to_string(utf8.size()) + ")";
     }
     std::string Statement(std::string_view text) const override { return std::string(text) + ";"; }
     std::string Assign(std::string_view target, std::string_view value) const override {

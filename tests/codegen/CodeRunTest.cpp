@@ -204,7 +204,9 @@ std::vector<RunCase> Cases() {
     cases.push_back(
         {"TextsStayInComments",
          ChartBuilder::Chain({{bkProcess, "x=1\r' hi\nx=666\r' C:\\\rx=2"s + "\r' zero\0x=666"s},
-                              {bkInputOutput, "write 5\nx=666\rwrite x"}}),
+                              {bkInputOutput, "write 5\nx=666\rwrite x"},
+                              {bkProcess, "dim t[2]\rt[1]=4"},
+                              {bkInputOutput, "write t[1]\0z"s}}),
          {""}});
     cases.push_back({"QuietBranches", QuietBranches(), {"3\n", "-3\n"}});
     cases.push_back(
