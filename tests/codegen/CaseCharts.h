@@ -9,15 +9,16 @@
 
 // Flowcharts of every shape the code generator meets, for the tests that run and read the code.
 
-Flowchart NestedDecisions();  // read a, b; ifs inside ifs, one with AltIsYes clear
-Flowchart CountUpDoWhile();   // the test after the body, looping back along "Tak"
-Flowchart ExitInTheMiddle();  // statements before the loop's test, leaving along "Tak"
-Flowchart JumpIntoLoop();     // a decision before the loop leads into its body
-Flowchart LoopWithTwoExits(); // two decisions leave the loop for the same block
-Flowchart KoniecInsideLoop(); // a second Koniec block reached from within the loop
-Flowchart MissingLinks();     // a decision whose "Nie" exit leads nowhere
-Flowchart QuietBranches(); // read n; "Tak" only comments, "Nie" writes a text that is no variable
+Flowchart NestedDecisions();   // read a, b; ifs inside ifs, one with AltIsYes clear
+Flowchart CountUpDoWhile();    // the test after the body, looping back along "Tak"
+Flowchart ExitInTheMiddle();   // statements before the loop's test, leaving along "Tak"
+Flowchart JumpIntoLoop();      // a decision before the loop leads into its body
+Flowchart LoopWithTwoExits();  // two decisions leave the loop for the same block
+Flowchart KoniecInsideLoop();  // a second Koniec block reached from within the loop
+Flowchart MissingLinks();      // a decision whose "Nie" exit leads nowhere
 Flowchart RandomExpressions(); // reproducible random expressions on a, b, c, d read in
+// read n; its "Tak" branch only comments, its "Nie" branch writes a text that is no variable
+Flowchart QuietBranches();
 // After the prelude, "read k" picks the k-th block (kind, text) to run before "write x": one
 // flowchart for many lines that each stop the run.
 Flowchart ChosenLine(const std::string& prelude,
