@@ -1,5 +1,6 @@
 #include "codegen/CodeWriter.h"
 
+#include "codegen/CommentText.h"
 #include "codegen/RunOrder.h"
 
 #include <algorithm>
@@ -82,13 +83,18 @@ std::string CodeWriter::Write(const ProgramCode& program, const CodeOptions& opt
     Text.clear();
     Depth = 0;
     Prologue();
+    const size_t before = Statements;
     Emit(program.Body, true);
+    if (Statements == before) {
+        EmptyBody();
+    }
     Epilogue();
     return Text;
 }
 
 std::string CodeWriter::Refusal(std::string_view reason) const {
-    return std::string(CommentMark()) + " Kod nie powstał. " + std::string(reason) + "\n";
+    return std::string(CommentMark()) + " Kod nie powstał. " +
+           CommentText(reason, BackslashJoinsLines()) + "\n";
 }
 
 bool CodeWriter::UsesStates() const {
@@ -103,6 +109,7 @@ bool CodeWriter::ReadsBeforeIndexing() const {
 }
 
 void CodeWriter::Line(std::string_view text) {
+    ++Statements;
     if (!text.empty()) {
         Text.append(static_cast<size_t>(Depth * IndentWidth()), ' ');
         Text += text;
@@ -111,7 +118,14 @@ void CodeWriter::Line(std::string_view text) {
 }
 
 void CodeWriter::Comment(std::string_view text) {
-    Line(std::string(CommentMark()) + " " + std::string(text));
+    Line(std::string(CommentMark()) + " " + CommentText(text, BackslashJoinsLines()));
+    --Statements;
+}
+
+void CodeWriter::TitleComment(std::string_view language) {
+    const std::string& file = Options().Title;
+    Comment((file.empty() ? std::string("Schemat blokowy") : "Schemat " + file) + " w języku " +
+            std::string(language) + "; małe środowisko wykonania jest na końcu programu.");
 }
 
 bool CodeWriter::IsArray(const std::string& name) const {
@@ -126,7 +140,7 @@ std::string CodeWriter::Name(const std::string& name) const {
     if (!IsReserved(name)) {
         return name;
     }
-    std::string renamed = name + "_";
+    std::string renamed = Respelled(name);
     const auto taken = [this](const std::string& candidate) {
         return IsReserved(candidate) ||
                std::any_of(Variables().begin(), Variables().end(),
@@ -231,10 +245,10 @@ std::string CodeWriter::TestText(const Test& test) const {
 }
 
 void CodeWriter::Body(const Sequence& sequence) {
-    const size_t before = Text.size();
+    const size_t before = Statements;
     Indent();
     Emit(sequence, false);
-    if (Text.size() == before) {
+    if (Statements == before) {
         EmptyBody();
     }
     Dedent();

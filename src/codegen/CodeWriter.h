@@ -24,6 +24,10 @@ protected:
     enum class Place { Value, ReadIndex, StoreIndex };
 
     void Line(std::string_view text);
+    // A one-line comment; whatever the text holds stays inside it.
+    void Comment(std::string_view text);
+    // The first comment: what the program is, named after the file when there is one.
+    void TitleComment(std::string_view language);
     void Raw(std::string_view text) { Text += text; }
     // Whether some part of the code runs through the state variable.
     bool UsesStates() const;
@@ -45,6 +49,9 @@ protected:
     virtual int IndentWidth() const { return 4; }
     virtual std::string_view CommentMark() const = 0;
     virtual bool IsReserved(std::string_view name) const = 0;
+    // The first try at another spelling of a reserved name.
+    virtual std::string Respelled(const std::string& name) const { return name + "_"; }
+    virtual bool BackslashJoinsLines() const { return false; }
     virtual std::string Quoted(std::string_view utf8) const = 0;
     virtual std::string Statement(std::string_view text) const = 0; // adds ";" where needed
     virtual std::string Assign(std::string_view target, std::string_view value) const = 0;
@@ -100,10 +107,10 @@ private:
     const CodeOptions* Settings = nullptr;
     std::string Text;
     int Depth = 0;
+    size_t Statements = 0;               // lines written other than comments
     Trailing Context = Trailing::Syntax; // of the line being written
 
     std::string ExprText(const Expr& expr, Rank context, Place where = Place::Value) const;
-    void Comment(std::string_view text);
     void Body(const Sequence& sequence);
     void Emit(const Sequence& sequence, bool tail);
     void Lines(const std::vector<Instruction>& lines);

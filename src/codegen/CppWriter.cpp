@@ -1,3 +1,4 @@
+#include "codegen/ControlCharacter.h"
 #include "codegen/LanguageWriters.h"
 
 #include <algorithm>
@@ -308,7 +309,7 @@ void write_array(const std::string& label, const Array& array) {
 }
 )runtime";
 
-constexpr std::array<std::string_view, 103> Reserved = {
+constexpr std::array<std::string_view, 105> Reserved = {
     "alignas",       "alignof",     "and",
     "and_eq",        "asm",         "auto",
     "bitand",        "bitor",       "bool",
@@ -343,7 +344,7 @@ constexpr std::array<std::string_view, 103> Reserved = {
     "main",          "stan",        "wrap",
     "wczytana",      "fail",        "divide",
     "errno",         "stdin",       "stdout",
-    "stderr",
+    "stderr",        "linux",       "unix",
 };
 
 constexpr std::array<std::string_view, 11> RuntimeNames = {
@@ -361,18 +362,21 @@ class CppWriter final : public CodeWriter {
     std::string_view TrueText() const override { return "true"; }
     bool IsReserved(std::string_view name) const override {
         return std::find(Reserved.begin(), Reserved.end(), name) != Reserved.end() ||
-               std::find(RuntimeNames.begin(), RuntimeNames.end(), name) != RuntimeNames.end();
+               std::find(RuntimeNames.begin(), RuntimeNames.end(), name) != RuntimeNames.end() ||
+               name.starts_with("__"); // the compiler's own macros: __linux__, __cplusplus
     }
+    // "_" added at the end cannot free a name the compiler keeps by its start.
+    std::string Respelled(const std::string& name) const override {
+        return name.starts_with("__") ? "v" + name : name + "_";
+    }
+    bool BackslashJoinsLines() const override { return true; }
     bool WrapsInnerProducts() const override { return true; }
     std::string Quoted(std::string_view utf8) const override {
-        std::string text = "\"";
-        for (const char c : utf8) {
-            if (c == '"' || c == '\\' || c == '?') {
-                text += '\\';
-            }
-            text += c == '\n' ? std::string("\\n") : std::string(1, c);
-        }
-        return text + "\"";
+        const std::string literal = BackslashQuoted(utf8, "\"\\?");
+        // A plain literal would end at its first NUL.
+        return utf8.find('\0') == std::string_view::npos
+                   ? literal
+                   : "std::string(" + literal + ", " + std::to_string(utf8.size()) + ")";
     }
     std::string Statement(std::string_view text) const override { return std::string(text) + ";"; }
     std::string Assign(std::string_view target, std::string_view value) const override {
@@ -417,10 +421,7 @@ class CppWriter final : public CodeWriter {
     }
 
     void Prologue() override {
-        Line("// " +
-             (Options().Title.empty() ? std::string("Schemat blokowy")
-                                      : "Schemat " + Options().Title) +
-             " w języku C++17; małe środowisko wykonania jest na końcu programu.");
+        TitleComment("C++17");
         Raw(Declarations);
         Line("");
         Line("int main() {");

@@ -1,3 +1,4 @@
+#include "codegen/ControlCharacter.h"
 #include "codegen/LanguageWriters.h"
 
 #include <algorithm>
@@ -488,7 +489,7 @@ begin
 end;
 )runtime";
 
-constexpr std::array<std::string_view, 84> Reserved = {
+constexpr std::array<std::string_view, 93> Reserved = {
     "and",
     "array",
     "as",
@@ -573,6 +574,15 @@ constexpr std::array<std::string_view, 84> Reserved = {
     "count",
     "syntax",
     "maxsize",
+    "int64",
+    "integer",
+    "inttostr",
+    "system",
+    "objpas",
+    "specialize",
+    "generic",
+    "bitpacked",
+    "otherwise",
 };
 
 constexpr std::array<std::string_view, 18> RuntimeNames = {
@@ -607,8 +617,8 @@ class PascalWriter final : public CodeWriter {
     std::string Quoted(std::string_view utf8) const override {
         std::string text = "'";
         for (const char c : utf8) {
-            if (c == '\n') {
-                text += "'#10'";
+            if (IsControl(c)) {
+                text += "'#" + std::to_string(static_cast<int>(c)) + "'";
             } else {
                 text += c == '\'' ? std::string("''") : std::string(1, c);
             }
@@ -674,10 +684,7 @@ class PascalWriter final : public CodeWriter {
 
     // The program is a procedure of its own, as Pascal wants the main block last.
     void Prologue() override {
-        Line("// " +
-             (Options().Title.empty() ? std::string("Schemat blokowy")
-                                      : "Schemat " + Options().Title) +
-             " w języku Pascal (Free Pascal); małe środowisko wykonania jest na końcu programu.");
+        TitleComment("Pascal (Free Pascal)");
         Raw(Replaced(std::string(Declarations), "@INITIAL@",
                      std::to_string(Options().InitialValue)));
         std::vector<std::string> scalars;

@@ -1,3 +1,4 @@
+#include "codegen/ControlCharacter.h"
 #include "codegen/LanguageWriters.h"
 
 #include <algorithm>
@@ -197,7 +198,7 @@ def write_array(label, array):
     write_text(label, text)
 )runtime";
 
-constexpr std::array<std::string_view, 55> Reserved = {
+constexpr std::array<std::string_view, 56> Reserved = {
     "and",
     "as",
     "assert",
@@ -253,6 +254,7 @@ constexpr std::array<std::string_view, 55> Reserved = {
     "max_size",
     "syntax",
     "abs",
+    "__debug__",
 };
 
 std::string Replaced(std::string text, std::string_view key, std::string_view value) {
@@ -267,14 +269,7 @@ class PythonWriter final : public CodeWriter {
         return std::find(Reserved.begin(), Reserved.end(), name) != Reserved.end();
     }
     std::string Quoted(std::string_view utf8) const override {
-        std::string text = "\"";
-        for (const char c : utf8) {
-            if (c == '"' || c == '\\') {
-                text += '\\';
-            }
-            text += c == '\n' ? std::string("\\n") : std::string(1, c);
-        }
-        return text + "\"";
+        return BackslashQuoted(utf8, "\"\\");
     }
     std::string Statement(std::string_view text) const override { return std::string(text); }
     std::string Assign(std::string_view target, std::string_view value) const override {
@@ -317,11 +312,10 @@ class PythonWriter final : public CodeWriter {
     }
 
     void Prologue() override {
-        Line("# " +
-             (Options().Title.empty() ? std::string("Schemat blokowy")
-                                      : "Schemat " + Options().Title) +
-             " w języku Python 3; małe środowisko wykonania jest na końcu programu.");
+        // A coding declaration in a file name must not reach the first two lines.
         Line("import sys");
+        Line("");
+        TitleComment("Python 3");
         Line("");
         Line("");
         Line("def main():");

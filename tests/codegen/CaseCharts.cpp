@@ -159,6 +159,23 @@ Flowchart MissingLinks() {
     return b.Take();
 }
 
+Flowchart QuietBranches() {
+    ChartBuilder b;
+    const int32_t start = b.Add(bkStart);
+    const int32_t input = b.Add(bkInputOutput, "read n");
+    const int32_t test = b.Add(bkDecision, "n > 0");
+    const int32_t yes = b.Add(bkProcess, "' dodatnia");
+    const int32_t no = b.Add(bkInputOutput, "write 5");
+    const int32_t output = b.Add(bkInputOutput, "write n");
+    b.Next(start, input);
+    b.Next(input, test);
+    b.Branch(test, yes, no);
+    b.Next(yes, output);
+    b.Next(no, output);
+    b.Next(output, b.Add(bkEnd));
+    return b.Take();
+}
+
 namespace {
 
 // An expression on a, b, c, d and small literals, at most two operators deep so that the

@@ -17,6 +17,8 @@ Flowchart LoopWithTwoExits();  // two decisions leave the loop for the same bloc
 Flowchart KoniecInsideLoop();  // a second Koniec block reached from within the loop
 Flowchart MissingLinks();      // a decision whose "Nie" exit leads nowhere
 Flowchart RandomExpressions(); // reproducible random expressions on a, b, c, d read in
+// read n; its "Tak" branch only comments, its "Nie" branch writes a text that is no variable
+Flowchart QuietBranches();
 // After the prelude, "read k" picks the k-th block (kind, text) to run before "write x": one
 // flowchart for many lines that each stop the run.
 Flowchart ChosenLine(const std::string& prelude,

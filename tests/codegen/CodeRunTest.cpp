@@ -16,6 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 struct RunCase {
     std::string Name;
@@ -187,6 +188,29 @@ std::vector<RunCase> Cases() {
                                           {bkInputOutput, "write end\rwrite stan\rwrite Wrap\r"
                                                           "write begin_+int_+def_+begin"}}),
                      {""}});
+    cases.push_back({"CompilerNames",
+                     ChartBuilder::Chain(
+                         {{bkProcess, "__debug__=1\r__linux__=2\r__cplusplus=3\rlinux=4\runix=5\r"
+                                      "int64=6\rsystem=7\robjpas=8\rspecialize=9\rbitpacked=10\r"
+                                      "otherwise=11\rinteger=12\rgeneric=13\rinttostr=14\r"
+                                      // what __linux__ would be renamed to
+                                      "v__linux__=15"},
+                          {bkInputOutput, "write __debug__+__linux__+__cplusplus+linux+unix\r"
+                                          "write int64+system+objpas+specialize+bitpacked\r"
+                                          "write otherwise+integer+generic+inttostr\r"
+                                          "write v__linux__"}}),
+                     {""}});
+    // Texts that could end a comment early: a line feed, a NUL, a "\" that joins lines in C++.
+    cases.push_back(
+        {"TextsStayInComments",
+         ChartBuilder::Chain({{bkProcess, "x=1\r' hi\nx=666\r' C:\\\rx=2"s + "\r' zero\0x=666"s},
+                              {bkInputOutput, "write 5\nx=666\rwrite x"},
+                              {bkProcess, "dim t[2]\rt[1]=4"},
+                              {bkInputOutput, "write t[1]\0z"s}}),
+         {""}});
+    cases.push_back({"QuietBranches", QuietBranches(), {"3\n", "-3\n"}});
+    cases.push_back(
+        {"OnlyComments", ChartBuilder::Chain({{bkProcess, "' nic do zrobienia"}}), {""}});
     // Lines that meet two errors: the run reads every element, inner rounds first, before it
     // divides; a division by zero inside an index makes the reference wrong.
     const Flowchart twoErrors = ChosenLine("dim t[3]\rdim a[3]\rset a=(1,2,3)\ri=0\rj=1",

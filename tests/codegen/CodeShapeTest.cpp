@@ -166,6 +166,46 @@ TEST(CodeShapeTest, UntranslatableFlowchartGivesACommentInsteadOfCode) {
     }
 }
 
+// Texts of the flowchart and the file name stay inside their comments whatever they hold: every
+// line that holds one holds the comment mark before it, no C++ comment ends in "\", no coding
+// declaration reaches the first two lines of Python, and a name that is no UTF-8 does not make
+// the program undecodable.
+TEST(CodeShapeTest, TextsNeverLeaveTheirComments) {
+    constexpr std::string_view Planted = "x=666";
+    CodeOptions named;
+    named.Title = "a\nx=666\rx=666\vx=666\fx=666\xC2\x85x=666\xE2\x80\xA8x=666\xE2\x80\xA9x=666"
+                  " -*- coding: latin-1 -*- caf\xE9 C:\\";
+    const Flowchart charts[] = {
+        ChartBuilder::Chain({{bkProcess, "x=1\r' hi\nx=666\r' w\vx=666\fx=666\r' C:\\ \rx=2"},
+                             {bkInputOutput, "write 5\nx=666\rwrite x"}}),
+        ChartBuilder::Chain({{bkInputOutput, "read j+1\nx=666 C:\\"}}), // refused
+    };
+    for (const Flowchart& chart : charts) {
+        for (const CodeLanguage language : Languages) {
+            const std::string code = GenerateCode(chart, language, named);
+            const std::string mark = language == CodeLanguage::Python ? "#" : "//";
+            EXPECT_NE(code.find(Planted), std::string::npos) << code;
+            EXPECT_EQ(code.find("caf\xE9"), std::string::npos) << code; // not UTF-8
+            std::istringstream lines(code);
+            std::string line;
+            for (int number = 1; std::getline(lines, line); ++number) {
+                const size_t planted = line.find(Planted);
+                if (planted != std::string::npos) {
+                    EXPECT_LT(line.find(mark), planted) << line;
+                }
+                const size_t start = line.find_first_not_of(' ');
+                if (language == CodeLanguage::Cpp && start != std::string::npos &&
+                    line.compare(start, 2, "//") == 0) {
+                    EXPECT_NE(line.back(), '\\') << line;
+                }
+                if (language == CodeLanguage::Python && number <= 2) {
+                    EXPECT_EQ(line.find("coding"), std::string::npos) << line;
+                }
+            }
+        }
+    }
+}
+
 struct CommandLine {
     std::vector<std::string> Words;
     int Code = 0;
