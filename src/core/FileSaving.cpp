@@ -2,11 +2,10 @@
 
 #include "core/DurableFile.h"
 #include "core/SaveMethod.h"
+#include "core/TemporaryFiles.h"
 
 #include <array>
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -26,14 +25,6 @@ std::filesystem::path FollowLinks(std::filesystem::path path) {
         path = link.is_absolute() ? link : path.parent_path() / link;
     }
     return path;
-}
-
-// Short, whatever the target's name, so that a name near the length limit can still be saved.
-std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target) {
-    static std::atomic<unsigned> counter{0};
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count() & 0xFFFFFF;
-    return target.parent_path() /
-           (".~trelindo" + std::to_string(stamp) + "-" + std::to_string(counter++) + ".tmp");
 }
 
 // Named after the target so that the user finds it. A long name is cut at a character's start,
@@ -123,6 +114,8 @@ std::error_code WriteInPlace(const std::filesystem::path& path, const std::vecto
 std::error_code SaveFileContent(const std::filesystem::path& name,
                                 const std::vector<uint8_t>& bytes) {
     const std::filesystem::path path = FollowLinks(name);
+    // Before the save, as their room on the disk may be what it needs.
+    RemoveStaleTemporariesBeside(path);
     std::error_code error;
     auto permissions = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                        std::filesystem::perms::group_read | std::filesystem::perms::others_read;

@@ -12,8 +12,8 @@
 // with several names or other owners is rewritten in place after a backup of its old content,
 // ".name~" beside it (or ".name~2", ".name~3"... when that name is taken), removed once the new
 // content is on the disk. A save that fails while rewriting leaves the backup for the user. Only
-// a regular file or a new name is written: a device or a pipe is refused. Tells why it failed;
-// empty when it did not.
+// a regular file or a new name is written: a device or a pipe is refused. Temporary files that
+// killed saves left beside the file are removed first. Tells why it failed; empty when it did not.
 std::error_code SaveFileContent(const std::filesystem::path& name,
                                 const std::vector<uint8_t>& bytes);
 

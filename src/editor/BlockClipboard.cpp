@@ -15,6 +15,18 @@ namespace {
 
 // Far enough that the copies do not hide the originals, close enough to see they belong.
 constexpr int32_t PasteOffset = 20;
+// At the far end of the coordinates every try lands on the same place; give up and cover.
+constexpr int MaxPasteTries = 1000;
+
+// Anything else would be pasted invisible and saved.
+bool AllDrawable(const Flowchart& copies) {
+    for (int32_t c = 1; c <= copies.Count(); ++c) {
+        if (copies[c].Kind < bkStart || copies[c].Kind > bkInputOutput) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::vector<int32_t> ChosenBlocks(const Flowchart& chart, const EditorState& state) {
     std::vector<int32_t> chosen;
@@ -55,8 +67,8 @@ Point PasteShift(const Flowchart& chart, const Flowchart& copies, std::optional<
         return false;
     };
     Point shift{PasteOffset, PasteOffset};
-    while (covers(shift)) {
-        shift = {shift.X + PasteOffset, shift.Y + PasteOffset};
+    for (int tries = 1; tries < MaxPasteTries && covers(shift); ++tries) {
+        shift = {SaturatingAdd(shift.X, PasteOffset), SaturatingAdd(shift.Y, PasteOffset)};
     }
     return shift;
 }
@@ -87,6 +99,10 @@ Flowchart CopyOfSelection(const Flowchart& chart, const EditorState& state) {
 void PasteBlocks(EditorContext& context, const Flowchart& copies, std::optional<Point> at,
                  const char* name) {
     if (copies.Count() == 0 || context.Host.RunActive()) {
+        return;
+    }
+    if (!AllDrawable(copies)) {
+        context.Host.SetStatusText("Bloki nieznanego rodzaju nie zostały wstawione.");
         return;
     }
     FlowchartDocument& document = context.Document;

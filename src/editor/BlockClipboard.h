@@ -9,7 +9,8 @@
 Flowchart CopyOfSelection(const Flowchart& chart, const EditorState& state);
 
 // Appends the copies as a new marked group, one step named name: with their top-left corner at
-// the drawing point at, or else moved on until no copy lies exactly on a block already there.
+// the drawing point at, or else moved on until no copy lies exactly on a block already there
+// (or a thousand tries fail). Copies holding a block of no drawable kind are refused whole.
 void PasteBlocks(EditorContext& context, const Flowchart& copies, std::optional<Point> at,
                  const char* name);
 

@@ -91,9 +91,27 @@ std::string RunTrace::ChangesText(const StoreChange* first, const StoreChange* l
 
 namespace {
 
-std::string CsvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+bool IsPlainNumber(std::string_view text) {
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        text.remove_prefix(1);
+    }
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A spreadsheet runs a cell starting like this as a formula; the apostrophe makes it text.
+// A plain number stays a number, as it runs nothing.
+std::string Inert(std::string_view text) {
+    if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos ||
+        IsPlainNumber(text)) {
         return std::string(text);
+    }
+    return '\'' + std::string(text);
+}
+
+std::string CsvField(std::string_view raw) {
+    const std::string text = Inert(raw);
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        return text;
     }
     std::string quoted = "\"";
     for (const char c : text) {

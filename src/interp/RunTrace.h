@@ -92,7 +92,8 @@ private:
     TraceSink* Sink = nullptr;
 };
 
-// The trace as comma-separated values (UTF-8, quoted where needed). The header opens the file
+// The trace as comma-separated values (UTF-8, quoted where needed, a cell that a spreadsheet
+// would take for a formula led by an apostrophe). The header opens the file
 // with the byte-order mark, without which a spreadsheet reads the Polish letters in the system's
 // code page, and then the line that names the columns.
 std::string TraceCsvHeader();

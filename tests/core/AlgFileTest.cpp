@@ -5,6 +5,7 @@
 #include "core/FileSaving.h"
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -203,6 +204,58 @@ TEST_F(AlgFileTest, OnlyAFileOfOurOwnWithOneNameIsReplacedByANewFile) {
         }
         EXPECT_EQ(Entries(), names.size()) << c.what << ": no backup or temporary file is left";
     }
+}
+
+// A save that was killed leaves its temporary file; the next save beside it removes that, and
+// only that.
+TEST_F(AlgFileTest, SavingRemovesTemporaryFilesOfKilledSavesBesideIt) {
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const Bytes content = {'t', 'm', 'p'};
+    const struct {
+        const char* what;
+        std::string name;
+        fs::file_type type;
+        bool old;
+        bool removed;
+    } cases[] = {
+        {"left by a killed save", ".~trelindo123456-0.tmp", fs::file_type::regular, true, true},
+        {"another killed save", ".~trelindo7-42.tmp", fs::file_type::regular, true, true},
+        {"a save still going on", ".~trelindo123457-1.tmp", fs::file_type::regular, false, false},
+        {"a folder", ".~trelindo123458-2.tmp", fs::file_type::directory, true, false},
+        {"a link", ".~trelindo123459-3.tmp", fs::file_type::symlink, true, false},
+        {"not our numbers", ".~trelindoabc-1.tmp", fs::file_type::regular, true, false},
+        {"no dash", ".~trelindo123.tmp", fs::file_type::regular, true, false},
+        {"more after the name", ".~trelindo1-2.tmp~", fs::file_type::regular, true, false},
+        {"more before the name", "x.~trelindo1-2.tmp", fs::file_type::regular, true, false},
+        {"a backup", ".plan.alg~", fs::file_type::regular, true, false},
+    };
+    const fs::path linked = Write("linked.txt", content);
+    fs::last_write_time(linked, longAgo);
+    for (const auto& c : cases) {
+        const fs::path path = dir / c.name;
+        if (c.type == fs::file_type::directory) {
+            fs::create_directory(path);
+        } else if (c.type == fs::file_type::symlink) {
+            fs::create_symlink(linked, path);
+        } else {
+            Write(c.name, content);
+        }
+        if (c.old) {
+            fs::last_write_time(path, longAgo);
+        }
+    }
+    const fs::path elsewhere = dir / "inny";
+    fs::create_directory(elsewhere);
+    const fs::path away = elsewhere / ".~trelindo1-1.tmp";
+    std::ofstream(away) << "x";
+    fs::last_write_time(away, longAgo);
+
+    ASSERT_EQ(WriteAlgFile(dir / "plan.alg", ChartOf(1)), AlgFileStatus::Ok);
+    for (const auto& c : cases) {
+        EXPECT_EQ(fs::exists(fs::symlink_status(dir / c.name)), !c.removed) << c.what;
+    }
+    EXPECT_EQ(Read(linked), content);
+    EXPECT_TRUE(fs::exists(away)) << "only the folder of the saved file is cleaned";
 }
 
 // In a shared folder we may write a file that is not ours; a new file would be.

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -302,6 +303,48 @@ TEST(BlockClipboardTest, LinksOutsideADamagedCopyAreDropped) {
     EXPECT_EQ(bench.Chart()[1].Next, 0);
     EXPECT_EQ(bench.Chart()[1].NextAlt, 0);
     EXPECT_EQ(bench.State.SelectedBlock, 1) << "one pasted block is the selection";
+}
+
+// A copy at the far corner cannot move further; it lands where the search gives up.
+TEST(BlockClipboardTest, PastingAtTheFarCornerEnds) {
+    constexpr int32_t Far = std::numeric_limits<int32_t>::max();
+    const struct {
+        const char* Name;
+        std::vector<Point> Blocks; // the first is copied
+    } cases[] = {
+        {"at the corner", {{Far, Far}}},
+        {"one step before the corner", {{Far - 10, Far - 10}, {Far, Far}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EditorBench bench;
+        for (const Point corner : c.Blocks) {
+            bench.Add(bkProcess, corner.X, corner.Y, 60, 40);
+        }
+        bench.State.SelectedBlock = 1;
+        PasteBlocks(bench.Context, CopyOfSelection(bench.Chart(), bench.State), std::nullopt,
+                    "powielenie");
+        const Flowchart& chart = bench.Chart();
+        ASSERT_EQ(chart.Count(), static_cast<int32_t>(c.Blocks.size()) + 1);
+        EXPECT_EQ((Point{chart[chart.Count()].Left, chart[chart.Count()].Top}), (Point{Far, Far}));
+    }
+}
+
+TEST(BlockClipboardTest, BlocksOfUnknownKindAreNotPasted) {
+    const int32_t kinds[] = {bkNone, bkInputOutput + 1, -1, std::numeric_limits<int32_t>::max()};
+    for (const int32_t kind : kinds) {
+        SCOPED_TRACE(kind);
+        EditorBench bench;
+        AddSample(bench);
+        const TableState before = StateOf(bench);
+        Flowchart copies;
+        copies.Append().Kind = bkProcess;
+        copies.Append().Kind = kind;
+        PasteBlocks(bench.Context, copies, Point{500, 600}, "wklejenie");
+        EXPECT_EQ(StateOf(bench), before);
+        EXPECT_FALSE(bench.Document.CanUndo());
+        EXPECT_EQ(bench.Host.Status, "Bloki nieznanego rodzaju nie zostały wstawione.");
+    }
 }
 
 TEST(GroupSelectionTest, SelectAllMarksEveryBlockAsAGroup) {

@@ -422,6 +422,32 @@ TEST(RunInsight, CsvQuotesFieldsWithCommasAndQuotes) {
               "7,2,\"t[1,2]=\"\"x\"\"\",\"t[1,2] = 3\",\r\n");
 }
 
+// A spreadsheet would run such a cell as a formula; a plain number runs nothing.
+TEST(RunInsight, CsvCellsThatWouldBeFormulasStartWithAnApostrophe) {
+    const struct {
+        const char* Text;
+        const char* Cell;
+    } cases[] = {
+        {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+        {"+1+cmd|' /C calc'!A0", "'+1+cmd|' /C calc'!A0"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\t=1", "'\t=1"},
+        {"\r=1", "\"'\r=1\""},
+        {"=1,2", "\"'=1,2\""},
+        {"-", "'-"},
+        {"-5", "-5"},
+        {"+17", "+17"},
+        {"a=-5", "a=-5"},
+        {"'=1", "'=1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(TraceCsvLine({1, 2, c.Text, c.Text, c.Text}),
+                  std::string("1,2,") + c.Cell + ',' + c.Cell + ',' + c.Cell + "\r\n");
+    }
+}
+
 TEST(RunInsight, ALineLimitEndsALoopThatNeverStops) {
     Harness run("1 start  -> 2\n2 process i=i+1|j=j+1 -> 2\n3 end");
     run.controller.SetLineLimit(11);
