@@ -45,6 +45,17 @@ void Prepare(QMessageBox& box, const QString& caption, const QString& text) {
     CentreOnScreen(box);
 }
 
+struct TakNie {
+    QPushButton* Tak;
+    QPushButton* Nie;
+};
+
+// Every question of the program is answered "Tak" or "Nie", in this order.
+TakNie AddTakNie(QMessageBox& box) {
+    return {box.addButton(QStringLiteral("&Tak"), QMessageBox::YesRole),
+            box.addButton(QStringLiteral("&Nie"), QMessageBox::NoRole)};
+}
+
 } // namespace
 
 QString ToDisplayLines(const QString& text) {
@@ -60,8 +71,7 @@ SaveAnswer AskToSave(bool modified, const QString& caption, const QString& text)
     }
     QMessageBox box;
     box.setObjectName(QStringLiteral("AskToSave"));
-    QPushButton* tak = box.addButton(QStringLiteral("&Tak"), QMessageBox::YesRole);
-    QPushButton* nie = box.addButton(QStringLiteral("&Nie"), QMessageBox::NoRole);
+    const auto [tak, nie] = AddTakNie(box);
     QPushButton* anuluj = box.addButton(QStringLiteral("&Anuluj"), QMessageBox::RejectRole);
     box.setDefaultButton(tak);
     box.setEscapeButton(anuluj);
@@ -90,8 +100,7 @@ bool Confirm(const QString& caption, const QString& text) {
     QMessageBox box;
     box.setObjectName(QStringLiteral("Confirm"));
     box.setIcon(QMessageBox::Question);
-    QPushButton* tak = box.addButton(QStringLiteral("&Tak"), QMessageBox::YesRole);
-    QPushButton* nie = box.addButton(QStringLiteral("&Nie"), QMessageBox::NoRole);
+    const auto [tak, nie] = AddTakNie(box);
     box.setDefaultButton(nie);
     box.setEscapeButton(nie);
     Prepare(box, caption, text);
