@@ -3,26 +3,11 @@
 #include "FuzzInput.h"
 #include "InterpTestSupport.h"
 #include "core/AlgFile.h"
-#include "core/BlockRecord.h"
-
-#include <algorithm>
 
 namespace {
 
-constexpr size_t HeaderSize = 8;
 // Enough lines for loops and a few grown arrays, few enough to keep each input quick.
 constexpr int64_t LineLimit = 2000;
-
-// The bytes of the header and of the records its count asks for, or all of them.
-size_t FileLength(const uint8_t* data, size_t size) {
-    if (size < HeaderSize) {
-        return size;
-    }
-    const uint32_t count = uint32_t{data[4]} | uint32_t{data[5]} << 8 | uint32_t{data[6]} << 16 |
-                           uint32_t{data[7]} << 24;
-    const uint64_t length = HeaderSize + uint64_t{count} * BlockRecord::Size;
-    return static_cast<size_t>(std::min<uint64_t>(length, size));
-}
 
 } // namespace
 

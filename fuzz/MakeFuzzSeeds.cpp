@@ -1,7 +1,8 @@
 // Writes the seed corpora of the fuzz targets from the sample flowcharts:
 //   make_fuzz_seeds EXAMPLES_DIR OUT_DIR
 // OUT_DIR/alg_file holds each file, OUT_DIR/line each block as its kind byte and its lines, and
-// OUT_DIR/run each file followed by answers for its `read` lines.
+// OUT_DIR/run each file followed by answers for its `read` lines, OUT_DIR/code each file followed
+// by its name.
 #include "core/AlgFile.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path out = argv[2];
-    for (const char* target : {"alg_file", "line", "run"}) {
+    for (const char* target : {"alg_file", "line", "run", "code"}) {
         std::filesystem::create_directories(out / target);
     }
     int written = 0;
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
         const std::string file = BytesOf(EncodeAlgBytes(chart));
         WriteBytes(out / "alg_file" / (name + ".alg"), file);
         WriteBytes(out / "run" / name, file + std::string(Answers));
+        WriteBytes(out / "code" / name, file + name + ".alg");
         for (int32_t i = 1; i <= chart.Count(); ++i) {
             if (!chart[i].TextBytes().empty()) {
                 WriteBytes(out / "line" / (name + "-" + std::to_string(i)), BlockSeed(chart[i]));

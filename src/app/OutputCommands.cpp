@@ -126,9 +126,14 @@ void OutputCommands::Eksportujdopliku1Click() {
     RecordExport(Chosen.Current().ShowNodes);
     const QString title =
         QFileInfo(QString::fromStdString(Documents.CurrentName())).completeBaseName();
+    if (const QString refusal = ExportRefusal(Window.LastPicture(), choice->Format, choice->Png);
+        !refusal.isEmpty()) {
+        MessageDialogs::ShowNotice(QStringLiteral("Błąd"), refusal);
+        return;
+    }
     const QByteArray bytes =
         PictureFileBytes(Window.LastPicture(), choice->Format, choice->Png, title);
-    if (!SaveWholeFile(choice->Name, bytes)) {
+    if (bytes.isEmpty() || !SaveWholeFile(choice->Name, bytes)) {
         MessageDialogs::ShowNotice(QStringLiteral("Błąd"),
                                    QStringLiteral("Próba eksportowania do pliku: ") + choice->Name +
                                        QStringLiteral(" nie powiodła się."));

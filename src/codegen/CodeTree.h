@@ -40,6 +40,12 @@ struct ReadLine {
     bool IndexAfterValue = false;
     std::vector<CheckLine> IndexChecks;
 };
+// A read whose target takes no value: a number or a list is read as for any read, and a list
+// meets the error of an element when the target is written with an index.
+struct DiscardedReadLine {
+    std::string Label;
+    bool IntoElement = false;
+};
 // A piece of the text `write` shows: as written, or a value put in its place.
 struct TextPart {
     std::string Literal;
@@ -57,8 +63,8 @@ struct FailLine {
     std::string Message;
 };
 
-using Instruction =
-    std::variant<CommentLine, CheckLine, AssignLine, FillLine, ReadLine, WriteLine, FailLine>;
+using Instruction = std::variant<CommentLine, CheckLine, AssignLine, FillLine, ReadLine,
+                                 DiscardedReadLine, WriteLine, FailLine>;
 
 struct Test {
     Expr Left;

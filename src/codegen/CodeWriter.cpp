@@ -359,6 +359,10 @@ void CodeWriter::Emit(const Instruction& line) {
                 }
                 Context = Trailing::Syntax;
             },
+            [&](const DiscardedReadLine& read) {
+                Line(Statement(Routine("read_number") + "(" + Quoted(read.Label) +
+                               (read.IntoElement ? "" : ", " + std::string(TrueText())) + ")"));
+            },
             [&](const WriteLine& write) {
                 const std::string label = Quoted(write.Label);
                 const std::string source = Name(write.Source.Name);

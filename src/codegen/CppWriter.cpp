@@ -35,13 +35,15 @@ struct Array {
     explicit Array(std::string name, Int d1 = 1, Int d2 = 1, Int d3 = 1);
     Int& operator()(Int x, Int y = 1, Int z = 1);
     Int& cell(std::initializer_list<Int> index, const Messages& after = {SYNTAX});
-    void fill(const std::string& text, const Messages& after = {SYNTAX}, bool element = false);
+    void fill(const std::string& text, const Messages& after = {SYNTAX}, bool element = false,
+              bool nowhere = false);
     Place place(std::initializer_list<Int> index, const Messages& after);
     Int peek(const Place& at) const;
 };
-void read_into(const std::string& label, Array& array, std::initializer_list<Int> index = {});
+void read_into(const std::string& label, Array& array, std::initializer_list<Int> index = {},
+               bool nowhere = false);
 Int read_value(const std::string& label);
-Int read_number(const std::string& label);
+Int read_number(const std::string& label, bool nowhere = false);
 void write_text(const std::string& label, const std::string& text);
 void write_value(const std::string& label, Int value);
 void write_element(const std::string& label, Array& array, std::initializer_list<Int> index);
@@ -164,8 +166,9 @@ Int& Array::operator()(Int x, Int y, Int z) {
 }
 
 // Wypełnia tablicę listą: (1,2), ((1,2),(3,4)) lub (((1,2),(3,4)),((5,6),(7,8))).
-// Lista podana dla elementu (element) nie ma gdzie trafić: pierwsza liczba kończy program.
-void Array::fill(const std::string& text, const Messages& after, bool element) {
+// Lista podana dla elementu (element) albo dla czegoś, co nie jest zmienną (nowhere), nie ma gdzie
+// trafić: pierwsza liczba kończy program.
+void Array::fill(const std::string& text, const Messages& after, bool element, bool nowhere) {
     const auto opening = std::count(text.begin(), text.end(), '(');
     if (opening == 0 || opening != std::count(text.begin(), text.end(), ')')) {
         fail("Nieprawidłowa ilość nawiasów.", after);
@@ -197,7 +200,7 @@ void Array::fill(const std::string& text, const Messages& after, bool element) {
         for (size_t start = 0, comma; (comma = entries.find(',', start)) != std::string::npos;
              start = comma + 1) {
             Int value = 0;
-            if (!parse_integer(entries.substr(start, comma - start), value)) {
+            if (!parse_integer(entries.substr(start, comma - start), value) || nowhere) {
                 fail(SYNTAX, after);
             }
             if (element) {
@@ -210,13 +213,20 @@ void Array::fill(const std::string& text, const Messages& after, bool element) {
 
 // read: jeden wiersz wejścia bez odstępów; liczba albo lista w nawiasach.
 // Bez indeksu read trafia do całej tablicy: liczba do elementu 1, lista do kolejnych.
-void read_into(const std::string& label, Array& array, std::initializer_list<Int> index) {
+void read_into(const std::string& label, Array& array, std::initializer_list<Int> index,
+               bool nowhere) {
     const bool element = index.size() > 0;
+    // Answers saved by Notepad begin with a byte-order mark.
+    static bool first_line = true;
     std::string line;
     while (std::getline(std::cin, line)) {
+        if (first_line && line.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+            line.erase(0, 3);
+        }
+        first_line = false;
         std::string text;
         for (const char c : line) {
-            if (c != '\r' && c != ' ') {
+            if (c != '\r' && c != ' ' && c != '\t') {
                 text += c;
             }
         }
@@ -225,7 +235,7 @@ void read_into(const std::string& label, Array& array, std::initializer_list<Int
             array.fill(text,
                        {"Wprowadzona tablica jest błędna.\nSpróbuj dodać nawiasy na "
                         "początku i końcu dla każdego wymiaru tablicy."},
-                       element);
+                       element, nowhere);
             return;
         }
         if (parse_integer(text, value)) {
@@ -239,9 +249,9 @@ void read_into(const std::string& label, Array& array, std::initializer_list<Int
 }
 
 // read do elementu: sama liczba; indeks program liczy dopiero po niej.
-Int read_number(const std::string& label) {
+Int read_number(const std::string& label, bool nowhere) {
     Array box(label);
-    read_into(label, box, {1});
+    read_into(label, box, {1}, nowhere);
     return box.peek({1, 1, 1});
 }
 

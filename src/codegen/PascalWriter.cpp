@@ -53,7 +53,8 @@ type
     function Get(X, Y, Z: Int64; const After: array of string): Int64; overload;
     procedure Put(X, Y, Z, Value: Int64);
     procedure Store(X, Y, Z, Value: Int64; const After: array of string);
-    procedure Fill(const Text: string; const After: array of string; Element: Boolean = False);
+    procedure Fill(const Text: string; const After: array of string; Element: Boolean = False;
+      Nowhere: Boolean = False);
     procedure Fill(const Text: string);
     procedure SetItem(X, Value: Int64);
     function Item(X: Int64): Int64;
@@ -66,8 +67,9 @@ procedure Fail(const Message: string; const After: array of string); forward;
 procedure Fail(const Message: string); forward;
 function Divide(A, B: Int64; const Failure: array of string): Int64; forward;
 function Divide(A, B: Int64): Int64; forward;
-procedure ReadInto(const ALabel: string; AArray: TArray; const Index: array of Int64); forward;
-function ReadNumber(const ALabel: string): Int64; forward;
+procedure ReadInto(const ALabel: string; AArray: TArray; const Index: array of Int64;
+  Nowhere: Boolean = False); forward;
+function ReadNumber(const ALabel: string; Nowhere: Boolean = False): Int64; forward;
 function ReadValue(const ALabel: string): Int64; forward;
 procedure WriteText(const ALabel, Text: string); forward;
 procedure WriteValue(const ALabel: string; Value: Int64); forward;
@@ -270,8 +272,10 @@ begin
 end;
 
 { Wypełnia tablicę listą: (1,2), ((1,2),(3,4)) lub (((1,2),(3,4)),((5,6),(7,8))).
-  Lista podana dla elementu (Element) nie ma gdzie trafić: pierwsza liczba kończy program. }
-procedure TArray.Fill(const Text: string; const After: array of string; Element: Boolean = False);
+  Lista podana dla elementu (Element) albo dla czegoś, co nie jest zmienną (Nowhere), nie ma
+  gdzie trafić: pierwsza liczba kończy program. }
+procedure TArray.Fill(const Text: string; const After: array of string; Element: Boolean = False;
+  Nowhere: Boolean = False);
 var
   Layer, Row: string;
   Y, Z: Int64;
@@ -288,7 +292,7 @@ var
     Comma := Pos(',', Entries);
     while Comma > 0 do
     begin
-      if not ParseInteger(Copy(Entries, Start, Comma - Start), Value) then
+      if not ParseInteger(Copy(Entries, Start, Comma - Start), Value) or Nowhere then
         Fail(Syntax, After);
       if Element then
         Fail(BadIndex, [Syntax, After[0]]);
@@ -335,7 +339,11 @@ begin
 end;
 
 { read: jeden wiersz wejścia bez odstępów; liczba albo lista w nawiasach. }
-procedure ReadInto(const ALabel: string; AArray: TArray; const Index: array of Int64);
+procedure ReadInto(const ALabel: string; AArray: TArray; const Index: array of Int64;
+  Nowhere: Boolean = False);
+const
+  { Odpowiedzi zapisane Notatnikiem zaczynają się znacznikiem kolejności bajtów. }
+  FirstLine: Boolean = True;
 var
   Line: string;
   Value: Int64;
@@ -348,11 +356,16 @@ begin
   while not Eof(Input) do
   begin
     ReadLn(Line);
-    Line := StringReplace(StringReplace(Line, ' ', '', [rfReplaceAll]), #13, '', [rfReplaceAll]);
+    if FirstLine and (Copy(Line, 1, 3) = #$EF#$BB#$BF) then
+      Delete(Line, 1, 3);
+    FirstLine := False;
+    for I := Length(Line) downto 1 do
+      if Line[I] in [' ', #9, #13] then
+        Delete(Line, I, 1);
     if Pos('(', Line) > 0 then
     begin
       AArray.Fill(Line, ['Wprowadzona tablica jest błędna.'#10'Spróbuj dodać nawiasy na ' +
-        'początku i końcu dla każdego wymiaru tablicy.'], Length(Index) > 0);
+        'początku i końcu dla każdego wymiaru tablicy.'], Length(Index) > 0, Nowhere);
       Exit;
     end;
     if ParseInteger(Line, Value) then
@@ -366,12 +379,12 @@ begin
 end;
 
 { read do elementu: sama liczba; indeks program liczy dopiero po niej. }
-function ReadNumber(const ALabel: string): Int64;
+function ReadNumber(const ALabel: string; Nowhere: Boolean = False): Int64;
 var
   Box: TArray;
 begin
   Box := TArray.Create(ALabel);
-  ReadInto(ALabel, Box, [1]);
+  ReadInto(ALabel, Box, [1], Nowhere);
   Result := Box.Peek(1, 1, 1);
   Box.Free;
 end;

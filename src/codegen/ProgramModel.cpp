@@ -10,11 +10,16 @@
 #include "interp/RunContext.h"
 #include "interp/RunMessages.h"
 #include "interp/RunPreparation.h"
+#include "interp/VariableStore.h"
 
 #include <algorithm>
 #include <set>
 
 namespace {
+
+constexpr std::string_view UnevenBrackets = "Nieprawidłowa ilość nawiasów.";
+constexpr std::string_view IoStoreRefused =
+    "Błąd wejścia/wyjścia.\nPróba przypisania wartości dla nieużywanej zmiennej.";
 
 // The run preparation without a window: it keeps the first message it is given.
 class QuietRun final : public QuietRunHost, public ErrorReporter {
@@ -165,22 +170,26 @@ public:
         return expr;
     }
 
-    std::optional<Reference> ReferenceOf(std::string_view text) {
+    // The reference when the code has a variable for it and for every name in its index.
+    std::optional<Reference> KnownReference(std::string_view text) {
         std::optional<Reference> reference = ParseReference(text);
         if (!reference || !Known(reference->Name)) {
-            return Refuse("odwołanie „" + Windows1250::ToUtf8(text) + "”");
+            return std::nullopt;
         }
         for (const Expr& index : reference->Indices) {
             bool declared = true;
+            ForEachName(index,
+                        [&](const std::string& name, bool) { declared = declared && Known(name); });
+            if (!declared) {
+                return std::nullopt;
+            }
+        }
+        for (const Expr& index : reference->Indices) {
             ForEachName(index, [&](const std::string& name, bool indexed) {
-                declared = declared && Known(name);
                 if (indexed) {
                     Arrays.insert(name);
                 }
             });
-            if (!declared) {
-                return Refuse("odwołanie „" + Windows1250::ToUtf8(text) + "”");
-            }
         }
         if (!reference->Indices.empty()) {
             Arrays.insert(reference->Name);
@@ -195,16 +204,21 @@ public:
         if (const auto* fill = std::get_if<ArrayFill>(&statement)) {
             const std::string name = Lowered(fill->Name);
             if (!Known(name)) {
-                Refuse("wypełnienie tablicy „" + Windows1250::ToUtf8(fill->Name) + "”");
-                return {};
+                // Nothing is stored: the list's first number is already refused.
+                const std::string list = RemoveBlanks(fill->List);
+                const auto opening = std::count(list.begin(), list.end(), '(');
+                const bool counted =
+                    opening != 0 && opening == std::count(list.begin(), list.end(), ')');
+                return {FailLine{std::string(counted ? SyntaxNotAllowed : UnevenBrackets) + "\n" +
+                                 std::string(SyntaxNotAllowed)}};
             }
             Arrays.insert(name);
             return {FillLine{name, Windows1250::ToUtf8(fill->List)}};
         }
         if (const auto* read = std::get_if<ReadValue>(&statement)) {
-            auto target = ReferenceOf(read->Reference);
+            auto target = KnownReference(read->Reference);
             if (!target) {
-                return {};
+                return ReadRefused(read->Reference);
             }
             ReadLine line{Windows1250::ToUtf8(read->Reference), *target, IndexMayFail(*target), {}};
             const Expr stored = TargetElement(*target);
@@ -295,9 +309,9 @@ private:
         if (!value->Value) {
             return std::move(value->Stop);
         }
-        std::optional<Reference> target = ReferenceOf(assignment.Target);
+        std::optional<Reference> target = KnownReference(assignment.Target);
         if (!target) {
-            return {};
+            return AssignmentRefused(assignment.Target, *value->Value);
         }
         const Expr stored = TargetElement(*target);
         std::vector<const Expr*> order{&*value->Value};
@@ -317,6 +331,71 @@ private:
             Append(lines, Checks(indexReads, Trailing::Syntax));
         }
         lines.push_back(AssignLine{std::move(*target), std::move(*value->Value)});
+        return lines;
+    }
+
+    // What the run meets storing into a target the code has no variable for: the elements its
+    // index reads, then the errors before the store is refused. Certain: the store is sure to be
+    // refused whatever values the run has.
+    struct StoreRefusal {
+        std::vector<Instruction> Checks;
+        std::vector<std::string> Messages;
+        bool Certain = false;
+    };
+
+    StoreRefusal RefusalOf(std::string_view target, Trailing after) {
+        const size_t bracket = target.find('[');
+        const bool known = Known(Lowered(target.substr(0, bracket)));
+        if (bracket == std::string_view::npos) {
+            return {{}, {}, !known};
+        }
+        const std::vector<std::string> badIndex{std::string(VariableStore::BadIndex)};
+        if (target.size() < bracket + 2) {
+            return {{}, badIndex, true};
+        }
+        SubstitutedText index =
+            SubstituteText(target.substr(bracket + 1, target.size() - bracket - 2), Store);
+        if (!index.Understood) {
+            return {};
+        }
+        NoteArrays(index);
+        if (!index.Failure.empty()) {
+            return {Checks(index.ReadsFirst, after), std::move(index.Failure), true};
+        }
+        StoreRefusal refusal{Checks(ReadsInRunOrder(ValuesOf(index.Parts)), after), {}, !known};
+        if (target.back() != ']' || NeverAnIndex(index)) {
+            refusal.Messages = badIndex;
+            refusal.Certain = true;
+        }
+        return refusal;
+    }
+
+    // A read into what is no variable: the run takes a number or a list as any read does, and
+    // then stops.
+    std::vector<Instruction> ReadRefused(const std::string& written) {
+        StoreRefusal refusal = RefusalOf(written, Trailing::IoStore);
+        if (!refusal.Certain) {
+            Refuse("odwołanie „" + Windows1250::ToUtf8(written) + "”");
+            return {};
+        }
+        std::vector<Instruction> lines{DiscardedReadLine{Windows1250::ToUtf8(written),
+                                                         written.find('[') != std::string::npos}};
+        Append(lines, std::move(refusal.Checks));
+        refusal.Messages.emplace_back(IoStoreRefused);
+        lines.push_back(FailLine{Joined(refusal.Messages)});
+        return lines;
+    }
+
+    std::vector<Instruction> AssignmentRefused(const std::string& written, const Expr& value) {
+        StoreRefusal refusal = RefusalOf(written, Trailing::Syntax);
+        if (!refusal.Certain) {
+            Refuse("odwołanie „" + Windows1250::ToUtf8(written) + "”");
+            return {};
+        }
+        std::vector<Instruction> lines = EvaluationChecks(value);
+        Append(lines, std::move(refusal.Checks));
+        refusal.Messages.push_back(RefusedAssignmentMessage(written));
+        lines.push_back(FailLine{Joined(refusal.Messages)});
         return lines;
     }
 

@@ -102,11 +102,11 @@ class Array:
     __getitem__ = get
     __setitem__ = put
 
-    def fill(self, text, *after, element=False):
+    def fill(self, text, *after, element=False, nowhere=False):
         """Wypełnia tablicę listą: (1,2), ((1,2),(3,4)) lub (((1,2),(3,4)),((5,6),(7,8))).
 
-        Lista podana dla elementu (element=True) nie ma gdzie trafić: pierwsza liczba kończy
-        program błędem."""
+        Lista podana dla elementu (element=True) albo dla czegoś, co nie jest zmienną
+        (nowhere=True), nie ma gdzie trafić: pierwsza liczba kończy program błędem."""
         after = after or (SYNTAX,)
         if text.count("(") == 0 or text.count("(") != text.count(")"):
             fail("Nieprawidłowa ilość nawiasów.", *after)
@@ -120,23 +120,29 @@ class Array:
         for row, y, z in rows:
             for x, entry in enumerate(row[1:-1].split(","), 1):
                 value = parse_integer(entry)
-                if value is None:
+                if value is None or nowhere:
                     fail(SYNTAX, *after)
                 if element:
                     fail(BAD_INDEX, SYNTAX, *after)
                 self.put((x, y, z), value, SYNTAX, *after)
 
 
-def read_into(label, array, *index):
+# Odpowiedzi zapisane Notatnikiem zaczynają się znacznikiem kolejności bajtów.
+if sys.stdin is not None:
+    sys.stdin.reconfigure(encoding="utf-8-sig", errors="surrogateescape")
+
+
+def read_into(label, array, *index, nowhere=False):
     """read: jeden wiersz wejścia bez odstępów; liczba albo lista w nawiasach."""
     while True:
         line = sys.stdin.readline()
         if not line:
             sys.exit(3)
-        text = line.replace("\r", "").replace("\n", "").replace(" ", "")
+        text = "".join(c for c in line if c not in " \t\r\n")
         if "(" in text:
             array.fill(text, "Wprowadzona tablica jest błędna.\nSpróbuj dodać nawiasy"
-                       " na początku i końcu dla każdego wymiaru tablicy.", element=bool(index))
+                       " na początku i końcu dla każdego wymiaru tablicy.", element=bool(index),
+                       nowhere=nowhere)
             return
         value = parse_integer(text)
         if value is not None:
@@ -157,10 +163,10 @@ def read_value(label):
     return box.peek((1, 1, 1))
 
 
-def read_number(label):
+def read_number(label, nowhere=False):
     """read do elementu: sama liczba; indeks program liczy dopiero po niej."""
     box = Array(label.lower())
-    read_into(label, box, 1)
+    read_into(label, box, 1, nowhere=nowhere)
     return box.peek((1, 1, 1))
 
 

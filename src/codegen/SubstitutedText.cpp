@@ -7,6 +7,7 @@
 #include "interp/VariableStore.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -39,23 +40,98 @@ bool IsIndexList(std::string_view index) {
     return false;
 }
 
+// The index with every name in it, and the index of every element in it, given one value.
+std::string WithNamesAs(std::string_view index, std::string_view value) {
+    std::string text;
+    size_t i = 0;
+    while (i < index.size()) {
+        if (IsSeparator(index[i])) {
+            text += index[i++];
+            continue;
+        }
+        size_t end = i;
+        while (end < index.size() && !IsSeparator(index[end])) {
+            ++end;
+        }
+        const std::string_view token = index.substr(i, end - i);
+        if (!HasLetter(token)) {
+            text += token;
+            i = end;
+            continue;
+        }
+        text += value;
+        i = end;
+        if (i < index.size() && index[i] == '[') {
+            const size_t close = ClosingBracket(index, i);
+            i = close == std::string_view::npos ? index.size() : close + 1;
+        }
+    }
+    return text;
+}
+
+// The first name in the index that is no variable, not counting the names of arrays.
+std::optional<std::string_view> UnknownName(const VariableStore& store, std::string_view index) {
+    size_t i = 0;
+    while (i < index.size()) {
+        if (IsSeparator(index[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < index.size() && !IsSeparator(index[end])) {
+            ++end;
+        }
+        const std::string_view token = index.substr(i, end - i);
+        const bool indexed = end < index.size() && index[end] == '[';
+        if (HasLetter(token) && !indexed && !Known(store, Lowered(token))) {
+            return token;
+        }
+        i = end;
+    }
+    return std::nullopt;
+}
+
+struct FixedFailure {
+    std::vector<std::string> Messages; // UTF-8; empty when the error depends on values
+    int Round = 1;
+};
+
 // The error the run always meets reading the reference written, when the code cannot read it.
-std::vector<std::string> FixedFailure(const VariableStore& store, std::string_view written,
-                                      size_t bracket) {
+// Names in its index are read a round before the reference; they are taken to read without an
+// error of their own.
+FixedFailure FixedFailureOf(const VariableStore& store, std::string_view written, size_t bracket) {
     if (bracket == std::string_view::npos) {
-        return {"Błędne odwołanie do zmiennej. #2\n" + Windows1250::ToUtf8(written)};
+        return {{"Błędne odwołanie do zmiennej. #2\n" + Windows1250::ToUtf8(written)}};
     }
     const std::string_view index = written.substr(bracket + 1, written.size() - bracket - 2);
-    if (HasLetter(index)) {
+    const bool named = HasLetter(index);
+    if (named) {
+        if (const auto unknown = UnknownName(store, index)) {
+            return {{"Błędne odwołanie do zmiennej. #2\n" + Windows1250::ToUtf8(*unknown)}};
+        }
+    }
+    const int round = named ? 2 : 1;
+    const bool listAlways = IsIndexList(WithNamesAs(index, "1"));
+    if (listAlways != IsIndexList(WithNamesAs(index, "-1"))) {
         return {};
     }
-    if (!IsIndexList(index)) {
-        return {"Błędne odwołanie do tablicy."};
+    if (!listAlways) {
+        return {{"Błędne odwołanie do tablicy."}, round};
     }
     if (!Known(store, Lowered(written.substr(0, bracket)))) {
-        return {"Błędne odwołanie do tablicy lub tablica nie została zdefiniowana."};
+        return {{"Błędne odwołanie do tablicy lub tablica nie została zdefiniowana."}, round};
     }
     return {};
+}
+
+// Whether the text with every value given as `value` holds for the predicate.
+template <typename Predicate>
+bool HoldsWithValues(const SubstitutedText& text, std::string_view value, Predicate holds) {
+    std::string computed;
+    for (const TextPart& part : text.Parts) {
+        computed += part.Value ? std::string(value) : Windows1250::FromUtf8(part.Literal);
+    }
+    return holds(computed);
 }
 
 } // namespace
@@ -107,13 +183,14 @@ SubstitutedText SubstituteText(std::string_view text, const VariableStore& store
             result.Parts.push_back({{}, std::move(value)});
             continue;
         }
-        result.Failure =
-            FixedFailure(store, written, indexed ? end - start : std::string_view::npos);
-        if (result.Failure.empty()) {
+        FixedFailure failure =
+            FixedFailureOf(store, written, indexed ? end - start : std::string_view::npos);
+        if (failure.Messages.empty()) {
             result.Understood = false;
             return result;
         }
-        failedAt = RunPlace{1, static_cast<int>(result.Parts.size())};
+        result.Failure = std::move(failure.Messages);
+        failedAt = RunPlace{failure.Round, static_cast<int>(result.Parts.size())};
     }
     if (failedAt) {
         result.ReadsFirst = ReadsInRunOrder(ValuesOf(result.Parts), failedAt);
@@ -133,14 +210,13 @@ std::vector<OrderedExpr> ValuesOf(const std::vector<TextPart>& parts) {
 
 bool NeverComputes(const SubstitutedText& text) {
     // A value's sign may stand for an operator; a negative one fits wherever a positive one does.
-    for (const std::string_view value : {"1", "-1"}) {
-        std::string computed;
-        for (const TextPart& part : text.Parts) {
-            computed += part.Value ? std::string(value) : Windows1250::FromUtf8(part.Literal);
-        }
-        if (EvaluateExpression(computed).Status != EvalStatus::Syntax) {
-            return false;
-        }
-    }
-    return true;
+    const auto computes = [](const std::string& computed) {
+        return EvaluateExpression(computed).Status != EvalStatus::Syntax;
+    };
+    return !HoldsWithValues(text, "1", computes) && !HoldsWithValues(text, "-1", computes);
+}
+
+bool NeverAnIndex(const SubstitutedText& index) {
+    const auto isIndex = [](const std::string& computed) { return IsIndexList(computed); };
+    return !HoldsWithValues(index, "1", isIndex) && !HoldsWithValues(index, "-1", isIndex);
 }

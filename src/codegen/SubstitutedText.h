@@ -15,7 +15,7 @@ struct SubstitutedText {
     std::vector<TextPart> Parts;
     std::vector<Expr> ReadsFirst;     // with a Failure: the elements read before it
     std::vector<std::string> Failure; // UTF-8, the messages of that error; empty when none
-    bool Understood = true;           // false: a reference the code cannot express
+    bool Understood = true;           // false: a reference whose error depends on values
 };
 
 // text: Windows-1250 without blanks.
@@ -26,3 +26,7 @@ std::vector<OrderedExpr> ValuesOf(const std::vector<TextPart>& parts);
 
 // Whether the text the run computes after substituting has no value, whatever values went in.
 bool NeverComputes(const SubstitutedText& text);
+
+// Whether an index the run computes after substituting is never a list of one to three
+// expressions, whatever values went in.
+bool NeverAnIndex(const SubstitutedText& index);

@@ -64,6 +64,15 @@ int32_t ReadCount(const std::vector<uint8_t>& bytes) {
 
 } // namespace
 
+std::string UnreadableAlgText(AlgFileStatus status) {
+    if (status == AlgFileStatus::TooLarge) {
+        return "Plik ma więcej bloków, niż program może wczytać (najwięcej " +
+               std::to_string(MaxAlgBlocks) + ").";
+    }
+    return "Wybrany plik nie zawiera algorytmu.\rPlik nie został utworzony za pomocą tego "
+           "programu. ";
+}
+
 AlgFileStatus CheckAlgFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -86,6 +95,9 @@ AlgFileStatus DecodeRecords(const std::vector<uint8_t>& bytes, Flowchart& chart)
     const int32_t count = ReadCount(bytes);
     if (count < 0) {
         return AlgFileStatus::Damaged;
+    }
+    if (count > MaxAlgBlocks) {
+        return AlgFileStatus::TooLarge;
     }
     const size_t available = bytes.size() > HeaderSize ? bytes.size() - HeaderSize : 0;
     if (static_cast<size_t>(count) > available / BlockRecord::Size) {
@@ -126,6 +138,9 @@ AlgFileStatus ReadAlgFile(const std::filesystem::path& path, Flowchart& chart) {
     const int32_t count = ReadCount(bytes);
     if (count < 0) {
         return AlgFileStatus::Damaged;
+    }
+    if (count > MaxAlgBlocks) {
+        return AlgFileStatus::TooLarge;
     }
     const size_t wanted = BlockRecord::Size * static_cast<size_t>(count);
     // A file that cannot hold the records is refused before anything is allocated for them.

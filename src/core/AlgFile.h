@@ -4,19 +4,27 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <vector>
 
 // An algorithm file: the magic, a block count and the records of blocks 1..count.
 constexpr uint32_t AlgFileMagic = 0x39B06F3E;
 
+// The most blocks a file may hold: a stream that claims more is refused before it is read.
+constexpr int32_t MaxAlgBlocks = 1 << 20;
+
 enum class AlgFileStatus {
     Ok,
     NotAlgorithm, // does not begin with the magic
     Damaged,      // count negative or larger than the records present, or a record cut short
+    TooLarge,     // count above MaxAlgBlocks
     CannotOpen,
     CannotWrite,
 };
+
+// Why a file was not read, for the user: NotAlgorithm, Damaged and TooLarge.
+std::string UnreadableAlgText(AlgFileStatus status);
 
 // Whether the file begins with the magic. A file of at most 4 bytes that is a prefix of the
 // magic counts as one. CannotOpen when the file cannot be read at all.

@@ -1,5 +1,6 @@
 #include "core/DocumentCommands.h"
 
+#include "core/AlgFile.h"
 #include "core/FileSaving.h"
 #include "core/Utf8Path.h"
 
@@ -17,8 +18,6 @@ const std::string SwitchQuestion =
     "Wyświetlenie innego okna wymaga zapisania algorytmu w przeciwnym "
     "razie zostanie o usunięty.\rCzy zapisać algorytm do pliku?";
 const std::string FileErrorCaption = "Błąd pliku";
-const std::string NotAlgorithmText =
-    "Wybrany plik nie zawiera algorytmu.\rPlik nie został utworzony za pomocą tego programu. ";
 const std::string RunCaption = "Analiza programu";
 const std::string MenuDuringRunText = "Algorytm jest w trakcie wykonywania lub analizowania. "
                                       "Zakończ wykonywanie algorytmu (Klawisz F2), "
@@ -124,7 +123,7 @@ void DocumentCommands::OpenDocumentFile(const std::string& name) {
         return;
     }
     if (status != AlgFileStatus::Ok) {
-        Ui.ShowNotice(FileErrorCaption, NotAlgorithmText);
+        Ui.ShowNotice(FileErrorCaption, UnreadableAlgText(status));
         return;
     }
     LastSaved.clear();

@@ -111,23 +111,31 @@ std::error_code WriteInPlace(const std::filesystem::path& path, const std::vecto
 
 } // namespace
 
+std::error_code RefuseIrregularTarget(const std::filesystem::path& name) {
+    std::error_code error;
+    const auto target = std::filesystem::status(name, error);
+    if (error || !std::filesystem::exists(target) || std::filesystem::is_regular_file(target)) {
+        return {};
+    }
+    return std::make_error_code(std::filesystem::is_directory(target)
+                                    ? std::errc::is_a_directory
+                                    : std::errc::operation_not_supported);
+}
+
 std::error_code SaveFileContent(const std::filesystem::path& name,
                                 const std::vector<uint8_t>& bytes) {
     const std::filesystem::path path = FollowLinks(name);
     // Before the save, as their room on the disk may be what it needs.
     RemoveStaleTemporariesBeside(path);
+    // A device or a pipe would be replaced by a plain file in its folder.
+    if (const std::error_code refused = RefuseIrregularTarget(path)) {
+        return refused;
+    }
     std::error_code error;
     auto permissions = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                        std::filesystem::perms::group_read | std::filesystem::perms::others_read;
     const auto previous = std::filesystem::status(path, error);
     if (!error && std::filesystem::exists(previous)) {
-        if (std::filesystem::is_directory(previous)) {
-            return std::make_error_code(std::errc::is_a_directory);
-        }
-        // A device or a pipe would be replaced by a plain file in its folder.
-        if (!std::filesystem::is_regular_file(previous)) {
-            return std::make_error_code(std::errc::operation_not_supported);
-        }
         permissions = previous.permissions();
     }
     const bool inPlace =

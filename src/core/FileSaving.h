@@ -17,5 +17,9 @@
 std::error_code SaveFileContent(const std::filesystem::path& name,
                                 const std::vector<uint8_t>& bytes);
 
+// Refuses a name (links followed) that stands for a folder, a device or a pipe; a regular file
+// or a new name may be written.
+std::error_code RefuseIrregularTarget(const std::filesystem::path& name);
+
 // Why a save failed, in words for the user (a full disk, no permission, a read-only disk...).
 std::string SaveFailureText(const std::error_code& why);

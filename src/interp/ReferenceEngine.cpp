@@ -177,7 +177,8 @@ RunEngine::StepResult ReferenceEngine::Write(std::string_view reference) {
             return FailStep(
                 "Błąd wejścia/wyjścia.\rPróba odczytu wartości z nieużywanej zmiennej.");
         }
-        text = *value;
+        // The text around the references is the flowchart's own, in its code page.
+        text = Windows1250::ToUtf8(*value);
     } else if (variable.Index == 0) {
         return StepResult::Done;
     } else {
@@ -210,7 +211,6 @@ RunEngine::StepResult ReferenceEngine::Write(std::string_view reference) {
             text += ')';
         }
     }
-    // Only digits, signs and separators: the text is UTF-8 as it stands.
     if (Ctx.Host.AskOrShowValue(Windows1250::ToUtf8(reference), text, IoMode::Show, nullptr) ==
         ioEnded) {
         return StepResult::Ended;

@@ -114,4 +114,29 @@ TEST_F(HeadlessExport, AFileThatCannotBeWrittenIsNamed) {
         << run.Err;
 }
 
+// A block far away would make a bitmap of forty billion pixels: refused by name, and the picture
+// already there stays.
+TEST_F(HeadlessExport, ABitmapBeyondThePixelLimitIsRefused) {
+    std::string far = Read(Sum);
+    const auto put = [&far](size_t at, int32_t value) {
+        for (size_t i = 0; i < 4; ++i) {
+            far[at + i] = static_cast<char>(static_cast<uint32_t>(value) >> (8 * i));
+        }
+    };
+    put(8, 200000);  // the first block's left edge
+    put(12, 200000); // and its top
+    std::ofstream(folder / "daleko.alg", std::ios::binary) << far;
+    std::ofstream(folder / "obraz.png", std::ios::binary) << "poprzedni";
+
+    const Outcome run = Export("'" + Out("obraz.png") + "' '" + Out("daleko.alg") + "'");
+    EXPECT_EQ(run.Exit, 5);
+    EXPECT_NE(run.Err.find("Obraz byłby za duży: "), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("najwięcej można zapisać 50000000 pikseli"), std::string::npos)
+        << run.Err;
+    EXPECT_EQ(Read(folder / "obraz.png"), "poprzedni");
+
+    EXPECT_EQ(Export("'" + Out("obraz.svg") + "' '" + Out("daleko.alg") + "'").Exit, 0)
+        << "a drawing of vectors has no pixels to count";
+}
+
 } // namespace

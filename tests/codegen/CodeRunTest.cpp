@@ -255,6 +255,36 @@ std::vector<RunCase> Cases() {
          {"1\n", "2\n", "3\n", "4\n", "5\n", "6\n", "7\n", "8\n", "9\n", "10\n(1,2,3)\n",
           "10\n((1,2),(3,4))\n"},
          {"--no-dynamic-arrays"}});
+    // Lines the code has no variable for stop where the run stops, after what the run reads.
+    cases.push_back({"UntranslatableLines",
+                     ChosenLine("dim t[3]\rset t=(4,5,6)\ri=2\rj=1", {{bkInputOutput, "read j+1"},
+                                                                      {bkInputOutput, "read q[i]"},
+                                                                      {bkInputOutput, "read t[zz]"},
+                                                                      {bkInputOutput, "read t[i,]"},
+                                                                      {bkProcess, "q[i]=5"},
+                                                                      {bkProcess, "j+1=t[1]"},
+                                                                      {bkProcess, "q[t[9]]=t[1]/0"},
+                                                                      {bkProcess, "x=q[i]+1"},
+                                                                      {bkProcess, "x=t[9]+q[i]"},
+                                                                      {bkProcess, "x=t[zz]*2"},
+                                                                      {bkInputOutput, "write q[i]"},
+                                                                      {bkProcess, "set q=(1,2)"},
+                                                                      {bkProcess, "set q=(1,2"},
+                                                                      {bkDecision, "q[j] > 0"}}),
+                     {"1\n7\n", "1\n(1,2)\n", "1\n(1,2\n", "1\nabc\n3\n", "1\n", "2\n7\n",
+                      "2\n(1,2)\n", "3\n7\n", "4\n7\n", "5\n", "6\n", "7\n", "8\n", "9\n", "10\n",
+                      "11\n", "12\n", "13\n", "14\n"},
+                     {"--no-dynamic-arrays"}});
+    // Answers saved by Notepad: a byte-order mark first, tabs and CR LF around the numbers.
+    cases.push_back(
+        {"AnswersFromNotepad",
+         ChartBuilder::Chain(
+             {{bkInputOutput, "read a\rread b"}, {bkProcess, "s=a+b"}, {bkInputOutput, "write s"}}),
+         {"\xEF\xBB\xBF"
+          "2\r\n\t4\t\r\n",
+          "\xEF\xBB\xBF(1,\t2)\n3\n",
+          "1\n\xEF\xBB\xBF"
+          "2\n5\n"}});
     for (const uint32_t seed : {3U, 17U, 29U, 41U}) {
         cases.push_back({"RandomFlowchart" + std::to_string(seed), RandomFlowchart(seed), {""}});
     }

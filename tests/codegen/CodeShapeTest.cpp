@@ -166,8 +166,9 @@ TEST(CodeShapeTest, UntranslatableFlowchartGivesACommentInsteadOfCode) {
     }
 }
 
-// Texts of the flowchart and the file name stay inside their comments whatever they hold: every
-// line that holds one holds the comment mark before it, no C++ comment ends in "\", no coding
+// Texts of the flowchart and the file name stay inside their comments or quoted texts whatever
+// they hold: every line that holds one holds the comment mark or a quote before it, no C++ comment
+// ends in "\", no coding
 // declaration reaches the first two lines of Python, and a name that is no UTF-8 does not make
 // the program undecodable.
 TEST(CodeShapeTest, TextsNeverLeaveTheirComments) {
@@ -178,7 +179,7 @@ TEST(CodeShapeTest, TextsNeverLeaveTheirComments) {
     const Flowchart charts[] = {
         ChartBuilder::Chain({{bkProcess, "x=1\r' hi\nx=666\r' w\vx=666\fx=666\r' C:\\ \rx=2"},
                              {bkInputOutput, "write 5\nx=666\rwrite x"}}),
-        ChartBuilder::Chain({{bkInputOutput, "read j+1\nx=666 C:\\"}}), // refused
+        ChartBuilder::Chain({{bkInputOutput, "read j+1\nx=666 C:\\"}}), // stops when reached
     };
     for (const Flowchart& chart : charts) {
         for (const CodeLanguage language : Languages) {
@@ -191,7 +192,8 @@ TEST(CodeShapeTest, TextsNeverLeaveTheirComments) {
             for (int number = 1; std::getline(lines, line); ++number) {
                 const size_t planted = line.find(Planted);
                 if (planted != std::string::npos) {
-                    EXPECT_LT(line.find(mark), planted) << line;
+                    EXPECT_LT(std::min(line.find(mark), line.find_first_of("\"'")), planted)
+                        << line;
                 }
                 const size_t start = line.find_first_not_of(' ');
                 if (language == CodeLanguage::Cpp && start != std::string::npos &&

@@ -333,6 +333,7 @@ TEST_F(AlgFileTest, DamagedFilesAreRefusedAndChangeNothing) {
     const struct {
         const char* what;
         Bytes bytes;
+        AlgFileStatus status = AlgFileStatus::Damaged;
     } cases[] = {
         {"negative count", FileWith(-1, 0)},
         {"count beyond the records", FileWith(3, 2)},
@@ -342,17 +343,40 @@ TEST_F(AlgFileTest, DamagedFilesAreRefusedAndChangeNothing) {
              b.resize(b.size() - 1);
              return b;
          }()},
-        {"huge count", FileWith(0x7FFFFFFF, 1)},
+        {"count beyond the records and the limit", FileWith(MaxAlgBlocks + 1, 1),
+         AlgFileStatus::TooLarge},
+        {"huge count", FileWith(0x7FFFFFFF, 1), AlgFileStatus::TooLarge},
         {"count cut short", Bytes{0x3E, 0x6F, 0xB0, 0x39, 0x01}},
     };
     for (const auto& c : cases) {
         Flowchart chart;
         chart.Append().Left = 42;
-        EXPECT_EQ(ReadAlgFile(Write("damaged.alg", c.bytes), chart), AlgFileStatus::Damaged)
-            << c.what;
+        EXPECT_EQ(ReadAlgFile(Write("damaged.alg", c.bytes), chart), c.status) << c.what;
         EXPECT_EQ(chart.Count(), 1) << c.what;
         EXPECT_EQ(chart[1].Left, 42) << c.what;
     }
+}
+
+// A stream cannot tell its length: a count beyond what the program holds is refused before
+// anything is read for it, however much the writer has to give.
+TEST_F(AlgFileTest, AStreamClaimingTooManyBlocksIsRefusedUnread) {
+    const fs::path fifo = dir / "endless.alg";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::signal(SIGPIPE, SIG_IGN);
+    std::thread writer([&fifo] {
+        std::ofstream out(fifo, std::ios::binary);
+        const Bytes header = FileWith(0x7FFFFFFF, 0);
+        out.write(reinterpret_cast<const char*>(header.data()),
+                  static_cast<std::streamsize>(header.size()));
+        const std::string endless(1 << 16, '\0');
+        while (out << endless << std::flush) {
+        }
+    });
+    Flowchart chart;
+    EXPECT_EQ(ReadAlgFile(fifo, chart), AlgFileStatus::TooLarge);
+    // The reader is gone once the pipe is closed: the writer stops at the broken pipe.
+    writer.join();
+    EXPECT_EQ(chart.Count(), 0);
 }
 
 TEST_F(AlgFileTest, OutOfRangeLinksAndKindsAreKeptAsRead) {

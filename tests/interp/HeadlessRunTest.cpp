@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
@@ -117,6 +118,14 @@ TEST_F(Headless, ListsAndTablesAreWrittenOnTheirLines) {
     EXPECT_EQ(run.Exit, 0);
 }
 
+// The letters around a value are the flowchart's own; they come out as UTF-8 like the name.
+TEST_F(Headless, TextAroundAValueIsWrittenInUtf8) {
+    const Outcome run = RunChart("1 start  -> 2\n2 process dim t[2]|t[1]=7 -> 3\n"
+                                 "3 io write t[1]ąę -> 4\n4 end");
+    EXPECT_EQ(run.Out, "t[1]ąę=7ąę\n");
+    EXPECT_EQ(run.Exit, 0);
+}
+
 TEST_F(Headless, ErrorsGoToStandardErrorInOrder) {
     const Outcome run = RunChart(R"(
         1 start  -> 2
@@ -166,6 +175,20 @@ TEST_F(Headless, FilesThatCannotBeRun) {
     run = Run("--run '" + missing + "'");
     EXPECT_EQ(run.Err, "Nie można otworzyć pliku: " + missing + "\n");
     EXPECT_EQ(run.Exit, 2);
+}
+
+// A pipe that claims two billion blocks and never ends is refused at once, not read until
+// memory runs out.
+TEST_F(Headless, AnEndlessStreamClaimingTooManyBlocksIsRefused) {
+    const std::string command = "(printf '\\076\\157\\260\\071\\377\\377\\377\\177'; "
+                                "cat /dev/zero) | '" +
+                                std::string(TRELINDO_PROGRAM) + "' --run /dev/stdin 2> '" +
+                                (folder / "err.txt").string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(Read(folder / "err.txt"),
+              "Plik ma więcej bloków, niż program może wczytać (najwięcej 1048576).\n");
 }
 
 TEST_F(Headless, BadArguments) {
@@ -255,13 +278,27 @@ TEST_F(Headless, TheTraceHasAHeaderAndARowPerExecutedLine) {
 }
 
 // As for the other results: a trace that cannot be written is a lost output, not a bad call.
+// A pipe or a device is no file for a trace: refused before the run, and left as it was.
 TEST_F(Headless, ATraceThatCannotBeWrittenExitsWithFive) {
-    for (const fs::path& trace : {fs::path("/nonexistent-folder/t.csv"), folder}) {
-        const Outcome run = RunChart(CountingLoop, {}, "--trace '" + trace.string() + "'");
-        EXPECT_EQ(run.Exit, 5) << trace;
-        EXPECT_EQ(run.Err, "Nie można zapisać pliku: " + trace.string() + "\n") << trace;
-        EXPECT_EQ(run.Out, "") << trace;
+    const fs::path pipe = folder / "pipe.csv";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const struct {
+        fs::path Trace;
+        std::string Reason;
+    } cases[] = {
+        {"/nonexistent-folder/t.csv", ""},
+        {folder, "\nPowód: to jest folder"},
+        {pipe, "\nPowód: to nie jest zwykły plik"},
+        {"/dev/null", "\nPowód: to nie jest zwykły plik"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = RunChart(CountingLoop, {}, "--trace '" + c.Trace.string() + "'");
+        EXPECT_EQ(run.Exit, 5) << c.Trace;
+        EXPECT_EQ(run.Err, "Nie można zapisać pliku: " + c.Trace.string() + c.Reason + "\n")
+            << c.Trace;
+        EXPECT_EQ(run.Out, "") << c.Trace;
     }
+    EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
 // A mistyped command line must not turn the student's flowchart into a table, however the

@@ -101,9 +101,14 @@ int RunExport(int argc, char** argv, std::ostream& err) {
     const Picture picture = RecordWholeFlowchart(chart, Options{}, metrics);
     const QString title =
         QFileInfo(QString::fromLocal8Bit(arguments->File.string())).completeBaseName();
+    if (const QString refusal = ExportRefusal(picture, arguments->Format, arguments->Png);
+        !refusal.isEmpty()) {
+        err << refusal.toStdString() << '\n';
+        return exOutputLost;
+    }
     const QString output = QString::fromLocal8Bit(arguments->Output);
-    if (!SaveWholeFile(output,
-                       PictureFileBytes(picture, arguments->Format, arguments->Png, title))) {
+    const QByteArray bytes = PictureFileBytes(picture, arguments->Format, arguments->Png, title);
+    if (bytes.isEmpty() || !SaveWholeFile(output, bytes)) {
         err << "Nie można zapisać obrazu do pliku: " << arguments->Output << '\n';
         return exOutputLost;
     }

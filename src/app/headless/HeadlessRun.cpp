@@ -5,6 +5,7 @@
 #include "app/headless/HeadlessCode.h"
 #include "app/headless/HeadlessHelp.h"
 #include "app/headless/HeadlessShared.h"
+#include "core/FileSaving.h"
 #include "core/Flowchart.h"
 #include "core/Options.h"
 #include "interp/Integer.h"
@@ -151,6 +152,11 @@ int RunHeadless(int argc, char** argv, std::istream& in, std::ostream& out, std:
             err << "Przebieg nie może zastąpić pliku algorytmu: " << arguments->TraceFile.string()
                 << '\n';
             return exBadInput;
+        }
+        if (const std::error_code refused = RefuseIrregularTarget(arguments->TraceFile)) {
+            err << "Nie można zapisać pliku: " << arguments->TraceFile.string()
+                << "\nPowód: " << SaveFailureText(refused) << '\n';
+            return exOutputLost;
         }
         trace.emplace(arguments->TraceFile);
         if (!trace->Written()) {

@@ -5,13 +5,6 @@
 
 #include <ostream>
 
-namespace {
-
-constexpr std::string_view NotAlgorithmText =
-    "Wybrany plik nie zawiera algorytmu.\rPlik nie został utworzony za pomocą tego programu. ";
-
-} // namespace
-
 // Piece by piece: a written array can be the largest text of a run, so no copy of it is made.
 void PutForTerminal(std::ostream& out, std::string_view text) {
     for (size_t end = text.find('\r'); end != std::string_view::npos; end = text.find('\r')) {
@@ -27,12 +20,14 @@ void ReportUnknownArgument(std::ostream& err, std::string_view argument) {
 }
 
 bool LoadFlowchart(const std::filesystem::path& file, Flowchart& chart, std::ostream& err) {
-    switch (ReadAlgFile(file, chart)) {
+    const AlgFileStatus status = ReadAlgFile(file, chart);
+    switch (status) {
     case AlgFileStatus::Ok:
         return true;
     case AlgFileStatus::NotAlgorithm:
     case AlgFileStatus::Damaged:
-        PutForTerminal(err, NotAlgorithmText);
+    case AlgFileStatus::TooLarge:
+        PutForTerminal(err, UnreadableAlgText(status));
         err << '\n';
         return false;
     default:

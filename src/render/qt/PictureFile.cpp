@@ -9,6 +9,21 @@
 
 #include <QBuffer>
 
+QString ExportRefusal(const Picture& picture, ExportFormat format, const PngOptions& options) {
+    if (format != ExportFormat::Png) {
+        return {};
+    }
+    const QSize size = ImageSize(picture, options);
+    if (qint64{size.width()} * size.height() <= MaxImagePixels) {
+        return {};
+    }
+    return QStringLiteral("Obraz byłby za duży: %1 × %2 pikseli, a najwięcej można zapisać %3 "
+                          "pikseli. Zmniejsz skalę albo zbliż bloki do siebie.")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(MaxImagePixels);
+}
+
 QByteArray PictureFileBytes(const Picture& picture, ExportFormat format, const PngOptions& options,
                             const QString& title) {
     switch (format) {
@@ -20,7 +35,10 @@ QByteArray PictureFileBytes(const Picture& picture, ExportFormat format, const P
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        PictureAsImage(picture, options).save(&buffer, "PNG");
+        const QImage image = PictureAsImage(picture, options);
+        if (image.isNull() || !image.save(&buffer, "PNG")) {
+            return {};
+        }
         return png;
     }
     case ExportFormat::Emf:

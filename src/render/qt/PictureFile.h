@@ -6,8 +6,12 @@
 #include <QByteArray>
 #include <QString>
 
+// Why the picture cannot be exported as format, for the user; empty when it can: a bitmap
+// beyond MaxImagePixels.
+QString ExportRefusal(const Picture& picture, ExportFormat format, const PngOptions& options);
+
 // The bytes of the picture exported as format; options only shape a bitmap. Vector documents
-// carry title.
+// carry title. Empty when the bitmap could not be made.
 QByteArray PictureFileBytes(const Picture& picture, ExportFormat format, const PngOptions& options,
                             const QString& title);
 
