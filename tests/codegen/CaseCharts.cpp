@@ -217,8 +217,11 @@ Flowchart RandomFlowchart(uint32_t seed) {
     const int32_t start = b.Add(bkStart);
     std::vector<int32_t> steps;
     std::vector<int32_t> tests;
+    // Now and then a line the code has no variable for: the run stops there when it gets there.
+    const char* const stops[] = {"\rc+x=1", "\rread c+1"};
     for (int32_t i = 1; i <= count; ++i) {
-        steps.push_back(b.Add(bkProcess, "c=c+1\rx=x*3+c"));
+        const std::string stop = pick(6) == 0 ? stops[pick(2)] : "";
+        steps.push_back(b.Add(bkProcess, "c=c+1\rx=x*3+c" + stop));
         tests.push_back(b.Add(bkDecision, "c<" + std::to_string(3 + pick(12))));
     }
     const int32_t output = b.Add(bkInputOutput, "write c\rwrite x");
@@ -229,7 +232,16 @@ Flowchart RandomFlowchart(uint32_t seed) {
         b.Next(steps[i], tests[i]);
         const size_t later = i + 1 + static_cast<size_t>(pick(static_cast<int>(steps.size() - i)));
         const int32_t onward = later < steps.size() ? steps[later] : output;
-        b.Branch(tests[i], steps[static_cast<size_t>(pick(count))], onward, pick(2) == 0);
+        int32_t back = steps[static_cast<size_t>(pick(count))];
+        // A branch with nothing to run: only a comment, or a write of what is no variable.
+        if (pick(3) == 0) {
+            const bool comment = pick(2) == 0;
+            const int32_t quiet = b.Add(comment ? bkProcess : bkInputOutput,
+                                        comment ? "' nic do zrobienia" : "write 5");
+            b.Next(quiet, back);
+            back = quiet;
+        }
+        b.Branch(tests[i], back, onward, pick(2) == 0);
     }
     return b.Take();
 }

@@ -25,6 +25,7 @@ Flowchart ChosenLine(const std::string& prelude,
                      const std::vector<std::pair<int32_t, std::string>>& choices);
 // A loop whose test reads two elements, one index on each side of the array: both fail at once.
 Flowchart LoopTestWithTwoReads();
-// A reproducible random flowchart, often unstructured, that always reaches Koniec: each
-// processing block counts, its decision's "Nie" exit only leads further on, "Tak" anywhere.
+// A reproducible random flowchart, often unstructured: each processing block counts, its
+// decision's "Nie" exit only leads further on, "Tak" anywhere, now and then through a block with
+// nothing to run. It reaches Koniec unless a rare line the code has no variable for stops it.
 Flowchart RandomFlowchart(uint32_t seed);
