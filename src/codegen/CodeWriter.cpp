@@ -2,13 +2,12 @@
 
 #include "codegen/CommentText.h"
 #include "codegen/RunOrder.h"
+#include "core/Overloaded.h"
 
 #include <algorithm>
 #include <functional>
 
 namespace {
-
-template <class... Cases> struct Overloaded : Cases... { using Cases::operator()...; };
 
 constexpr std::string_view NoNextBlock = "Brak połączenia z kolejnym blokiem.";
 

@@ -1,5 +1,6 @@
 #include "interp/ReferenceEngine.h"
 
+#include "core/Overloaded.h"
 #include "core/Windows1250.h"
 #include "interp/ConditionEvaluation.h"
 #include "interp/Expression.h"
@@ -14,10 +15,6 @@
 #include <vector>
 
 namespace {
-
-template <class... Cases> struct Overloaded : Cases... { using Cases::operator()...; };
-// Spelled out for compilers without deduction for aggregates (clang before 17).
-template <class... Cases> Overloaded(Cases...) -> Overloaded<Cases...>;
 
 // The contents of the groups that open at nesting level `level`, in order.
 std::vector<std::string_view> GroupsAtLevel(std::string_view text, int level) {
