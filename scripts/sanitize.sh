@@ -25,7 +25,7 @@ cmake -S . -B "$suite_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$suite_dir" -j "$jobs"
 (cd "$suite_dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
 
-targets=(alg_file line run)
+targets=(alg_file line run code)
 CXX=clang++ cmake -S . -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTRELINDO_TESTS=OFF -DTRELINDO_FUZZ=ON
 cmake --build "$fuzz_dir" -j "$jobs" --target make_fuzz_seeds "${targets[@]/#/fuzz_}"
