@@ -13,7 +13,7 @@
 #include <utility>
 
 SaveAnswer DocumentBridge::AskToSave(const std::string& caption, const std::string& text) {
-    return MessageDialogs::AskToSave(Document.Blocks.Modified(), QString::fromStdString(caption),
+    return MessageDialogs::AskToSave(Work.Document.Modified(), QString::fromStdString(caption),
                                      QString::fromStdString(text));
 }
 
@@ -76,20 +76,20 @@ void DocumentBridge::RunNoticeBlink() {
 }
 
 bool DocumentBridge::Modified() {
-    return Document.Blocks.Modified();
+    return Work.Document.Modified();
 }
 
 void DocumentBridge::SetModified(bool modified) {
-    Document.Blocks.SetModified(modified);
+    Work.Document.SetModified(modified);
 }
 
 void DocumentBridge::ResetDocument() {
-    Document.ResetDocument();
+    Work.ResetDocument();
     Replaced();
 }
 
 AlgFileStatus DocumentBridge::LoadAlgFile(const std::string& name) {
-    const AlgFileStatus status = Document.LoadAlgFile(PathFromUtf8(name));
+    const AlgFileStatus status = Work.LoadAlgFile(PathFromUtf8(name));
     if (status == AlgFileStatus::Ok) {
         Replaced();
     }
@@ -97,13 +97,13 @@ AlgFileStatus DocumentBridge::LoadAlgFile(const std::string& name) {
 }
 
 void DocumentBridge::ShowOpenedFile(const std::string& name, Flowchart chart) {
-    Document.ShowFlowchart(std::move(chart));
+    Work.ShowFlowchart(std::move(chart));
     Replaced();
     Used(name, AlgFileStatus::Ok);
 }
 
 std::error_code DocumentBridge::SaveAlgFile(const std::string& name) {
-    const std::error_code why = Document.SaveAlgFile(PathFromUtf8(name));
+    const std::error_code why = Work.SaveAlgFile(PathFromUtf8(name));
     Used(name, why ? AlgFileStatus::CannotWrite : AlgFileStatus::Ok);
     return why;
 }

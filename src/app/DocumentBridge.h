@@ -13,9 +13,9 @@ struct AttachedWindows;
 // The document commands' view of the main window: its dialogs, menus and the flowchart in memory.
 class DocumentBridge : public DocumentUi {
 public:
-    DocumentBridge(WindowActions& window, Workspace& document, const DocumentList& documents,
+    DocumentBridge(WindowActions& window, Workspace& work, const DocumentList& documents,
                    const AttachedWindows& windows)
-        : Window(window), Document(document), Documents(documents), Windows(windows) {}
+        : Window(window), Work(work), Documents(documents), Windows(windows) {}
 
     SaveAnswer AskToSave(const std::string& caption, const std::string& text) override;
     bool Confirm(const std::string& caption, const std::string& text) override;
@@ -49,7 +49,7 @@ private:
     void Replaced() const;
 
     WindowActions& Window;
-    Workspace& Document;
+    Workspace& Work;
     const DocumentList& Documents;
     const AttachedWindows& Windows;
     std::function<void(const std::string&)> FileUsed;

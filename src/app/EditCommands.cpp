@@ -59,12 +59,12 @@ EditCommands::EditCommands(const Parts& parts) : QObject(&parts.Window.Widget())
     connect(menu.Duplikuj1, &QAction::triggered, this, &EditCommands::Duplicate);
     MirrorMenuItem(Ui.Toolbar.UndoButton, menu.Cofnij1);
     MirrorMenuItem(Ui.Toolbar.RedoButton, menu.Ponow1);
-    Ui.Document.Blocks.OnHistoryChanged([this] { ShowHistory(); });
+    Ui.Work.Document.OnHistoryChanged([this] { ShowHistory(); });
     ShowHistory();
 }
 
 void EditCommands::ShowHistory() {
-    const FlowchartDocument& blocks = Ui.Document.Blocks;
+    const FlowchartDocument& blocks = Ui.Work.Document;
     const struct {
         QAction* item;
         QAction* button;
@@ -90,7 +90,7 @@ void EditCommands::ShowHistory() {
 }
 
 void EditCommands::Copy() {
-    PutOnClipboard(CopyOfSelection(Ui.Document.Chart(), Ui.Document.Editor));
+    PutOnClipboard(CopyOfSelection(Ui.Work.Chart(), Ui.Work.Editor));
 }
 
 // "Usuń blok" keeps what it removes on the clipboard, so that it works as cut.
@@ -108,7 +108,7 @@ void EditCommands::Paste() {
 
 void EditCommands::Duplicate() {
     EditorContext context = Ui.Editing.Context();
-    PasteBlocks(context, CopyOfSelection(Ui.Document.Chart(), Ui.Document.Editor), std::nullopt,
+    PasteBlocks(context, CopyOfSelection(Ui.Work.Chart(), Ui.Work.Editor), std::nullopt,
                 "powielenie");
 }
 
@@ -144,6 +144,6 @@ std::optional<Point> EditCommands::PointerInDrawing() const {
     if (!Ui.Area.rect().contains(pixel) || !Ui.Area.isVisible()) {
         return std::nullopt;
     }
-    const ViewState& view = Ui.Document.View;
+    const ViewState& view = Ui.Work.View;
     return view.Snap(view.ToDrawing(pixel.x(), pixel.y(), 0));
 }

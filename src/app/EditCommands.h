@@ -24,7 +24,7 @@ public:
 
     struct Parts {
         EditorBridge& Editing;
-        Workspace& Document;
+        Workspace& Work;
         MainMenu& Menu;
         MainToolbar& Toolbar;
         WorkArea& Area;

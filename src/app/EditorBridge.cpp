@@ -56,7 +56,7 @@ void EditorBridge::TypeIntoSelectedBlock(const QString& text) {
         RunNoticeBlink();
         return;
     }
-    const EditorState& state = Ui.Document.Editor;
+    const EditorState& state = Ui.Work.Editor;
     if (state.GroupActive || state.MouseState != MouseHold::None || EditedBlock() == 0) {
         return;
     }
@@ -64,7 +64,7 @@ void EditorBridge::TypeIntoSelectedBlock(const QString& text) {
 }
 
 EditorContext EditorBridge::Context() {
-    return {Ui.Document.Blocks, Ui.Document.View, Ui.Document.Editor, *this};
+    return {Ui.Work.Document, Ui.Work.View, Ui.Work.Editor, *this};
 }
 
 std::array<EditorBridge::ToolControls, 8> EditorBridge::ToolChoices() const {
@@ -154,12 +154,12 @@ void EditorBridge::Redraw(RedrawMode mode) {
 }
 
 void EditorBridge::UpdateExtent() {
-    Ui.Document.UpdateExtent();
+    Ui.Work.UpdateExtent();
 }
 
 void EditorBridge::ShowBlockProperties(int32_t kind, std::string_view text, bool altIsYes) {
     // Set first: loading an instructions field stores its tidied text back at once.
-    PropertiesBlock = kind == bkNone ? 0 : Ui.Document.Editor.SelectedBlock;
+    PropertiesBlock = kind == bkNone ? 0 : Ui.Work.Editor.SelectedBlock;
     Ui.Windows.Tools->ShowBlockProperties(kind, text, altIsYes ? 1 : 0);
 }
 
@@ -238,14 +238,14 @@ bool EditorBridge::NewDocument() {
 }
 
 int32_t EditorBridge::SelectedBlock() const {
-    const int32_t selected = Ui.Document.Editor.SelectedBlock;
-    return Ui.Document.Chart().IsBlock(selected) ? selected : 0;
+    const int32_t selected = Ui.Work.Editor.SelectedBlock;
+    return Ui.Work.Chart().IsBlock(selected) ? selected : 0;
 }
 
 int32_t EditorBridge::EditedBlock() const {
     // The window may still show another block than the selection (nothing has loaded the new
     // one yet): an edit then goes nowhere rather than into a block the user cannot see.
-    return PropertiesBlock == Ui.Document.Editor.SelectedBlock ? SelectedBlock() : 0;
+    return PropertiesBlock == Ui.Work.Editor.SelectedBlock ? SelectedBlock() : 0;
 }
 
 void EditorBridge::StoreBlockText(std::string win1250) {
@@ -255,9 +255,9 @@ void EditorBridge::StoreBlockText(std::string win1250) {
     }
     EditorContext context = Context();
     ::StoreText(context, block, win1250);
-    Ui.Document.Editor.Dragging = false;
+    Ui.Work.Editor.Dragging = false;
     Ui.Window.Redraw(rmNormal);
-    Ui.Document.UpdateExtent();
+    Ui.Work.UpdateExtent();
 }
 
 void EditorBridge::StoreAltIsYes(uint8_t altIsYes) {
@@ -267,20 +267,20 @@ void EditorBridge::StoreAltIsYes(uint8_t altIsYes) {
     }
     EditorContext context = Context();
     ::StoreAltIsYes(context, block, altIsYes != 0);
-    Ui.Document.Editor.Dragging = false;
+    Ui.Work.Editor.Dragging = false;
     Ui.Window.Redraw(rmNormal);
 }
 
 void EditorBridge::ClearEditAnchor() {
-    Ui.Document.Blocks.ClearTextAnchor();
+    Ui.Work.Document.ClearTextAnchor();
 }
 
 void EditorBridge::SetEditAnchorFromSelection() {
     const int32_t selected = SelectedBlock();
     if (selected == 0) {
-        Ui.Document.Blocks.ClearTextAnchor();
+        Ui.Work.Document.ClearTextAnchor();
         return;
     }
-    const TBlock& block = Ui.Document.Chart()[selected];
-    Ui.Document.Blocks.SetTextAnchor({block.Left, block.Top, block.Width, block.Height, selected});
+    const TBlock& block = Ui.Work.Chart()[selected];
+    Ui.Work.Document.SetTextAnchor({block.Left, block.Top, block.Width, block.Height, selected});
 }

@@ -29,7 +29,7 @@ class EditorBridge : public QObject, public EditorHost, public BlockPropertiesHo
 public:
     // What editing works on and with; the window owns all of it.
     struct Parts {
-        Workspace& Document;
+        Workspace& Work;
         MainMenu& Menu;
         MainToolbar& Toolbar;
         WorkArea& Area;

@@ -18,17 +18,17 @@ InsightBridge::InsightBridge(const Parts& parts) : QObject(&parts.Window.Widget(
     connect(menu.Krokwstecz1, &QAction::triggered, this, [&runner] { runner.StepBack(); });
     connect(menu.Blokwstecz1, &QAction::triggered, this, [&runner] { runner.BlockBack(); });
     connect(menu.Punktprzerwania1, &QAction::triggered, this,
-            [this] { ToggleBreakpoint(Ui.Document.Editor.SelectedBlock); });
+            [this] { ToggleBreakpoint(Ui.Work.Editor.SelectedBlock); });
     connect(&Ui.Tools, &Ttools::BlockShown, this, &InsightBridge::ShowSelectedBreakpoint);
     connect(Ui.Tools.Breakpoint(), &BreakpointFields::Edited, this, &InsightBridge::StoreFieldEdit);
 
-    FlowchartDocument& blocks = Ui.Document.Blocks;
+    FlowchartDocument& blocks = Ui.Work.Document;
     blocks.OnRenumbered(
         [this](int32_t block, int32_t by) { DocumentBreakpoints::Renumber(Current(), block, by); });
     blocks.OnHistoryChanged([this] {
         // The counts describe the flowchart the last run ran, not this one.
         Ui.Runner.ForgetCounts();
-        DocumentBreakpoints::Trim(Current(), Ui.Document.Chart().Count());
+        DocumentBreakpoints::Trim(Current(), Ui.Work.Chart().Count());
     });
     runner.SetInsightListener(this);
     DocumentsChanged();
@@ -56,7 +56,7 @@ void InsightBridge::DocumentsChanged() {
 }
 
 void InsightBridge::ToggleBreakpoint(int32_t block) {
-    if (!Ui.Document.Chart().IsBlock(block)) {
+    if (!Ui.Work.Chart().IsBlock(block)) {
         Ui.Window.SetStatusText(QStringLiteral("Zaznacz blok, aby ustawić punkt przerwania."));
         return;
     }
@@ -68,8 +68,8 @@ void InsightBridge::ToggleBreakpoint(int32_t block) {
 }
 
 void InsightBridge::ShowSelectedBreakpoint() {
-    const int32_t block = Ui.Document.Editor.SelectedBlock;
-    const bool available = Ui.Document.Chart().IsBlock(block);
+    const int32_t block = Ui.Work.Editor.SelectedBlock;
+    const bool available = Ui.Work.Chart().IsBlock(block);
     const Breakpoints& set = Current();
     const auto found = available ? set.find(block) : set.end();
     if (found == set.end()) {
@@ -82,8 +82,8 @@ void InsightBridge::ShowSelectedBreakpoint() {
 }
 
 void InsightBridge::StoreFieldEdit(bool on, const QString& condition, int hitCount) {
-    const int32_t block = Ui.Document.Editor.SelectedBlock;
-    if (!Ui.Document.Chart().IsBlock(block)) {
+    const int32_t block = Ui.Work.Editor.SelectedBlock;
+    if (!Ui.Work.Chart().IsBlock(block)) {
         return;
     }
     Breakpoints& set = Current();

@@ -23,7 +23,7 @@ class InsightBridge : public QObject, public RunInsightListener {
     Q_OBJECT
 public:
     struct Parts {
-        Workspace& Document;
+        Workspace& Work;
         const DocumentList& Documents;
         RunController& Runner;
         MainMenu& Menu;

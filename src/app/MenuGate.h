@@ -11,8 +11,6 @@ public:
     void Add(QAction* action) { group_->addAction(action); }
     void Remove(QAction* action) { group_->removeAction(action); }
     void SetEnabled(bool enabled);
-    bool IsEnabled() const { return menu_->menuAction()->isEnabled(); }
-    QMenu* Menu() const { return menu_; }
 
 private:
     QMenu* menu_;

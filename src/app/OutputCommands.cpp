@@ -34,10 +34,9 @@ PrinterPage ReadPage(const QPrinter& printer) {
 
 } // namespace
 
-OutputCommands::OutputCommands(MainMenu& menu, Workspace& document, const DocumentList& documents,
+OutputCommands::OutputCommands(MainMenu& menu, Workspace& work, const DocumentList& documents,
                                const UserOptions& options, WindowActions& window)
-    : QObject(&window.Widget()), Document(document), Documents(documents), Chosen(options),
-      Window(window) {
+    : QObject(&window.Widget()), Work(work), Documents(documents), Chosen(options), Window(window) {
     connect(menu.Ustawieniadrukarki1, &QAction::triggered, this,
             &OutputCommands::Ustawieniadrukarki1Click);
     connect(menu.Drukuj1, &QAction::triggered, this, &OutputCommands::Drukuj1Click);
@@ -61,7 +60,7 @@ void OutputCommands::Ustawieniadrukarki1Click() {
 }
 
 void OutputCommands::Podgladwydruku1Click() {
-    Document.Editor.SelectedBlock = 0;
+    Work.Editor.SelectedBlock = 0;
     // The preview repaints whenever its page changes; a redraw of the screen meanwhile must not
     // change what it shows.
     const Picture picture = RecordExport(false);
@@ -74,7 +73,7 @@ void OutputCommands::Podgladwydruku1Click() {
 }
 
 void OutputCommands::Drukuj1Click() {
-    Document.Editor.SelectedBlock = 0;
+    Work.Editor.SelectedBlock = 0;
     RecordExport(false);
     QPrintDialog pd(&ThePrinter(), &Window.Widget());
     pd.setObjectName(QStringLiteral("pd"));

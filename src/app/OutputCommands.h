@@ -20,7 +20,7 @@ struct Picture;
 class OutputCommands : public QObject {
     Q_OBJECT
 public:
-    OutputCommands(MainMenu& menu, Workspace& document, const DocumentList& documents,
+    OutputCommands(MainMenu& menu, Workspace& work, const DocumentList& documents,
                    const UserOptions& options, WindowActions& window);
 
     void Ustawieniadrukarki1Click();
@@ -43,7 +43,7 @@ private:
     // Records the whole drawing shifted to (0, 0), helper nodes shown or not.
     const Picture& RecordExport(bool showNodes);
 
-    Workspace& Document;
+    Workspace& Work;
     const DocumentList& Documents;
     const UserOptions& Chosen;
     WindowActions& Window;

@@ -104,12 +104,12 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     });
     ConnectFileCommands();
     ConnectOptions();
-    TheDocument.Blocks.OnHistoryChanged([this] { ShowCaption(); });
+    TheWork.Document.OnHistoryChanged([this] { ShowCaption(); });
     ShowButtonShortcuts();
     // The count over the topmost block stays clear of the toolbar.
-    TheDocument.View.RoomAbove = CountHeight(Metrics);
-    new ViewCommands(*Buttons, TheDocument.View, *Area, *ToolbarPanel, *this);
-    new OutputCommands(*Menus, TheDocument, OpenDocuments, Chosen, *this); // owned by the window
+    TheWork.View.RoomAbove = CountHeight(Metrics);
+    new ViewCommands(*Buttons, TheWork.View, *Area, *ToolbarPanel, *this);
+    new OutputCommands(*Menus, TheWork, OpenDocuments, Chosen, *this); // owned by the window
     if (!parameters.isEmpty() && QFileInfo(parameters.first()).isFile()) {
         CommandLineName = parameters.first();
     }
@@ -129,28 +129,28 @@ void Tmain::AttachSideWindows(Ttools* tools, Trun* run) {
     Side.Code.SetMaker([this] { return MakeCodeWindow(); });
     BindWindowToggle([this]() -> SideWindow& { return Side.Code.Get(); },
                      {Buttons->SpeedButton3, Menus->Kodrdowy1});
-    Editing = new EditorBridge({TheDocument, *Menus, *Buttons, *Area, Side, Rendering, FileCommands,
+    Editing = new EditorBridge({TheWork, *Menus, *Buttons, *Area, Side, Rendering, FileCommands,
                                 OpenDocuments, Chosen, *this});
-    new EditCommands({*Editing, TheDocument, *Menus, *Buttons, *Area, *this});
+    new EditCommands({*Editing, TheWork, *Menus, *Buttons, *Area, *this});
 }
 
 void Tmain::AttachRunDialogs() {
     Side.Lupa.SetMaker([this] { return new Tlupa(this); });
     Side.InputEdit.SetMaker([this] { return new TinputEdit(this); });
-    Editing->AttachMagnifier({DrawingPicture, TheDocument.View, *ToolbarPanel, *Status,
+    Editing->AttachMagnifier({DrawingPicture, TheWork.View, *ToolbarPanel, *Status,
                               *centralWidget(), *Buttons->ToolBar1, *this});
-    Runs = std::make_unique<RunBridge>(RunBridge::Parts{TheDocument.Chart(), Chosen, Side, *Menus,
+    Runs = std::make_unique<RunBridge>(RunBridge::Parts{TheWork.Chart(), Chosen, Side, *Menus,
                                                         *Buttons, *ToolbarPanel, Editing->Tools(),
                                                         Backup, *this});
     Trace.SetMaker([this] { return MakeTraceWindow(); });
     BindWindowToggle([this]() -> SideWindow& { return Trace.Get(); }, {Menus->Przebieg1});
     Insight = new InsightBridge(
-        {TheDocument, OpenDocuments, Runs->Controller(), *Menus, *Side.Tools, Trace, *this});
+        {TheWork, OpenDocuments, Runs->Controller(), *Menus, *Side.Tools, Trace, *this});
     connect(Area, &WorkArea::BlockMenuRequested, this,
             [this](int32_t x, int32_t y, const QPoint& global, bool onSelection) {
-                const int32_t block = onSelection ? TheDocument.Editor.SelectedBlock
-                                                  : Editing->Tools().BlockUnder(x, y);
-                if (TheDocument.Chart().IsBlock(block)) {
+                const int32_t block =
+                    onSelection ? TheWork.Editor.SelectedBlock : Editing->Tools().BlockUnder(x, y);
+                if (TheWork.Chart().IsBlock(block)) {
                     Insight->ShowBlockMenu(block, global);
                 }
             });
@@ -179,8 +179,8 @@ SavedSettings Tmain::CurrentSettings() const {
     SavedSettings settings;
     settings.Opts = Chosen.Current();
     settings.StepDelay = Side.Run->StepDelay();
-    settings.GridStep = TheDocument.View.GridStep;
-    settings.ZoomPercent = TheDocument.View.ChosenZoom;
+    settings.GridStep = TheWork.View.GridStep;
+    settings.ZoomPercent = TheWork.View.ChosenZoom;
     settings.Tools = PlaceOf(Side.Tools);
     settings.Run = PlaceOf(Side.Run);
     const Tcode* code = Side.Code.IfMade();
@@ -193,7 +193,7 @@ SavedSettings Tmain::CurrentSettings() const {
 void Tmain::ApplySettings(const SavedSettings& settings) {
     Chosen.Change([&settings](Options& o) { o = settings.Opts; });
     Side.Run->SetStepDelay(settings.StepDelay);
-    if (settings.GridStep != TheDocument.View.GridStep) {
+    if (settings.GridStep != TheWork.View.GridStep) {
         const QString step =
             settings.GridStep == 1 ? QStringLiteral("Brak") : QString::number(settings.GridStep);
         for (QAction* item : Buttons->RxPopupMenu2->actions()) {
@@ -203,8 +203,8 @@ void Tmain::ApplySettings(const SavedSettings& settings) {
             }
         }
     }
-    if (settings.ZoomPercent != TheDocument.View.ChosenZoom) {
-        TheDocument.ChooseZoom(settings.ZoomPercent);
+    if (settings.ZoomPercent != TheWork.View.ChosenZoom) {
+        TheWork.ChooseZoom(settings.ZoomPercent);
     }
     SavedToolsPlace = settings.Tools ? std::optional(settings.Tools->TopLeft) : std::nullopt;
     Place(Side.Tools, settings.Tools, false); // shown with a document, as ever
@@ -398,7 +398,7 @@ void Tmain::ShowCaption() {
         setWindowTitle(ApplicationTitle);
         return;
     }
-    const QString star = TheDocument.Blocks.Modified() ? QStringLiteral("*") : QString();
+    const QString star = TheWork.Document.Modified() ? QStringLiteral("*") : QString();
     setWindowTitle(ApplicationTitle + QStringLiteral(" - ") +
                    QString::fromStdString(OpenDocuments.CurrentName()) + star);
 }
@@ -553,7 +553,7 @@ void Tmain::Redraw(RedrawMode mode) {
         return;
     }
     ShowOnBitmap(Bitmap, DrawingPicture, BitmapBehindCover ? ScreenUpdate::ClearBitmap : update,
-                 TheDocument.View, Replayer);
+                 TheWork.View, Replayer);
     BitmapBehindCover = false;
     if (mode == rmRunStep && update == ScreenUpdate::ClearBitmap) {
         ShownRunStep = CurrentRunPosition();
@@ -590,18 +590,18 @@ void Tmain::ShowRunStep() {
     }
     QRegion changed;
     for (const int32_t block : {ShownRunStep->CurrentBlock, now.CurrentBlock}) {
-        for (const RectF& area : RunHighlightAreas(TheDocument.Chart(), options, block)) {
-            changed += PixelsOf(TheDocument.View, area, Bitmap.rect());
+        for (const RectF& area : RunHighlightAreas(TheWork.Chart(), options, block)) {
+            changed += PixelsOf(TheWork.View, area, Bitmap.rect());
         }
     }
     Record(rmRunStep, options);
-    RepaintOnBitmap(Bitmap, DrawingPicture, changed, TheDocument.View, Replayer);
+    RepaintOnBitmap(Bitmap, DrawingPicture, changed, TheWork.View, Replayer);
     Area->update(changed);
     ShownRunStep = now;
 }
 
 const Picture& Tmain::RecordExport(const Options& options) {
-    TheDocument.UpdateExtent();
+    TheWork.UpdateExtent();
     Record(rmExport, options);
     return DrawingPicture;
 }
@@ -619,16 +619,16 @@ RunPosition Tmain::CurrentRunPosition() const {
 }
 
 ScreenUpdate Tmain::Record(RedrawMode mode, const Options& options) {
-    const EditOverlay overlay = OverlayOf(TheDocument.Editor);
+    const EditOverlay overlay = OverlayOf(TheWork.Editor);
     const RunPosition run = CurrentRunPosition();
-    const RedrawInputs inputs{TheDocument.View, overlay, run,
-                              options,          Metrics, Insight ? Insight->Marks() : RunMarks{}};
-    return ::Redraw(mode, TheDocument.Chart(), inputs, Rendering, DrawingPicture);
+    const RedrawInputs inputs{TheWork.View, overlay, run,
+                              options,      Metrics, Insight ? Insight->Marks() : RunMarks{}};
+    return ::Redraw(mode, TheWork.Chart(), inputs, Rendering, DrawingPicture);
 }
 
 void Tmain::ShowChosenZoom() {
     QComboBox* list = Buttons->ComboBox971;
-    list->setCurrentIndex(list->findText(QString::number(TheDocument.View.ChosenZoom) + '%'));
+    list->setCurrentIndex(list->findText(QString::number(TheWork.View.ChosenZoom) + '%'));
 }
 
 void Tmain::ClearBlockProperties() {
@@ -716,7 +716,7 @@ Tcode* Tmain::MakeCodeWindow() {
         options.Title = OpenDocuments.IsOpen()
                             ? std::filesystem::path(OpenDocuments.CurrentName()).filename().string()
                             : std::string();
-        return GenerateCode(TheDocument.Chart(), language, options);
+        return GenerateCode(TheWork.Chart(), language, options);
     });
     Place(code, SavedCode.Place, false);
     code->SetLanguage(SavedCode.Language);

@@ -74,7 +74,7 @@ public:
     void ClearBlockProperties() override;
 
     // The parts, for start-up and for the tests that drive the window.
-    Workspace& Document() { return TheDocument; }
+    Workspace& Work() { return TheWork; }
     DocumentList& Documents() { return OpenDocuments; }
     DocumentCommands& Commands() { return FileCommands; }
     UserOptions& Choices() { return Chosen; }
@@ -142,10 +142,10 @@ private:
     TextSizer Sizer{Metrics};
     PictureReplayer Replayer{ScreenPixelsPerInch()};
 
-    Workspace TheDocument{*this, Sizer};
+    Workspace TheWork{*this, Sizer};
     DocumentList OpenDocuments;
     AttachedWindows Side;
-    DocumentBridge DocumentPort{*this, TheDocument, OpenDocuments, Side};
+    DocumentBridge DocumentPort{*this, TheWork, OpenDocuments, Side};
     DocumentCommands FileCommands{OpenDocuments, DocumentPort};
     UserOptions Chosen;
     PersistedSettings Store;

@@ -5,8 +5,8 @@
 #include <utility>
 
 void Workspace::ResetDocument() {
-    Blocks.Clear();
-    Blocks.SetModified(false);
+    Document.Clear();
+    Document.SetModified(false);
     Editor.SelectedBlock = 0;
     Display.ClearBlockProperties();
     Editor.GroupActive = false;
@@ -20,7 +20,7 @@ void Workspace::ResetDocument() {
 
 void Workspace::ShowFlowchart(Flowchart chart) {
     ResetDocument();
-    Blocks.Load(std::move(chart));
+    Document.Load(std::move(chart));
     Editor.Dragging = false;
     UpdateExtent();
     ShowFromCorner();
@@ -56,7 +56,7 @@ AlgFileStatus Workspace::LoadAlgFile(const std::filesystem::path& path) {
 std::error_code Workspace::SaveAlgFile(const std::filesystem::path& path) {
     const std::error_code why = SaveAlgFileTellingWhy(path, Chart());
     if (!why) {
-        Blocks.SetModified(false);
+        Document.SetModified(false);
     }
     return why;
 }

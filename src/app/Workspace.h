@@ -24,13 +24,14 @@ public:
 class Workspace {
 public:
     // sizer: how large each block must be; the window's fits the blocks to their texts.
-    Workspace(WorkspaceView& display, const BlockSizer& sizer) : Blocks(sizer), Display(display) {}
+    Workspace(WorkspaceView& display, const BlockSizer& sizer)
+        : Document(sizer), Display(display) {}
 
-    FlowchartDocument Blocks;
+    FlowchartDocument Document;
     ViewState View;
     EditorState Editor;
 
-    const Flowchart& Chart() const { return Blocks.Chart(); }
+    const Flowchart& Chart() const { return Document.Chart(); }
 
     // Empties the flowchart and brings the view back to the chosen zoom at the origin.
     void ResetDocument();

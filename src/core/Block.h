@@ -16,10 +16,6 @@ enum BlockKind : int32_t {
     bkInputOutput = 6,
 };
 
-constexpr bool IsKnownKind(int32_t kind) {
-    return kind >= bkNone && kind <= bkInputOutput;
-}
-
 // One flowchart block. Field for field the 288-byte file record (see BlockRecord.h);
 // the in-memory layout is the compiler's and is never written out directly.
 struct TBlock {

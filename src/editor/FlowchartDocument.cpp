@@ -47,10 +47,10 @@ void FlowchartDocument::SetModified(bool modified) {
 }
 
 void FlowchartDocument::CopyIn(const Flowchart& chart) {
-    Blocks.Clear();
-    Blocks.Reserve(chart.Count());
+    Table.Clear();
+    Table.Reserve(chart.Count());
     for (int32_t i = 1; i <= chart.Count(); ++i) {
-        Blocks.Append() = chart[i];
+        Table.Append() = chart[i];
     }
 }
 
@@ -58,8 +58,8 @@ void FlowchartDocument::CopyIn(const Flowchart& chart) {
 void FlowchartDocument::Load(Flowchart chart) {
     CopyIn(chart);
     FitAllToText();
-    for (int32_t i = 1; i <= Blocks.Count(); ++i) {
-        Blocks[i].Marked = 0;
+    for (int32_t i = 1; i <= Table.Count(); ++i) {
+        Table[i].Marked = 0;
     }
     History.Clear();
     TellHistoryChanged();
@@ -68,15 +68,15 @@ void FlowchartDocument::Load(Flowchart chart) {
 void FlowchartDocument::ReplaceAll(Flowchart chart) {
     const ImplicitStep step(*this);
     CloseRecordChanges();
-    TableReplaced replaced{Blocks, {}};
+    TableReplaced replaced{Table, {}};
     CopyIn(chart);
     FitAllToText();
-    replaced.After = Blocks;
+    replaced.After = Table;
     Open.Changes.emplace_back(std::move(replaced));
 }
 
 void FlowchartDocument::Clear() {
-    Blocks.Clear();
+    Table.Clear();
     History.Clear();
     TellHistoryChanged();
 }
@@ -84,10 +84,10 @@ void FlowchartDocument::Clear() {
 int32_t FlowchartDocument::Insert(const TBlock& block) {
     const ImplicitStep step(*this);
     CloseRecordChanges();
-    Blocks.Append() = block;
-    const int32_t number = Blocks.Count();
-    FitBlock(Blocks[number], number, Sizer, Anchor);
-    Open.Changes.emplace_back(BlockAppended{Blocks[number]});
+    Table.Append() = block;
+    const int32_t number = Table.Count();
+    FitBlock(Table[number], number, Sizer, Anchor);
+    Open.Changes.emplace_back(BlockAppended{Table[number]});
     return number;
 }
 
@@ -123,13 +123,13 @@ void FlowchartDocument::SetAltIsYes(int32_t block, bool altIsYes) {
 // Marks are the group: kept with a step's records when a step changes them, never a step alone.
 void FlowchartDocument::SetMarked(int32_t block, bool marked) {
     const uint8_t value = marked ? 1 : 0;
-    if (Blocks[block].Marked != value) {
+    if (Table[block].Marked != value) {
         Touch(block).Marked = value;
     }
 }
 
 void FlowchartDocument::ClearMarks() {
-    for (int32_t i = 1; i <= Blocks.Count(); ++i) {
+    for (int32_t i = 1; i <= Table.Count(); ++i) {
         SetMarked(i, false);
     }
 }
@@ -142,14 +142,14 @@ void FlowchartDocument::Link(int32_t from, BlockExit exit, int32_t to) {
 void FlowchartDocument::Delete(int32_t d) {
     const ImplicitStep step(*this);
     CloseRecordChanges();
-    BlockRemoved removed{d, Blocks[d], {}};
+    BlockRemoved removed{d, Table[d], {}};
     RemoveBlock(d, &removed);
     Open.Changes.emplace_back(std::move(removed));
 }
 
 void FlowchartDocument::RemoveBlock(int32_t d, BlockRemoved* removed) {
-    for (int32_t i = 1; i <= Blocks.Count(); ++i) {
-        TBlock& b = Blocks[i];
+    for (int32_t i = 1; i <= Table.Count(); ++i) {
+        TBlock& b = Table[i];
         for (const BlockExit exit : {BlockExit::Next, BlockExit::NextAlt}) {
             int32_t& link = ExitField(b, exit);
             if (link == d && i != d && removed) {
@@ -158,10 +158,10 @@ void FlowchartDocument::RemoveBlock(int32_t d, BlockRemoved* removed) {
             link = link == d ? 0 : link > d ? link - 1 : link;
         }
     }
-    for (int32_t i = d; i < Blocks.Count(); ++i) {
-        Blocks[i] = Blocks[i + 1];
+    for (int32_t i = d; i < Table.Count(); ++i) {
+        Table[i] = Table[i + 1];
     }
-    Blocks.Truncate(Blocks.Count() - 1);
+    Table.Truncate(Table.Count() - 1);
     if (RenumberListener) {
         RenumberListener(d, -1);
     }
@@ -173,24 +173,24 @@ void FlowchartDocument::InsertBlockAt(const BlockRemoved& removed) {
     if (RenumberListener) {
         RenumberListener(d, +1);
     }
-    Blocks.Append();
-    for (int32_t i = Blocks.Count(); i > d; --i) {
-        Blocks[i] = Blocks[i - 1];
+    Table.Append();
+    for (int32_t i = Table.Count(); i > d; --i) {
+        Table[i] = Table[i - 1];
     }
-    for (int32_t i = 1; i <= Blocks.Count(); ++i) {
+    for (int32_t i = 1; i <= Table.Count(); ++i) {
         if (i == d) {
             continue;
         }
         for (const BlockExit exit : {BlockExit::Next, BlockExit::NextAlt}) {
-            int32_t& link = ExitField(Blocks[i], exit);
+            int32_t& link = ExitField(Table[i], exit);
             if (link >= d) {
                 ++link;
             }
         }
     }
-    Blocks[d] = removed.Record;
+    Table[d] = removed.Record;
     for (const auto& [block, exit] : removed.ClearedLinks) {
-        ExitField(Blocks[block], exit) = d;
+        ExitField(Table[block], exit) = d;
     }
 }
 
@@ -241,23 +241,23 @@ bool FlowchartDocument::ContinueTyping() {
 TBlock& FlowchartDocument::Touch(int32_t block) {
     if (StepDepth > 0 && !OpenRecordChanges.contains(block)) {
         OpenRecordChanges.emplace(block, Open.Changes.size());
-        Open.Changes.emplace_back(RecordChange{block, Blocks[block], {}});
+        Open.Changes.emplace_back(RecordChange{block, Table[block], {}});
     }
-    return Blocks[block];
+    return Table[block];
 }
 
 void FlowchartDocument::CloseRecordChanges() {
     for (const auto& [block, index] : OpenRecordChanges) {
-        std::get<RecordChange>(Open.Changes[index]).After = Blocks[block];
+        std::get<RecordChange>(Open.Changes[index]).After = Table[block];
     }
     OpenRecordChanges.clear();
 }
 
 void FlowchartDocument::Apply(const TableChange& change) {
     if (const auto* record = std::get_if<RecordChange>(&change)) {
-        Blocks[record->Number] = record->After;
+        Table[record->Number] = record->After;
     } else if (const auto* appended = std::get_if<BlockAppended>(&change)) {
-        Blocks.Append() = appended->Record;
+        Table.Append() = appended->Record;
     } else if (const auto* removed = std::get_if<BlockRemoved>(&change)) {
         RemoveBlock(removed->Number, nullptr);
     } else {
@@ -267,9 +267,9 @@ void FlowchartDocument::Apply(const TableChange& change) {
 
 void FlowchartDocument::Revert(const TableChange& change) {
     if (const auto* record = std::get_if<RecordChange>(&change)) {
-        Blocks[record->Number] = record->Before;
+        Table[record->Number] = record->Before;
     } else if (std::holds_alternative<BlockAppended>(change)) {
-        Blocks.Truncate(Blocks.Count() - 1);
+        Table.Truncate(Table.Count() - 1);
     } else if (const auto* removed = std::get_if<BlockRemoved>(&change)) {
         InsertBlockAt(*removed);
     } else {
@@ -325,7 +325,7 @@ void FlowchartDocument::FitToText(int32_t block) {
 }
 
 void FlowchartDocument::FitAllToText() {
-    for (int32_t i = 1; i <= Blocks.Count(); ++i) {
-        FitBlock(Blocks[i], i, Sizer, Anchor);
+    for (int32_t i = 1; i <= Table.Count(); ++i) {
+        FitBlock(Table[i], i, Sizer, Anchor);
     }
 }

@@ -19,7 +19,7 @@ class FlowchartDocument {
 public:
     explicit FlowchartDocument(const BlockSizer& sizer) : Sizer(sizer) {}
 
-    const Flowchart& Chart() const { return Blocks; }
+    const Flowchart& Chart() const { return Table; }
     // The table differs from the one last saved or loaded: only a step that undo can take back
     // counts, so that a click, a print or an export never asks to save.
     bool Modified() const { return !History.AtSavedState(); }
@@ -106,7 +106,7 @@ private:
     };
 
     const BlockSizer& Sizer;
-    Flowchart Blocks;
+    Flowchart Table;
     BlockAnchor Anchor;
     EditHistory History;
     std::vector<std::function<void()>> HistoryListeners;

@@ -11,7 +11,6 @@ template <class T> class RingBuffer {
 public:
     size_t Size() const { return Count; }
     bool Empty() const { return Count == 0; }
-    size_t CapacityBytes() const { return Capacity * sizeof(T); }
 
     // From the oldest.
     const T& operator[](size_t index) const { return Items[Slot(index)]; }

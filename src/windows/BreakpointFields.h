@@ -19,7 +19,6 @@ public:
 
     QCheckBox* OnBox() const { return On; }
     QLineEdit* ConditionField() const { return Condition; }
-    QSpinBox* HitCountField() const { return HitCount; }
 
 signals:
     void Edited(bool on, const QString& condition, int hitCount);

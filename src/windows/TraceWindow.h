@@ -29,7 +29,6 @@ public:
     // For tests.
     QTableView* Table() const { return TraceTable; }
     QPlainTextEdit* OutputText() const { return Output; }
-    QLabel* NoticeLabel() const { return Notice; }
 
 protected:
     void showEvent(QShowEvent* event) override;

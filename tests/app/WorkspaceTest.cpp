@@ -68,7 +68,7 @@ TEST_F(WorkspaceTest, LoadingShowsTheDrawingTenUnitsFromTheCorner) {
     EXPECT_EQ(workspace.Chart()[1].Marked, 0);
     EXPECT_EQ(workspace.Editor.SelectedBlock, 0);
     EXPECT_FALSE(workspace.Editor.Dragging);
-    EXPECT_FALSE(workspace.Blocks.Modified());
+    EXPECT_FALSE(workspace.Document.Modified());
     // The reset draws once, then the loaded blocks, already at their sizes.
     EXPECT_EQ(view.Redraws, (std::vector<RedrawMode>{rmNormal, rmNormal}));
 }
@@ -76,7 +76,7 @@ TEST_F(WorkspaceTest, LoadingShowsTheDrawingTenUnitsFromTheCorner) {
 TEST_F(WorkspaceTest, AFileThatCannotBeReadChangesNothing) {
     TBlock block;
     block.Left = 7;
-    workspace.Blocks.Insert(block);
+    workspace.Document.Insert(block);
     workspace.View.OriginX = 33;
     std::ofstream(dir / "damaged.alg", std::ios::binary) << "\x3E\x6F\xB0\x39\x05\x00\x00\x00";
 
@@ -84,22 +84,22 @@ TEST_F(WorkspaceTest, AFileThatCannotBeReadChangesNothing) {
     EXPECT_EQ(workspace.LoadAlgFile(dir / "missing.alg"), AlgFileStatus::CannotOpen);
     EXPECT_EQ(workspace.Chart().Count(), 1);
     EXPECT_EQ(workspace.Chart()[1].Left, 7);
-    EXPECT_TRUE(workspace.Blocks.Modified());
+    EXPECT_TRUE(workspace.Document.Modified());
     EXPECT_EQ(workspace.View.OriginX, 33);
     EXPECT_TRUE(view.Redraws.empty());
 }
 
 TEST_F(WorkspaceTest, OnlyASuccessfulSaveClearsModified) {
-    workspace.Blocks.Insert(TBlock{});
+    workspace.Document.Insert(TBlock{});
     EXPECT_EQ(workspace.SaveAlgFile(dir / "no" / "such" / "folder.alg"),
               std::errc::no_such_file_or_directory);
-    EXPECT_TRUE(workspace.Blocks.Modified());
+    EXPECT_TRUE(workspace.Document.Modified());
     EXPECT_FALSE(workspace.SaveAlgFile(dir / "saved.alg"));
-    EXPECT_FALSE(workspace.Blocks.Modified());
+    EXPECT_FALSE(workspace.Document.Modified());
 }
 
 TEST_F(WorkspaceTest, ResetBringsBackTheInitialView) {
-    workspace.Blocks.Insert(TBlock{});
+    workspace.Document.Insert(TBlock{});
     workspace.View.Scale = 50;
     workspace.View.OriginX = -40;
     workspace.View.OriginY = 25;
@@ -115,7 +115,7 @@ TEST_F(WorkspaceTest, ResetBringsBackTheInitialView) {
     EXPECT_EQ(workspace.View.OriginX, 0);
     EXPECT_EQ(workspace.View.OriginY, 0);
     EXPECT_FALSE(workspace.Editor.GroupActive);
-    EXPECT_FALSE(workspace.Blocks.Modified());
+    EXPECT_FALSE(workspace.Document.Modified());
     EXPECT_EQ(workspace.View.GridStep, 10) << "the grid belongs to the user, not the document";
     EXPECT_EQ(workspace.Editor.ToolMode, 3);
     EXPECT_EQ(view.Redraws, std::vector<RedrawMode>{rmNormal});

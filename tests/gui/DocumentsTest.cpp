@@ -59,8 +59,8 @@ private slots:
         const auto main = CreateWindows({file, Examples + "/odliczanie.alg"});
         QCOMPARE(main->windowTitle(), "Trelindo - " + file);
         QCOMPARE(DocumentItems(*main), QStringList{"[x] " + file});
-        QCOMPARE(main->Document().Chart().Count(), 9);
-        QVERIFY(!main->Document().Blocks.Modified());
+        QCOMPARE(main->Work().Chart().Count(), 9);
+        QVERIFY(!main->Work().Document.Modified());
         QVERIFY(main->Panel1()->isVisibleTo(main.get()));
         QVERIFY(main->Menu().Zapisz1->isEnabled());
         QVERIFY(HasDrawing(main->ScreenBitmap()));
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(DocumentItems(*main), QStringList{"[x] " + sum});
 
         // A changed flowchart saved first keeps its entry; the opened file gets a new one.
-        main->Document().Blocks.SetModified(true);
+        main->Work().Document.SetModified(true);
         WhenDialogOpens(
             [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_N, Qt::AltModifier); });
         main->Commands().OpenDocumentFile(countdown.toStdString());
@@ -135,7 +135,7 @@ private slots:
         main->Commands().New();
         main->Commands().OpenDocumentFile(
             sum.toStdString()); // takes over the unchanged placeholder
-        main->Document().Blocks.SetModified(true);
+        main->Work().Document.SetModified(true);
         WhenDialogOpens(
             [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); }); // Tak: save
         main->Commands().New();
@@ -144,7 +144,7 @@ private slots:
         main->Menu().Okna1->actions().first()->trigger(); // unchanged placeholder: switching closes
                                                           // it
         QCOMPARE(DocumentItems(*main), QStringList{"[x] " + sum});
-        QCOMPARE(main->Document().Chart().Count(), 9);
+        QCOMPARE(main->Work().Chart().Count(), 9);
 
         main->Run()->show();
         main->Code()->show();
@@ -173,7 +173,7 @@ private slots:
         });
         main->Menu().Otwrz1->trigger();
         QCOMPARE(DocumentItems(*main), QStringList{"[x] " + pipe});
-        QCOMPARE(main->Document().Chart().Count(), 9);
+        QCOMPARE(main->Work().Chart().Count(), 9);
     }
 
     void SaveAsTypedWithoutExtension() {
@@ -196,7 +196,7 @@ private slots:
         const auto main = CreateWindows({});
         main->show();
         main->Commands().New();
-        main->Document().Blocks.SetModified(true);
+        main->Work().Document.SetModified(true);
         WhenDialogOpens([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
         QVERIFY(!main->close());
         QVERIFY(main->isVisible());

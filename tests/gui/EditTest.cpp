@@ -18,13 +18,13 @@ class EditTest : public QObject {
 
     // The pixel of the work area where drawing point (x, y) is shown.
     QPoint At(int x, int y) const {
-        const PointF pixel = Main->Document().View.ToPixel(x, y);
+        const PointF pixel = Main->Work().View.ToPixel(x, y);
         return QPoint(static_cast<int>(pixel.X), static_cast<int>(pixel.Y));
     }
     void Click(QPoint at, Qt::KeyboardModifiers keys = {}) {
         QTest::mouseClick(Main->DrawingArea(), Qt::LeftButton, keys, at);
     }
-    const TBlock& Block(int32_t number) const { return Main->Document().Chart()[number]; }
+    const TBlock& Block(int32_t number) const { return Main->Work().Chart()[number]; }
     QPoint Centre(int32_t number) const {
         return At(Block(number).Left + Block(number).Width / 2,
                   Block(number).Top + Block(number).Height / 2);
@@ -55,15 +55,15 @@ private slots:
     void InsertTypeAndLink() {
         Main->Toolbar().ToolButton5->trigger(); // processing block
         Click({100, 100});
-        QCOMPARE(Main->Document().Chart().Count(), 1);
-        QVERIFY(Main->Document().Blocks.Modified());
+        QCOMPARE(Main->Work().Chart().Count(), 1);
+        QVERIFY(Main->Work().Document.Modified());
         QVERIFY(Main->Toolbar().ToolButton4->isChecked()); // back to select and move
         Main->Menu().Blokwarunkowy1->trigger();
         Click({100, 300});
         QCOMPARE(Block(2).Kind, int32_t{bkDecision});
 
         Click(At(Block(1).Left + 5, Block(1).Top + 5));
-        QCOMPARE(Main->Document().Editor.SelectedBlock, 1);
+        QCOMPARE(Main->Work().Editor.SelectedBlock, 1);
         auto* memo2 = Main->Tools()->findChild<QPlainTextEdit*>("memo2");
         QVERIFY(memo2);
         memo2->setPlainText("a=1\nb=22222222");
@@ -73,7 +73,7 @@ private slots:
         Click(At(Block(2).Left + Block(2).Width / 2, Block(2).Top + Block(2).Height / 2),
               Qt::ControlModifier);
         QCOMPARE(Block(1).Next, 2);
-        QCOMPARE(Main->Document().Editor.SelectedBlock, 2);
+        QCOMPARE(Main->Work().Editor.SelectedBlock, 2);
     }
 
     void DeleteKeyRemovesTheSelectedBlock() {
@@ -82,12 +82,12 @@ private slots:
         Click(At(Block(1).Left + 5, Block(1).Top + 5));
         Main->DrawingArea()->setFocus();
         QTest::keyClick(Main->DrawingArea(), Qt::Key_Delete);
-        QCOMPARE(Main->Document().Chart().Count(), 0);
+        QCOMPARE(Main->Work().Chart().Count(), 0);
     }
 
     void TemplateBuildsACentredFlowchart() {
         Main->Menu().StartKoniec2->trigger();
-        QCOMPARE(Main->Document().Chart().Count(), 3);
+        QCOMPARE(Main->Work().Chart().Count(), 3);
         QCOMPARE(Block(1).Next, 3);
         QCOMPARE(Block(3).Next, 2);
         for (int32_t i = 1; i <= 3; ++i) {
@@ -98,7 +98,7 @@ private slots:
     void EditingWaitsForTheRunToEnd() {
         Main->Menu().StartKoniec1->trigger();
         Main->Menu().Uruchomalgorytmiwstrzymaj1->trigger();
-        QCOMPARE(Main->Document().Editor.ToolMode, int32_t{tmPan});
+        QCOMPARE(Main->Work().Editor.ToolMode, int32_t{tmPan});
         const int32_t left = Block(1).Left;
         QTest::mousePress(Main->DrawingArea(), Qt::LeftButton, {},
                           At(Block(1).Left + 5, Block(1).Top + 5));
@@ -107,7 +107,7 @@ private slots:
                             At(Block(1).Left + 40, Block(1).Top + 5));
         QCOMPARE(Block(1).Left, left); // the pan tool moved the view, not the block
         Main->Menu().Zakoczwykonywaniealgorytmu1->trigger();
-        QCOMPARE(Main->Document().Editor.ToolMode, int32_t{tmSelect});
+        QCOMPARE(Main->Work().Editor.ToolMode, int32_t{tmSelect});
     }
     // A message box opened by the press takes the release that would load the clicked block
     // into the properties window; typing must still go into the block the window shows.
@@ -125,7 +125,7 @@ private slots:
         Insert(Main->Toolbar().ToolButton5, 100, 100);
         Insert(Main->Toolbar().ToolButton6, 100, 300);
         if (decisionLinksBack) {
-            Main->Document().Blocks.Link(2, BlockExit::Next, 1);
+            Main->Work().Document.Link(2, BlockExit::Next, 1);
         }
         Click(Centre(1));
         ToolsChild<QPlainTextEdit>("memo2")->setPlainText("write s");
@@ -142,7 +142,7 @@ private slots:
         // The release never reaches the work area: the message box had it.
         QTest::mousePress(Main->DrawingArea(), Qt::LeftButton, keys, Centre(2));
         QVERIFY(!refusal.isEmpty());
-        QCOMPARE(Main->Document().Editor.SelectedBlock, 2);
+        QCOMPARE(Main->Work().Editor.SelectedBlock, 2);
 
         QVERIFY(ToolsChild<QWidget>("Panel2")->isVisible());
         QVERIFY(!ToolsChild<QWidget>("Panel1")->isVisible());
@@ -160,14 +160,14 @@ private slots:
         QVERIFY(ToolsChild<QWidget>("Panel1")->isVisible());
         // Insertion selects nothing: the processing block's text must not stay open for edits.
         Insert(Main->Toolbar().ToolButton1, 300, 100);
-        QCOMPARE(Main->Document().Editor.SelectedBlock, 0);
+        QCOMPARE(Main->Work().Editor.SelectedBlock, 0);
         QVERIFY(!ToolsChild<QWidget>("Panel1")->isVisible());
         // A node has no text: nothing is offered for it.
         Insert(Main->Toolbar().ToolButton11, 300, 300);
         Click(Centre(1));
         QVERIFY(ToolsChild<QWidget>("Panel1")->isVisible());
         Click(Centre(3));
-        QCOMPARE(Main->Document().Editor.SelectedBlock, 3);
+        QCOMPARE(Main->Work().Editor.SelectedBlock, 3);
         QVERIFY(!ToolsChild<QWidget>("Panel1")->isVisible());
         QVERIFY(!ToolsChild<QWidget>("Panel2")->isVisible());
     }
@@ -177,9 +177,9 @@ private slots:
         Click(Centre(3));
         QCOMPARE(Block(3).Kind, int32_t{bkProcess});
         QVERIFY(ToolsChild<QWidget>("Panel1")->isVisible());
-        Main->Document().Blocks.SetModified(false); // no save question
+        Main->Work().Document.SetModified(false); // no save question
         Main->Commands().OpenDocumentFile(TRELINDO_EXAMPLES "/suma.alg");
-        QCOMPARE(Main->Document().Chart().Count(), 9);
+        QCOMPARE(Main->Work().Chart().Count(), 9);
         QVERIFY(!ToolsChild<QWidget>("Panel1")->isVisible());
         QVERIFY(!ToolsChild<QWidget>("Panel2")->isVisible());
         QVERIFY(ToolsChild<QLabel>("Label4")->isVisible());
@@ -188,12 +188,12 @@ private slots:
     // Snapping places and moves blocks; it must not decide which block is under the pointer.
     void GridDoesNotSwallowClicks() {
         Insert(Main->Toolbar().ToolButton6, 100, 100);
-        Main->Document().Blocks.MoveTo(1, 133, 87);
+        Main->Work().Document.MoveTo(1, 133, 87);
         Main->Redraw(rmNormal);
         Main->Toolbar().RxPopupMenu2->actions().last()->trigger(); // "20"
-        QCOMPARE(Main->Document().View.GridStep, 20);
+        QCOMPARE(Main->Work().View.GridStep, 20);
         Click(At(136, 90));
-        QCOMPARE(Main->Document().Editor.SelectedBlock, 1);
+        QCOMPARE(Main->Work().Editor.SelectedBlock, 1);
         // A move still keeps the block's offset from the grid.
         QTest::mousePress(Main->DrawingArea(), Qt::LeftButton, {}, At(136, 90));
         QTest::mouseMove(Main->DrawingArea(), At(161, 90));

@@ -16,7 +16,7 @@ class HistoryClipboardTest : public QObject {
     std::unique_ptr<Tmain> Main;
 
     QPoint At(int x, int y) const {
-        const PointF pixel = Main->Document().View.ToPixel(x, y);
+        const PointF pixel = Main->Work().View.ToPixel(x, y);
         return QPoint(static_cast<int>(pixel.X), static_cast<int>(pixel.Y));
     }
     void Insert(QAction* tool, int x, int y) {
@@ -28,7 +28,7 @@ class HistoryClipboardTest : public QObject {
         QTest::mouseMove(Main->DrawingArea(), to);
         QTest::mouseRelease(Main->DrawingArea(), Qt::LeftButton, {}, to);
     }
-    const Flowchart& Chart() const { return Main->Document().Chart(); }
+    const Flowchart& Chart() const { return Main->Work().Chart(); }
 
 private slots:
     void init() {
@@ -60,14 +60,14 @@ private slots:
         menu.Cofnij1->trigger();
         QCOMPARE(Chart().Count(), 0);
         QVERIFY(!menu.Cofnij1->isEnabled());
-        QVERIFY(!Main->Document().Blocks.Modified());
+        QVERIFY(!Main->Work().Document.Modified());
         menu.Ponow1->trigger();
         menu.Ponow1->trigger();
         QCOMPARE(Chart()[1].Left, 200);
         QVERIFY(!menu.Ponow1->isEnabled());
 
-        Main->Document().Blocks.SetModified(false); // no question on the way out
-        Main->Commands().New();                     // another document has a history of its own
+        Main->Work().Document.SetModified(false); // no question on the way out
+        Main->Commands().New();                   // another document has a history of its own
         QVERIFY(!menu.Cofnij1->isEnabled());
     }
 
@@ -86,7 +86,7 @@ private slots:
         Insert(Main->Toolbar().ToolButton5, 100, 100);
         Insert(Main->Toolbar().ToolButton6, 100, 300);
         QTest::keyClick(Main.get(), Qt::Key_A, Qt::ControlModifier);
-        QVERIFY(Main->Document().Editor.GroupActive);
+        QVERIFY(Main->Work().Editor.GroupActive);
         QTest::keyClick(Main.get(), Qt::Key_Delete);
         QCOMPARE(Chart().Count(), 0);
         QTest::keyClick(Main.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -118,7 +118,7 @@ private slots:
         QVERIFY(data->text().contains(QStringLiteral("read n")));
 
         // A changed document is kept (saved) when New makes a second one.
-        Main->Document().Blocks.SetModified(true);
+        Main->Work().Document.SetModified(true);
         WhenDialogOpens([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
         Main->Commands().New();
         QCOMPARE(Main->Documents().DocumentCount(), 2);
@@ -133,7 +133,7 @@ private slots:
             QCOMPARE(Chart()[i].NextAlt, original[i].NextAlt);
             QCOMPARE(Chart()[i].Left, original[i].Left + 20);
         }
-        QVERIFY(Main->Document().Editor.GroupActive);
+        QVERIFY(Main->Work().Editor.GroupActive);
         QCOMPARE(Main->Menu().Cofnij1->text(), QStringLiteral("Cofnij: wklejenie"));
     }
 

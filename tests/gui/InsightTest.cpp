@@ -80,7 +80,7 @@ private slots:
 
     void F5SetsABreakpointThatARunStopsAtAndStepsBackUndo() {
         OpenLoop();
-        Main->Document().Editor.SelectedBlock = 4;
+        Main->Work().Editor.SelectedBlock = 4;
         Key(Qt::Key_F5);
         QVERIFY(Main->RunInsight()->Marks().Stops->contains(4));
 
@@ -119,8 +119,8 @@ private slots:
     void TheBreakpointFieldsSetAConditionForTheSelectedBlock() {
         OpenLoop();
         BreakpointFields* fields = Main->Tools()->Breakpoint();
-        QVERIFY(!fields->isEnabled());             // no block selected
-        Main->Document().Editor.SelectedBlock = 4; // as a click on it would, then its properties
+        QVERIFY(!fields->isEnabled());         // no block selected
+        Main->Work().Editor.SelectedBlock = 4; // as a click on it would, then its properties
         Main->Tools()->ShowBlockProperties(bkProcess, "i=i+1\rs=s+i", 1);
         QVERIFY(fields->isEnabled());
         QVERIFY(!fields->OnBox()->isChecked());
@@ -142,7 +142,7 @@ private slots:
         Main->Menu().Pokaliczniki1->trigger();
         Key(Qt::Key_F9);
         QVERIFY(!Runner().RunActive());
-        const ViewState& view = Main->Document().View;
+        const ViewState& view = Main->Work().View;
         int counts = 0;
         for (const PictureOp& op : Main->LastPicture().Ops) {
             const auto* text = std::get_if<TextOp>(&op);

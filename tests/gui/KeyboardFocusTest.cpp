@@ -20,10 +20,10 @@ class KeyboardFocusTest : public QObject {
     std::unique_ptr<Tmain> Main;
 
     QPoint At(int x, int y) const {
-        const PointF pixel = Main->Document().View.ToPixel(x, y);
+        const PointF pixel = Main->Work().View.ToPixel(x, y);
         return QPoint(static_cast<int>(pixel.X), static_cast<int>(pixel.Y));
     }
-    const Flowchart& Chart() const { return Main->Document().Chart(); }
+    const Flowchart& Chart() const { return Main->Work().Chart(); }
     const TBlock& Block(int32_t number) const { return Chart()[number]; }
     void ClickBlock(int32_t number) {
         const TBlock& b = Block(number);
@@ -34,7 +34,7 @@ class KeyboardFocusTest : public QObject {
     void Insert(QAction* tool, int x, int y, const char* text) {
         tool->trigger();
         QTest::mouseClick(Main->DrawingArea(), Qt::LeftButton, {}, At(x, y));
-        Main->Document().Blocks.SetText(Chart().Count(), text);
+        Main->Work().Document.SetText(Chart().Count(), text);
     }
     // As the user presses it: to whatever has the keyboard.
     static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
@@ -65,12 +65,12 @@ private slots:
         Main->Commands().New();
         Insert(Main->Toolbar().ToolButton5, 100, 100, "b=2");
         Insert(Main->Toolbar().ToolButton6, 100, 250, "b>1");
-        Main->Document().Blocks.SetModified(false);
+        Main->Work().Document.SetModified(false);
         Main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Main.get()));
     }
     void cleanup() {
-        Main->Document().Blocks.SetModified(false);
+        Main->Work().Document.SetModified(false);
         Main.reset();
     }
 
@@ -96,12 +96,12 @@ private slots:
         QVERIFY(copied && copied->hasFormat(QLatin1String(EditCommands::BlocksMimeType)));
         Press(Qt::Key_Tab);
         QVERIFY(DrawingHasKeys());
-        QCOMPARE(Main->Document().Editor.SelectedBlock, block % 2 + 1);
+        QCOMPARE(Main->Work().Editor.SelectedBlock, block % 2 + 1);
 
         ClickBlock(block);
         Press(Qt::Key_Delete);
         QCOMPARE(Chart().Count(), 1); // the block went, its text is whole
-        QCOMPARE(Main->Document().Editor.SelectedBlock, 0);
+        QCOMPARE(Main->Work().Editor.SelectedBlock, 0);
         Press(Qt::Key_Delete);
         QCOMPARE(Chart().Count(), 1); // nothing selected, nothing more goes
         Press(Qt::Key_Z, Qt::ControlModifier);
@@ -144,10 +144,10 @@ private slots:
         Main->Toolbar().ToolButton1->trigger(); // Start
         QTest::mouseClick(Main->DrawingArea(), Qt::LeftButton, {}, At(400, 100));
         ClickBlock(3);
-        Main->Document().Blocks.SetModified(false);
+        Main->Work().Document.SetModified(false);
         Type(QStringLiteral("x"));
         QVERIFY(DrawingHasKeys());
-        QVERIFY(!Main->Document().Blocks.Modified());
+        QVERIFY(!Main->Work().Document.Modified());
     }
 
     void UndoAndRedoInTheFieldAreTheDocuments() {
@@ -176,7 +176,7 @@ private slots:
         QVERIFY(!room->isVisibleTo(Main->Tools()));
         // 'ą' is one byte in the file, as every letter is.
         const QString filler = QString(250, QChar(u'ą'));
-        Main->Document().Blocks.SetText(1, std::string(250, '\xB9'));
+        Main->Work().Document.SetText(1, std::string(250, '\xB9'));
         ClickBlock(2);
         ClickBlock(1);
         QCOMPARE(Field("memo2")->toPlainText(), filler);
@@ -212,13 +212,13 @@ private slots:
         ClickBlock(1);
         ClickBlock(2);
         Press(Qt::Key_Tab);
-        QVERIFY(!Main->Document().Blocks.Modified());
+        QVERIFY(!Main->Work().Document.Modified());
         QVERIFY(!Main->windowTitle().endsWith(QLatin1Char('*')));
         Press(Qt::Key_Down);
-        QVERIFY(Main->Document().Blocks.Modified());
+        QVERIFY(Main->Work().Document.Modified());
         QVERIFY(Main->windowTitle().endsWith(QLatin1Char('*')));
         Press(Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(!Main->Document().Blocks.Modified());
+        QVERIFY(!Main->Work().Document.Modified());
         QVERIFY(!Main->windowTitle().endsWith(QLatin1Char('*')));
     }
 };

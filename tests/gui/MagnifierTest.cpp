@@ -48,7 +48,7 @@ class MagnifierTest : public QObject {
 
     // Zoomed in so that the rectangle lies well inside the window, unclamped.
     void OpenZoomedIn() {
-        ViewState& view = Main->Document().View;
+        ViewState& view = Main->Work().View;
         view.Scale = 400;
         view.OriginX = -view.ExtentMinX - view.ExtentWidth / 3;
         view.OriginY = -view.ExtentMinY - view.ExtentHeight / 3;
@@ -70,7 +70,7 @@ private slots:
     void cleanup() { Main.reset(); }
 
     void OpensWithTheRectangleCentreUnderThePointer() {
-        const ViewState& view = Main->Document().View;
+        const ViewState& view = Main->Work().View;
         OpenZoomedIn();
         const int32_t originX = view.OriginX, originY = view.OriginY;
         const QRect frame = GreenFrame(Main->Lupa());
@@ -104,7 +104,7 @@ private slots:
     }
 
     void MovingThePointerDragsTheView() {
-        const ViewState& view = Main->Document().View;
+        const ViewState& view = Main->Work().View;
         OpenZoomedIn();
         const int32_t originX = view.OriginX, originY = view.OriginY;
         const QRect before = GreenFrame(Main->Lupa());
@@ -132,7 +132,7 @@ private slots:
     void AButtonClosesIt() {
         QFETCH(bool, press);
         QFETCH(Qt::MouseButton, button);
-        const ViewState& view = Main->Document().View;
+        const ViewState& view = Main->Work().View;
         OpenZoomedIn();
         const int32_t originX = view.OriginX, originY = view.OriginY;
         if (press) {

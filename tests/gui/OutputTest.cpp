@@ -84,7 +84,7 @@ class OutputTest : public QObject {
         node.Top = 40;
         node.Width = 10;
         node.Height = 10;
-        Main->Document().Blocks.Insert(node);
+        Main->Work().Document.Insert(node);
     }
 
 private slots:
@@ -103,15 +103,15 @@ private slots:
 
     void ExportToFileWritesAnEmfWithTheExtensionAdded() {
         QTemporaryDir dir;
-        Main->Document().Blocks.SetModified(false);
+        Main->Work().Document.SetModified(false);
         ChooseExportFile(dir.filePath("schemat"));
         Main->Menu().Eksportujdopliku1->trigger();
         QFile file(dir.filePath("schemat.emf"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         VerifyEmf(file.readAll());
-        QVERIFY(!Main->Document().Blocks.Modified()); // nothing to undo, nothing to save
+        QVERIFY(!Main->Work().Document.Modified()); // nothing to undo, nothing to save
         // The picture left behind is the export recording, at the drawing's corner.
-        QCOMPARE(Main->LastPicture().Frame.Width, Main->Document().View.ExtentWidth);
+        QCOMPARE(Main->LastPicture().Frame.Width, Main->Work().View.ExtentWidth);
     }
 
     void ExportToFileWritesTheChosenType_data() {
@@ -180,7 +180,7 @@ private slots:
     // The preview shows the page as printing would print it, and prints nothing by itself.
     void PrintPreviewShowsOnePageWithoutNodes() {
         AddNode();
-        Main->Document().Editor.SelectedBlock = 2;
+        Main->Work().Editor.SelectedBlock = 2;
         int pages = 0;
         bool nodesHiddenMeanwhile = false;
         WhenDialogOpens([this, &pages, &nodesHiddenMeanwhile](QWidget* dialog) {
@@ -198,14 +198,14 @@ private slots:
         QCOMPARE(pages, 1);
         QVERIFY(nodesHiddenMeanwhile);
         QVERIFY(Main->Toolbar().ToolButton12->isChecked());
-        QCOMPARE(Main->Document().Editor.SelectedBlock, 0);
+        QCOMPARE(Main->Work().Editor.SelectedBlock, 0);
         QVERIFY(Main->StatusText().startsWith(QStringLiteral("Dokument został")));
     }
 
     void ExportThatCannotBeWrittenNamesTheFile() {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("plan.emf")); // a folder where the file would go
-        const int32_t blocks = Main->Document().Chart().Count();
+        const int32_t blocks = Main->Work().Chart().Count();
         QString notice;
         WhenDialogOpens([&notice, &dir](QWidget* dialog) {
             CatchNotice(notice);
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(notice, "Błąd: Próba eksportowania do pliku: " + dir.filePath("plan.emf") +
                              " nie powiodła się.");
         QVERIFY(Main->isVisible());
-        QCOMPARE(Main->Document().Chart().Count(), blocks);
+        QCOMPARE(Main->Work().Chart().Count(), blocks);
     }
 
     void ClipboardGetsTheMetafileAndAnImageWithoutNodes() {
@@ -232,13 +232,13 @@ private slots:
         QVERIFY(data->data(QStringLiteral("image/svg+xml")).contains("<svg"));
         const QImage image = qvariant_cast<QImage>(data->imageData());
         // One pixel more each way holds the outlines on the drawing's right and bottom edges.
-        QCOMPARE(image.width(), Main->Document().View.ExtentWidth + 1);
-        QCOMPARE(image.height(), Main->Document().View.ExtentHeight + 1);
+        QCOMPARE(image.width(), Main->Work().View.ExtentWidth + 1);
+        QCOMPARE(image.height(), Main->Work().View.ExtentHeight + 1);
         // The button and the screen show the nodes again.
         QVERIFY(Main->Toolbar().ToolButton12->isChecked());
         QVERIFY(Main->Choices().Current().ShowNodes);
         QCOMPARE(Main->LastPicture().Frame.Width,
-                 qRound(Main->Document().View.ExtentWidth * Main->Document().View.Scale / 100));
+                 qRound(Main->Work().View.ExtentWidth * Main->Work().View.Scale / 100));
 
         Main->Toolbar().ToolButton12->trigger();
         QVERIFY(!Main->Choices().Current().ShowNodes);
@@ -262,7 +262,7 @@ private slots:
         Output->ThePrinter().setOutputFormat(QPrinter::PdfFormat);
         Output->ThePrinter().setOutputFileName(dir.filePath("schemat.pdf"));
         AddNode();
-        Main->Document().Editor.SelectedBlock = 2;
+        Main->Work().Editor.SelectedBlock = 2;
         bool nodesHiddenMeanwhile = false;
         bool buttonKeptMeanwhile = false;
         WhenDialogOpens([this, &nodesHiddenMeanwhile, &buttonKeptMeanwhile](QWidget* dialog) {
@@ -275,7 +275,7 @@ private slots:
         QVERIFY(nodesHiddenMeanwhile);
         QVERIFY(buttonKeptMeanwhile);
         QVERIFY(Main->Toolbar().ToolButton12->isChecked());
-        QCOMPARE(Main->Document().Editor.SelectedBlock, 0);
+        QCOMPARE(Main->Work().Editor.SelectedBlock, 0);
         QCOMPARE(Main->StatusText(), status);
         QFile pdf(dir.filePath("schemat.pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -283,20 +283,20 @@ private slots:
     }
 
     void CancellingThePrintDialogPrintsNothing() {
-        Main->Document().Blocks.SetModified(false);
-        Main->Document().Editor.SelectedBlock = 2;
+        Main->Work().Document.SetModified(false);
+        Main->Work().Editor.SelectedBlock = 2;
         Main->SetStatusText(QString());
         WhenDialogOpens([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
         Main->Menu().Drukuj1->trigger();
         QVERIFY(Main->Toolbar().ToolButton12->isChecked());
         QVERIFY(Main->Choices().Current().ShowNodes);
-        QCOMPARE(Main->Document().Editor.SelectedBlock, 0);
-        QVERIFY(!Main->Document().Blocks.Modified());
+        QCOMPARE(Main->Work().Editor.SelectedBlock, 0);
+        QVERIFY(!Main->Work().Document.Modified());
         QCOMPARE(Main->StatusText(), QString());
     }
 
     void PrinterSetupOnlyShowsItsDialog() {
-        Main->Document().Blocks.SetModified(false);
+        Main->Work().Document.SetModified(false);
         QString shown;
         WhenDialogOpens([&shown](QWidget* dialog) {
             shown = dialog->objectName();
@@ -304,7 +304,7 @@ private slots:
         });
         Main->Menu().Ustawieniadrukarki1->trigger();
         QCOMPARE(shown, QStringLiteral("ps"));
-        QVERIFY(!Main->Document().Blocks.Modified());
+        QVERIFY(!Main->Work().Document.Modified());
     }
 
     void PrinterThatFailsShowsTheNotice() {

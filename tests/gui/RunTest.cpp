@@ -106,7 +106,7 @@ private slots:
         QVERIFY(!Main->Menu().Edycja1->menuAction()->isEnabled());
         QVERIFY(!Main->Panel1()->isEnabled());
         QVERIFY(!Main->Tools()->isVisible());
-        QCOMPARE(Main->Document().Editor.ToolMode, int32_t{tmPan});
+        QCOMPARE(Main->Work().Editor.ToolMode, int32_t{tmPan});
 
         for (int step = 0; step < 4; ++step) { // the move, a=1, b=2, the move to Koniec
             QCOMPARE(Commands(*Main), Paused);
@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(Commands(*Main), Idle);
         QVERIFY(Main->Menu().Edycja1->menuAction()->isEnabled());
         QVERIFY(Main->Tools()->isVisible());
-        QCOMPARE(Main->Document().Editor.ToolMode, int32_t{tmSelect});
+        QCOMPARE(Main->Work().Editor.ToolMode, int32_t{tmSelect});
         QCOMPARE(Main->StatusText(), QString()); // a single step to Koniec ends quietly
     }
 
@@ -128,7 +128,7 @@ private slots:
               {bkDecision, "i<3", 5, 4},
               {bkProcess, "i=i+1|s=s+i", 3},
               {bkEnd, " "}});
-        Main->Document().View.GridStep = 20;
+        Main->Work().View.GridStep = 20;
         Main->Redraw(rmNormal);
         QTest::keyClick(Main.get(), Qt::Key_F4);
         for (int step = 0; step < 20; ++step) {
@@ -177,7 +177,7 @@ private slots:
         } else {
             Open({{bkStart, " ", 2}, {bkProcess, "a=1", 3}, {bkEnd, " "}});
             if (how == "continued from a breakpoint") {
-                Main->Document().Editor.SelectedBlock = 2;
+                Main->Work().Editor.SelectedBlock = 2;
                 QTest::keyClick(Main.get(), Qt::Key_F5);
                 QTest::keyClick(Main.get(), Qt::Key_F9);
             } else {

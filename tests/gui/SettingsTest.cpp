@@ -37,9 +37,9 @@ class SettingsTest : public QObject {
     // The zoom list, the scale in force, and the Start block wholly inside the work area.
     static void VerifyShownAt(Tmain& main, int percent) {
         QCOMPARE(main.Toolbar().ComboBox971->currentText(), QString::number(percent) + "%");
-        const ViewState& view = main.Document().View;
+        const ViewState& view = main.Work().View;
         QCOMPARE(view.Scale, double(percent));
-        const Flowchart& chart = main.Document().Chart();
+        const Flowchart& chart = main.Work().Chart();
         for (int32_t i = 1; i <= chart.Count(); ++i) {
             const TBlock& b = chart[i];
             if (b.Kind == bkStart) {
@@ -221,13 +221,13 @@ private slots:
         main->Menu().Dopasowujdynamicznietablice1->trigger();
         main->Run()->SetStepDelay(70);
         main->Toolbar().RxPopupMenu2->actions().last()->trigger(); // "20"
-        QCOMPARE(main->Document().View.GridStep, 20);
+        QCOMPARE(main->Work().View.GridStep, 20);
         main->Menu().Domyslne1->trigger();
         QVERIFY(main->Choices().Current() == Options{});
         QVERIFY(main->Menu().Wy1->isChecked());
         QVERIFY(main->Menu().Dopasowujdynamicznietablice1->isChecked());
         QCOMPARE(main->Run()->StepDelay(), 20);
-        QCOMPARE(main->Document().View.GridStep, 1);
+        QCOMPARE(main->Work().View.GridStep, 1);
     }
 };
 

@@ -21,7 +21,7 @@ private slots:
 
     void ChoosingAScaleCentresTheDrawing() {
         QComboBox* list = Main->Toolbar().ComboBox971;
-        const ViewState& view = Main->Document().View;
+        const ViewState& view = Main->Work().View;
         list->setCurrentIndex(2);
         emit list->activated(2); // "50%"
         QCOMPARE(view.Scale, 50.0);
@@ -33,7 +33,7 @@ private slots:
 
     void FitShowsTheWholeDrawing() {
         QComboBox* list = Main->Toolbar().ComboBox971;
-        const ViewState& view = Main->Document().View;
+        const ViewState& view = Main->Work().View;
         list->setCurrentIndex(0);
         emit list->activated(0); // "Dopasuj"
         QCOMPARE(list->currentText(), QStringLiteral("Dopasuj"));
@@ -57,20 +57,20 @@ private slots:
             }
         };
         choose("20");
-        QCOMPARE(Main->Document().View.GridStep, 20);
+        QCOMPARE(Main->Work().View.GridStep, 20);
         choose("Brak");
-        QCOMPARE(Main->Document().View.GridStep, 1);
+        QCOMPARE(Main->Work().View.GridStep, 1);
         QVERIFY(grid->actions().first()->isChecked());
         QVERIFY(!grid->actions().last()->isChecked());
     }
 
     void ResizingKeepsZoomAndOrigin() {
-        Main->Document().View.Scale = 75;
-        Main->Document().View.OriginX = -33;
+        Main->Work().View.Scale = 75;
+        Main->Work().View.OriginX = -33;
         Main->resize(900, 650);
         QTest::qWait(20);
-        QCOMPARE(Main->Document().View.Scale, 75.0);
-        QCOMPARE(Main->Document().View.OriginX, -33);
+        QCOMPARE(Main->Work().View.Scale, 75.0);
+        QCOMPARE(Main->Work().View.OriginX, -33);
     }
 };
 

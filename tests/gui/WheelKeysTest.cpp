@@ -13,8 +13,8 @@ class WheelKeysTest : public QObject {
 
     std::unique_ptr<Tmain> Main;
 
-    ViewState& View() const { return Main->Document().View; }
-    const TBlock& Block(int32_t number) const { return Main->Document().Chart()[number]; }
+    ViewState& View() const { return Main->Work().View; }
+    const TBlock& Block(int32_t number) const { return Main->Work().Chart()[number]; }
     QPoint At(int x, int y) const {
         const PointF pixel = View().ToPixel(x, y);
         return QPoint(static_cast<int>(pixel.X), static_cast<int>(pixel.Y));
@@ -124,7 +124,7 @@ private slots:
 
     void KeysOnTheWorkArea() {
         WorkArea* area = Main->DrawingArea();
-        Workspace& document = Main->Document();
+        Workspace& document = Main->Work();
         const int32_t count = document.Chart().Count();
         area->setFocus();
         QTest::keyClick(area, Qt::Key_Tab);
@@ -136,7 +136,7 @@ private slots:
         const int32_t left = Block(count).Left;
         QTest::keyClick(area, Qt::Key_Right, Qt::ShiftModifier);
         QCOMPARE(Block(count).Left, left + 10);
-        QCOMPARE(QString::fromStdString(document.Blocks.UndoName()),
+        QCOMPARE(QString::fromStdString(document.Document.UndoName()),
                  QStringLiteral("przesunięcie bloku"));
         Main->Menu().Cofnij1->trigger();
         QCOMPARE(Block(count).Left, left);
@@ -154,7 +154,7 @@ private slots:
         }
         QVERIFY(!Main->focusWidget());
         QTest::keyClick(Main.get(), Qt::Key_Tab);
-        QCOMPARE(Main->Document().Editor.SelectedBlock, 1);
+        QCOMPARE(Main->Work().Editor.SelectedBlock, 1);
         QVERIFY(!Main->focusWidget());
     }
 
@@ -166,16 +166,16 @@ private slots:
         const QPoint to = from + QPoint(150, 120);
         QTest::mousePress(area, Qt::LeftButton, {}, from);
         QTest::mouseMove(area, to);
-        QVERIFY(Main->Document().Editor.Dragging);
+        QVERIFY(Main->Work().Editor.Dragging);
         QTest::keyClick(area, Qt::Key_Escape);
         QTest::mouseRelease(area, Qt::LeftButton, {}, to);
         QCOMPARE(Block(2).Left, before.Left);
         QCOMPARE(Block(2).Top, before.Top);
-        const EditorState& editor = Main->Document().Editor;
+        const EditorState& editor = Main->Work().Editor;
         QCOMPARE(editor.SelectedBlock, 0);
         QVERIFY(!editor.GroupActive);
         QVERIFY(editor.MouseState == MouseHold::None);
-        for (int32_t i = 1; i <= Main->Document().Chart().Count(); ++i) {
+        for (int32_t i = 1; i <= Main->Work().Chart().Count(); ++i) {
             QCOMPARE(Block(i).Marked, uint8_t{0});
         }
     }
@@ -187,7 +187,7 @@ private slots:
         Wheel({300, 200}, {0, -120});
         QCOMPARE(View().OriginY, originY - 40);
         QTest::keyClick(Main->DrawingArea(), Qt::Key_Tab);
-        QCOMPARE(Main->Document().Editor.SelectedBlock, 0);
+        QCOMPARE(Main->Work().Editor.SelectedBlock, 0);
         Main->Menu().Zakoczwykonywaniealgorytmu1->trigger();
     }
 };
