@@ -92,12 +92,12 @@ void CompareLines(const std::string& code, const std::string& plain, std::string
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const size_t fileLength = FileLength(data, size);
-    Flowchart chart;
-    if (DecodeAlgBytes({data, data + fileLength}, chart) != AlgFileStatus::Ok) {
+    const auto [loaded, rest] = SplitFlowchartFile(data, size);
+    if (!loaded) {
         return 0;
     }
-    const std::string_view title = AsText(data + fileLength, size - fileLength);
+    const Flowchart& chart = *loaded;
+    const std::string_view title = rest;
     Flowchart plain = chart;
     for (int32_t i = 1; i <= plain.Count(); ++i) {
         plain[i].SetTextBytes(CommentsBlanked(plain[i].TextBytes()));

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/AlgFile.h"
 #include "core/BlockRecord.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -25,15 +27,25 @@ inline std::vector<std::string_view> SplitLines(std::string_view text, char sepa
     return lines;
 }
 
-// The length of a flowchart file at the start of the bytes: its header and the records its count
-// asks for, or all the bytes when they are fewer.
-inline size_t FileLength(const uint8_t* data, size_t size) {
+// A flowchart file at the start of the bytes (its header and the records its count asks for)
+// and the bytes after it; no chart when the file part does not load.
+struct FileAndRest {
+    std::optional<Flowchart> Chart;
+    std::string_view Rest;
+};
+
+inline FileAndRest SplitFlowchartFile(const uint8_t* data, size_t size) {
     constexpr size_t HeaderSize = 8;
-    if (size < HeaderSize) {
-        return size;
+    size_t length = size;
+    if (size >= HeaderSize) {
+        const uint32_t count = uint32_t{data[4]} | uint32_t{data[5]} << 8 |
+                               uint32_t{data[6]} << 16 | uint32_t{data[7]} << 24;
+        length = static_cast<size_t>(
+            std::min<uint64_t>(HeaderSize + uint64_t{count} * BlockRecord::Size, size));
     }
-    const uint32_t count = uint32_t{data[4]} | uint32_t{data[5]} << 8 | uint32_t{data[6]} << 16 |
-                           uint32_t{data[7]} << 24;
-    const uint64_t length = HeaderSize + uint64_t{count} * BlockRecord::Size;
-    return static_cast<size_t>(std::min<uint64_t>(length, size));
+    FileAndRest split{Flowchart{}, AsText(data + length, size - length)};
+    if (DecodeAlgBytes({data, data + length}, *split.Chart) != AlgFileStatus::Ok) {
+        split.Chart.reset();
+    }
+    return split;
 }

@@ -12,14 +12,14 @@ constexpr int64_t LineLimit = 2000;
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const size_t fileLength = FileLength(data, size);
-    Flowchart chart;
-    if (DecodeAlgBytes({data, data + fileLength}, chart) != AlgFileStatus::Ok) {
+    const auto [loaded, rest] = SplitFlowchartFile(data, size);
+    if (!loaded) {
         return 0;
     }
+    const Flowchart& chart = *loaded;
     const Options options;
     FakeHost host;
-    for (const std::string_view line : SplitLines(AsText(data + fileLength, size - fileLength))) {
+    for (const std::string_view line : SplitLines(rest)) {
         host.Inputs.emplace_back(line);
     }
     RunController controller(chart, options, host, host);
