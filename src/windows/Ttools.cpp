@@ -2,6 +2,7 @@
 
 #include "core/Block.h"
 #include "core/Windows1250.h"
+#include "editor/BlockTextTidying.h"
 #include "windows/BlockPropertiesHost.h"
 #include "windows/BlockTextField.h"
 #include "windows/BreakpointFields.h"
@@ -25,28 +26,10 @@ std::string BlockText(const QString& text) {
     return Windows1250::FromUtf8(text.toStdString());
 }
 
-// A condition is one line; blanks are only for the eye.
-std::string TidyCondition(std::string text) {
-    // The first pair of blanks never has a blank before it, so no pair can form further left.
-    for (auto pair = text.find("  "); pair != std::string::npos; pair = text.find("  ", pair)) {
-        text.erase(pair, 2);
-    }
-    text.erase(0, text.find_first_not_of(' '));
-    return text;
-}
-
-// Every line but the first loses its indentation; a block is never left without a text.
-std::string TidyInstructions(QString shown) {
-    if (shown.isEmpty()) {
-        shown = QStringLiteral(" ");
-    }
+// What an instructions field stores: the field parts lines by LF, a block by CR.
+std::string StoredInstructions(QString shown) {
     shown.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    std::string text = BlockText(shown);
-    for (auto blank = text.find("\r "); blank != std::string::npos;
-         blank = text.find("\r ", blank)) {
-        text.erase(blank + 1, 1);
-    }
-    return text;
+    return TidyInstructions(BlockText(shown));
 }
 
 // What a condition field stores: a pasted line break would put a second line into a condition.
@@ -142,7 +125,7 @@ Ttools::Ttools(QWidget* mainWindow)
     Label3 = NewLabel(Panel1, "Label3", QStringLiteral("Polecenia"), {8, 32});
     // Room below the field for the note on how much more the block holds.
     memo2 = NewField(Panel1, "memo2", {8, 48, 225, 123}, Qt::ScrollBarAlwaysOn, false,
-                     TidyInstructions);
+                     StoredInstructions);
     connect(memo2, &QPlainTextEdit::textChanged, this, &Ttools::memo2Change);
     RoomLeft2 = NewLabel(Panel1, "RoomLeft2", QString(), {8, 174});
     for (BlockTextField* field : {Memo1, memo2}) {
@@ -251,7 +234,7 @@ bool Ttools::TypeIntoText(const QString& text) {
 
 void Ttools::ShowRoom(const BlockTextField& field, QLabel& label) {
     const std::string stored =
-        &field == Memo1 ? StoredCondition(field.Text()) : TidyInstructions(field.Text());
+        &field == Memo1 ? StoredCondition(field.Text()) : StoredInstructions(field.Text());
     const int left = TBlock::MaxTextLength - static_cast<int>(stored.size());
     label.setVisible(left < RoomShownBelow);
     label.setText(QStringLiteral("Pozostało znaków: ") + QString::number(std::max(left, 0)));
@@ -284,7 +267,7 @@ void Ttools::Memo1Change() {
 void Ttools::memo2Change() {
     ShowRoom(*memo2, *RoomLeft2);
     if (Host) {
-        Host->StoreBlockText(TidyInstructions(memo2->Text()));
+        Host->StoreBlockText(StoredInstructions(memo2->Text()));
     }
 }
 
