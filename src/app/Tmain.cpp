@@ -1,7 +1,9 @@
 #include "app/Tmain.h"
 
+#include "app/ApplicationTitle.h"
 #include "app/EditCommands.h"
 #include "app/EditorBridge.h"
+#include "app/HelpMode.h"
 #include "app/InsightBridge.h"
 #include "app/OutputCommands.h"
 #include "app/RunBridge.h"
@@ -29,18 +31,13 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <filesystem>
 
 namespace {
-
-const QString ApplicationTitle = QStringLiteral("Trelindo");
 
 void SetBackground(QWidget* widget, QColor colour) {
     widget->setAutoFillBackground(true);
@@ -90,6 +87,9 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     StatusLabel = new QLabel(Status);
     Status->addWidget(StatusLabel, 1);
     setStatusBar(Status);
+    Helping = new HelpMode({*this, *CoverPanel, *ToolbarPanel, *Status, Side,
+                            [this](bool show) { ShowCover(show); }, [this] { ShowCaption(); },
+                            [this] { return OpenDocuments.IsOpen(); }});
 
     Timer1 = new QTimer(this);
     connect(Timer1, &QTimer::timeout, this, &Tmain::BlinkTick);
@@ -280,17 +280,6 @@ void Tmain::ConnectFileCommands() {
 }
 
 // Made when first opened: its text view is a good part of the program's start-up.
-HelpPanel& Tmain::TheHelpPanel() {
-    if (!HelpView) {
-        HelpView = new HelpPanel(CoverPanel);
-        HelpView->hide();
-        CoverPanel->layout()->addWidget(HelpView);
-        connect(HelpView, &HelpPanel::CloseRequested, this, &Tmain::CloseHelp);
-        connect(HelpView, &HelpPanel::PrintRequested, this, &Tmain::PrintHelp);
-    }
-    return *HelpView;
-}
-
 // Every toolbar button says, on hover and in the status bar, the key of its menu item.
 void Tmain::ShowButtonShortcuts() {
     MainToolbar& b = *Buttons;
@@ -457,62 +446,20 @@ void Tmain::BlinkTick() {
     }
 }
 
+HelpPanel* Tmain::Help() const {
+    return Helping->Panel();
+}
+
 bool Tmain::HelpShown() const {
-    return HelpView && HelpView->isVisibleTo(CoverPanel);
+    return Helping->Shown();
 }
 
 void Tmain::OpenHelp() {
-    BeforeHelp.Tools = Side.Tools->isVisible();
-    BeforeHelp.Run = Side.Run->isVisible();
-    Tcode* code = Side.Code.IfMade();
-    BeforeHelp.Code = code && code->isVisible();
-    Side.Tools->hide();
-    Side.Run->hide();
-    if (code) {
-        code->hide();
-    }
-    HelpPanel& help = TheHelpPanel();
-    if (!help.LoadDocument()) {
-        MessageDialogs::ShowNotice(ApplicationTitle, QStringLiteral("!"));
-    }
-    setWindowTitle(QStringLiteral("Pomoc dla programu ") + ApplicationTitle);
-    Status->hide();
-    // A hidden and disabled menu bar also takes the menus' shortcuts away.
-    menuBar()->hide();
-    menuBar()->setEnabled(false);
-    help.show();
-    ToolbarPanel->hide();
-    ShowCover(true);
-    help.setFocus();
+    Helping->Open();
 }
 
 void Tmain::CloseHelp() {
-    if (HelpView) {
-        HelpView->hide();
-    }
-    ShowCaption();
-    Status->show();
-    if (OpenDocuments.IsOpen()) {
-        ToolbarPanel->show();
-        ShowCover(false);
-    }
-    menuBar()->setEnabled(true);
-    menuBar()->show();
-    Side.Tools->setVisible(BeforeHelp.Tools);
-    Side.Run->setVisible(BeforeHelp.Run);
-    if (Tcode* code = Side.Code.IfMade()) {
-        code->setVisible(BeforeHelp.Code);
-    }
-}
-
-void Tmain::PrintHelp() {
-    QPrinter printer;
-    QPrintDialog phelp(&printer, this);
-    phelp.setObjectName(QStringLiteral("phelp"));
-    if (phelp.exec() == QDialog::Accepted) {
-        printer.setDocName(QStringLiteral("Pomoc dla programu ") + ApplicationTitle);
-        HelpView->Document()->document()->print(&printer);
-    }
+    Helping->Close();
 }
 
 void Tmain::closeEvent(QCloseEvent* event) {

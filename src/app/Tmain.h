@@ -25,6 +25,7 @@
 
 class QLabel;
 class EditorBridge;
+class HelpMode;
 class HelpPanel;
 class InsightBridge;
 class TraceWindow;
@@ -84,7 +85,7 @@ public:
     QWidget* Panel1() const { return ToolbarPanel; }
     QWidget* Panel2() const { return CoverPanel; }
     QStatusBar* StatusBar1() const { return Status; }
-    HelpPanel* Help() const { return HelpView; } // null until the help was first opened
+    HelpPanel* Help() const; // null until the help was first opened
     Ttools* Tools() const { return Side.Tools; }
     Trun* Run() const { return Side.Run; }
     // These make their window if it was not needed yet.
@@ -123,8 +124,6 @@ private:
     void RestackSideWindows();
     Tcode* MakeCodeWindow();
     TraceWindow* MakeTraceWindow();
-    void PrintHelp();
-    HelpPanel& TheHelpPanel();
     // The cover hides the drawing area while no document is open and while the help shows.
     void ShowCover(bool show);
     void ShowCaption();
@@ -170,7 +169,7 @@ private:
     WorkArea* Area;
     QWidget* CoverPanel;
     QStatusBar* Status;
-    HelpPanel* HelpView = nullptr;
+    HelpMode* Helping = nullptr;
     bool BitmapBehindCover = false; // redraws were left out while the cover hid the bitmap
     // Runs the flowchart; exists once the analysis window and the input dialog do.
     std::unique_ptr<RunBridge> Runs;
@@ -178,9 +177,6 @@ private:
     InsightBridge* Insight = nullptr; // owned by the window
     OnDemand<TraceWindow> Trace;
 
-    struct {
-        bool Tools = false, Run = false, Code = false;
-    } BeforeHelp;
     QLabel* StatusLabel;
     QTimer* Timer1;
     int BlinkCount = 0;
