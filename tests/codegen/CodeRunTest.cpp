@@ -3,15 +3,14 @@
 #include "CaseCharts.h"
 #include "ChartBuilder.h"
 #include "ExampleFlowcharts.h"
+#include "ToolRun.h"
 #include "app/headless/HeadlessRun.h"
 #include "codegen/CodeGenerator.h"
 #include "core/AlgFile.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace {
 
@@ -24,45 +23,6 @@ struct RunCase {
     std::vector<std::string> Inputs; // one run for each
     std::vector<std::string> Options = {};
 };
-
-// A folder of its own for one test's files, removed however the test ends.
-struct TempFolder {
-    explicit TempFolder(const std::string& name)
-        : Path(fs::temp_directory_path() /
-               ("trelindo-codegen-" + std::to_string(::getpid()) + "-" + name)) {
-        fs::remove_all(Path);
-        fs::create_directories(Path);
-    }
-    ~TempFolder() { fs::remove_all(Path); }
-    const fs::path Path;
-};
-
-struct Outcome {
-    std::string Out;
-    std::string Err;
-    int Code = 0;
-};
-
-std::string Contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void Store(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-}
-
-// Runs a shell command in `folder` with `input` on its standard input.
-Outcome RunInFolder(const fs::path& folder, const std::string& command, const std::string& input) {
-    Store(folder / "input.txt", input);
-    const std::string line =
-        "cd '" + folder.string() + "' && " + command + " < input.txt > out.txt 2> err.txt";
-    const int status = std::system(line.c_str());
-    return {Contents(folder / "out.txt"), Contents(folder / "err.txt"),
-            WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
 
 Outcome RunReference(const fs::path& file, const std::vector<std::string>& options,
                      const std::string& input) {

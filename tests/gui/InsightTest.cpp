@@ -1,3 +1,4 @@
+#include "ChartBuilder.h"
 #include "DialogDriver.h"
 #include "app/InsightBridge.h"
 #include "app/RunBridge.h"
@@ -30,29 +31,13 @@ class InsightTest : public QObject {
 
     // i counts to 3 in block 4 and s sums it; block 5 writes s.
     void OpenLoop() {
-        struct Spec {
-            int32_t Kind;
-            const char* Text;
-            int32_t Next;
-            int32_t Alt;
-        };
-        const Spec blocks[] = {{bkStart, " ", 2, 0},
-                               {bkProcess, "i=0|s=0", 3, 0},
-                               {bkDecision, "i<3", 5, 4},
-                               {bkProcess, "i=i+1|s=s+i", 3, 0},
-                               {bkInputOutput, "write s", 6, 0},
-                               {bkEnd, " ", 0, 0}};
-        Flowchart chart;
-        for (const Spec& spec : blocks) {
-            TBlock& block = chart.Append();
-            block.Kind = spec.Kind;
-            block.SetTextBytes(QString(spec.Text).replace('|', '\r').toStdString());
-            block.Next = spec.Next;
-            block.NextAlt = spec.Alt;
-            block.AltIsYes = 1;
-            block.Left = 100;
-            block.Top = 70 * chart.Count();
-        }
+        const Flowchart chart = ChartBuilder::List({{bkStart, " ", 2, 0},
+                                                    {bkProcess, "i=0|s=0", 3, 0},
+                                                    {bkDecision, "i<3", 5, 4},
+                                                    {bkProcess, "i=i+1|s=s+i", 3, 0},
+                                                    {bkInputOutput, "write s", 6, 0},
+                                                    {bkEnd, " ", 0, 0}},
+                                                   70);
         const QString file = Dir.filePath("petla.alg");
         QCOMPARE(WriteAlgFile(file.toStdString(), chart), AlgFileStatus::Ok);
         Main = CreateWindows({file});

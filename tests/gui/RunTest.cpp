@@ -1,9 +1,9 @@
+#include "ChartBuilder.h"
 #include "DialogDriver.h"
 #include "app/RunBridge.h"
 #include "app/Startup.h"
 #include "app/Tmain.h"
 #include "core/AlgFile.h"
-#include "core/Windows1250.h"
 #include "windows/LiveEditGrid.h"
 #include "windows/Trun.h"
 #include "windows/Ttools.h"
@@ -19,13 +19,6 @@
 #include <QtTest>
 
 namespace {
-
-struct Spec {
-    int32_t Kind;
-    const char* Text; // "|" separates lines
-    int32_t Next = 0;
-    int32_t Alt = 0; // a decision's "Tak" exit
-};
 
 // Which run commands are enabled, in menu order: start, step start, pause, resume, next
 // instruction, next block, stop.
@@ -67,19 +60,8 @@ class RunTest : public QObject {
     QTemporaryDir Dir;
     std::unique_ptr<Tmain> Main;
 
-    void Open(std::initializer_list<Spec> blocks) {
-        Flowchart chart;
-        for (const Spec& spec : blocks) {
-            TBlock& block = chart.Append();
-            block.Kind = spec.Kind;
-            block.SetTextBytes(
-                Windows1250::FromUtf8(QString(spec.Text).replace('|', '\r').toStdString()));
-            block.Next = spec.Next;
-            block.NextAlt = spec.Alt;
-            block.AltIsYes = 1;
-            block.Left = 100;
-            block.Top = 60 * chart.Count();
-        }
+    void Open(const std::vector<ChartBuilder::Listed>& blocks) {
+        const Flowchart chart = ChartBuilder::List(blocks, 60);
         const QString file = Dir.filePath("run.alg");
         QCOMPARE(WriteAlgFile(file.toStdString(), chart), AlgFileStatus::Ok);
         Main = CreateWindows({file});

@@ -1,5 +1,6 @@
 #include "windows/TinputEdit.h"
 
+#include "ChartBuilder.h"
 #include "DialogDriver.h"
 #include "core/Flowchart.h"
 #include "interp/RunController.h"
@@ -44,16 +45,7 @@ private:
 
 // Start -> dim t[3] -> one input/output line -> Koniec.
 Flowchart Chart(std::string_view ioLine) {
-    Flowchart chart;
-    const std::pair<int32_t, std::string_view> blocks[] = {
-        {bkStart, ""}, {bkProcess, "dim t[3]"}, {bkInputOutput, ioLine}, {bkEnd, ""}};
-    for (const auto& [kind, text] : blocks) {
-        TBlock& block = chart.Append();
-        block.Kind = kind;
-        block.SetTextBytes(text);
-        block.Next = kind == bkEnd ? 0 : chart.Count() + 1;
-    }
-    return chart;
+    return ChartBuilder::Chain({{bkProcess, "dim t[3]"}, {bkInputOutput, std::string(ioLine)}});
 }
 
 // What the user answers each time a dialog opens, and what the dialogs showed.

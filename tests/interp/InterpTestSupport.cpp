@@ -1,7 +1,8 @@
 #include "InterpTestSupport.h"
 
-#include "core/Windows1250.h"
+#include "ChartBuilder.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -20,7 +21,8 @@ int32_t Number(std::string_view text) {
 } // namespace
 
 Flowchart ParseChart(std::string_view description) {
-    Flowchart chart;
+    ChartBuilder chart;
+    int32_t count = 0;
     std::istringstream lines{std::string(description)};
     std::string line;
     while (std::getline(lines, line)) {
@@ -30,45 +32,32 @@ Flowchart ParseChart(std::string_view description) {
         }
         std::string_view rest = std::string_view(line).substr(first);
         const size_t numberEnd = rest.find(' ');
-        if (Number(rest.substr(0, numberEnd)) != chart.Count() + 1) {
+        if (Number(rest.substr(0, numberEnd)) != ++count) {
             throw std::invalid_argument("blocks must be numbered 1, 2, ...: " + line);
         }
         rest.remove_prefix(numberEnd + 1);
         const size_t kindEnd = rest.find(' ');
-        TBlock& block = chart.Append();
-        block.Kind = Kinds.at(std::string(rest.substr(0, kindEnd)));
-        block.AltIsYes = 1;
-        block.Width = 100;
-        block.Height = 40;
+        const BlockKind kind = Kinds.at(std::string(rest.substr(0, kindEnd)));
         rest = kindEnd == std::string_view::npos ? std::string_view() : rest.substr(kindEnd + 1);
         const size_t arrow = rest.rfind(" ->");
         const size_t question = rest.rfind(" ?");
-        std::string_view text = rest;
+        std::string text(rest.substr(0, arrow != std::string_view::npos ? arrow : question));
+        std::replace(text.begin(), text.end(), '|', '\r');
+        const int32_t block = chart.Add(kind, text);
+        chart[block].Width = 100;
+        chart[block].Height = 40;
         if (arrow != std::string_view::npos) {
-            text = rest.substr(0, arrow);
-            block.Next = Number(rest.substr(arrow + 3));
+            chart.Next(block, Number(rest.substr(arrow + 3)));
         } else if (question != std::string_view::npos) {
-            text = rest.substr(0, question);
             std::string_view exits = rest.substr(question + 2);
-            if (exits.front() == '!') {
-                block.AltIsYes = 0;
-                exits.remove_prefix(1);
-            }
+            const bool altIsYes = exits.front() != '!';
+            exits.remove_prefix(altIsYes ? 0 : 1);
             const size_t colon = exits.find(':');
-            const int32_t yes = Number(exits.substr(0, colon));
-            const int32_t no = Number(exits.substr(colon + 1));
-            block.NextAlt = block.AltIsYes ? yes : no;
-            block.Next = block.AltIsYes ? no : yes;
+            chart.Branch(block, Number(exits.substr(0, colon)), Number(exits.substr(colon + 1)),
+                         altIsYes);
         }
-        std::string bytes = Windows1250::FromUtf8(text);
-        for (char& c : bytes) {
-            if (c == '|') {
-                c = '\r';
-            }
-        }
-        block.SetTextBytes(bytes);
     }
-    return chart;
+    return chart.Take();
 }
 
 IoStatus FakeHost::AskOrShowValue(std::string_view name, std::string_view text, IoMode mode,

@@ -1,31 +1,26 @@
 #include "ExampleFlowcharts.h"
 
-#include "core/Windows1250.h"
+#include "ChartBuilder.h"
 
 namespace {
 
-// Builds one example block by block; links name blocks by the numbers Add returned.
+// One example, block by block, with each block's place.
 class Builder {
 public:
-    explicit Builder(std::string fileName) { Result.FileName = std::move(fileName); }
+    explicit Builder(std::string fileName) : FileName(std::move(fileName)) {}
 
     int32_t Add(int32_t kind, const std::string& utf8Text, int32_t centreX, int32_t top) {
-        TBlock& block = Result.Chart.Append();
-        block.Kind = kind;
-        block.AltIsYes = 1;
-        if (kind != bkStart && kind != bkEnd) {
-            block.SetTextBytes(Windows1250::FromUtf8(utf8Text));
-        }
-        Result.Places.push_back({centreX, top});
-        return Result.Chart.Count();
+        Places.push_back({centreX, top});
+        return Blocks.Add(kind, utf8Text);
     }
-    void Next(int32_t from, int32_t to) { Result.Chart[from].Next = to; }
-    void Yes(int32_t decision, int32_t to) { Result.Chart[decision].NextAlt = to; }
-    void No(int32_t decision, int32_t to) { Result.Chart[decision].Next = to; }
-    Example Take() { return std::move(Result); }
+    void Next(int32_t from, int32_t to) { Blocks.Next(from, to); }
+    void Branch(int32_t decision, int32_t yes, int32_t no) { Blocks.Branch(decision, yes, no); }
+    Example Take() { return {FileName, Blocks.Take(), std::move(Places)}; }
 
 private:
-    Example Result;
+    std::string FileName;
+    ChartBuilder Blocks;
+    std::vector<ExampleBlock> Places;
 };
 
 Example Sum() {
@@ -43,8 +38,7 @@ Example Sum() {
     b.Next(input, init);
     b.Next(init, join);
     b.Next(join, test);
-    b.Yes(test, body);
-    b.No(test, output);
+    b.Branch(test, body, output);
     b.Next(body, back);
     b.Next(back, join);
     b.Next(output, end);
@@ -69,10 +63,8 @@ Example Largest() {
     b.Next(start, init);
     b.Next(init, join);
     b.Next(join, more);
-    b.Yes(more, greater);
-    b.No(more, output);
-    b.Yes(greater, take);
-    b.No(greater, next);
+    b.Branch(more, greater, output);
+    b.Branch(greater, take, next);
     b.Next(take, next);
     b.Next(next, back);
     b.Next(back, join);
@@ -102,14 +94,11 @@ Example BubbleSort() {
     b.Next(start, init);
     b.Next(init, outerJoin);
     b.Next(outerJoin, outer);
-    b.Yes(outer, resetJ);
-    b.No(outer, output);
+    b.Branch(outer, resetJ, output);
     b.Next(resetJ, innerJoin);
     b.Next(innerJoin, inner);
-    b.Yes(inner, compare);
-    b.No(inner, stepI);
-    b.Yes(compare, swap);
-    b.No(compare, stepJ);
+    b.Branch(inner, compare, stepI);
+    b.Branch(compare, swap, stepJ);
     b.Next(swap, stepJ);
     b.Next(stepJ, innerBack);
     b.Next(innerBack, innerJoin);
@@ -132,8 +121,7 @@ Example Countdown() {
     b.Next(start, input);
     b.Next(input, join);
     b.Next(join, test);
-    b.Yes(test, show);
-    b.No(test, end);
+    b.Branch(test, show, end);
     b.Next(show, step);
     b.Next(step, back);
     b.Next(back, join);

@@ -2,7 +2,9 @@
 
 #include "core/Windows1250.h"
 
-int32_t ChartBuilder::Add(int32_t kind, const std::string& text) {
+#include <algorithm>
+
+int32_t ChartBuilder::Add(int32_t kind, std::string_view text) {
     TBlock& block = Chart.Append();
     block.Kind = kind;
     block.AltIsYes = 1;
@@ -26,5 +28,18 @@ Flowchart ChartBuilder::Chain(const std::vector<std::pair<int32_t, std::string>>
         previous = block;
     }
     b.Next(previous, b.Add(bkEnd));
+    return b.Take();
+}
+
+Flowchart ChartBuilder::List(const std::vector<Listed>& blocks, int32_t spacing) {
+    ChartBuilder b;
+    for (const Listed& listed : blocks) {
+        std::string text = listed.Text;
+        std::replace(text.begin(), text.end(), '|', '\r');
+        const int32_t block = b.Add(listed.Kind, text);
+        b.Branch(block, listed.Alt, listed.Next);
+        b[block].Left = 100;
+        b[block].Top = spacing * block;
+    }
     return b.Take();
 }
