@@ -67,14 +67,6 @@ void DocumentBridge::HideRunAndCodeWindows() {
     }
 }
 
-bool DocumentBridge::RunActive() {
-    return Window.RunActive();
-}
-
-void DocumentBridge::RunNoticeBlink() {
-    Window.RunNoticeBlink();
-}
-
 bool DocumentBridge::Modified() {
     return Work.Document.Modified();
 }

@@ -25,8 +25,6 @@ public:
     void UpdateDocumentUi() override;
     void UpdateDocumentNames() override;
     void HideRunAndCodeWindows() override;
-    bool RunActive() override;
-    void RunNoticeBlink() override;
     bool Modified() override;
     void SetModified(bool modified) override;
     void ResetDocument() override;

@@ -52,8 +52,8 @@ EditorBridge::EditorBridge(const Parts& parts)
 
 // "Click, then type": the text goes at the end of the block's text and the keyboard follows.
 void EditorBridge::TypeIntoSelectedBlock(const QString& text) {
-    if (RunActive()) {
-        RunNoticeBlink();
+    if (Ui.Window.RunActive()) {
+        Ui.Window.RunNoticeBlink();
         return;
     }
     const EditorState& state = Ui.Work.Editor;
@@ -64,7 +64,7 @@ void EditorBridge::TypeIntoSelectedBlock(const QString& text) {
 }
 
 EditorContext EditorBridge::Context() {
-    return {Ui.Work.Document, Ui.Work.View, Ui.Work.Editor, *this};
+    return {Ui.Work.Document, Ui.Work.View, Ui.Work.Editor, *this, Ui.Window};
 }
 
 std::array<EditorBridge::ToolControls, 8> EditorBridge::ToolChoices() const {
@@ -197,14 +197,6 @@ void EditorBridge::ShowTool(int32_t toolMode) {
 
 void EditorBridge::ShowNodes() {
     Ui.Options.Change([](Options& o) { o.ShowNodes = true; });
-}
-
-bool EditorBridge::RunActive() const {
-    return Ui.Window.RunActive();
-}
-
-void EditorBridge::RunNoticeBlink() {
-    Ui.Window.RunNoticeBlink();
 }
 
 bool EditorBridge::MagnifierVisible() const {

@@ -60,8 +60,6 @@ public:
     void SetCentringEnabled(bool enabled) override;
     void ShowTool(int32_t toolMode) override;
     void ShowNodes() override;
-    bool RunActive() const override;
-    void RunNoticeBlink() override;
     bool MagnifierVisible() const override;
     void ShowMagnifier(int32_t x, int32_t y) override;
     void HideMagnifier() override;

@@ -145,7 +145,7 @@ private:
     DocumentList OpenDocuments;
     AttachedWindows Side;
     DocumentBridge DocumentPort{*this, TheWork, OpenDocuments, Side};
-    DocumentCommands FileCommands{OpenDocuments, DocumentPort};
+    DocumentCommands FileCommands{OpenDocuments, DocumentPort, *this};
     UserOptions Chosen;
     PersistedSettings Store;
     RecentFilesMenu* Recent = nullptr;

@@ -4,6 +4,7 @@
 #include "core/Flowchart.h"
 #include "core/Options.h"
 #include "core/RedrawMode.h"
+#include "core/RunGate.h"
 #include "render/Picture.h"
 
 class QString;
@@ -15,7 +16,7 @@ class Trun;
 class Ttools;
 
 // What the bridges ask of the main window itself.
-class WindowActions {
+class WindowActions : public RunGate {
 public:
     virtual ~WindowActions() = default;
 
@@ -33,10 +34,6 @@ public:
     // The drawing as the last redraw or export recorded it.
     virtual const Picture& LastPicture() const = 0;
     virtual void SetStatusText(const QString& text) = 0;
-    // A run is active while it can be ended.
-    virtual bool RunActive() const = 0;
-    // Reminds in the status bar, blinking twice, that editing waits for the run to end.
-    virtual void RunNoticeBlink() = 0;
     // Captions, panels and menus follow whether a document is open.
     virtual void UpdateDocumentUi() = 0;
     // The caption and the document list's items follow the list.

@@ -37,11 +37,11 @@ bool ContainsAlgExtension(const std::string& name) {
 } // namespace
 
 bool DocumentCommands::RefusedDuringRun() {
-    if (!Ui.RunActive()) {
+    if (!Gate.RunActive()) {
         return false;
     }
     Ui.ShowNotice(RunCaption, MenuDuringRunText);
-    Ui.RunNoticeBlink();
+    Gate.RunNoticeBlink();
     return true;
 }
 
@@ -257,9 +257,9 @@ void DocumentCommands::SelectDocument(int32_t entry) {
 }
 
 bool DocumentCommands::CanCloseProgram() {
-    if (Ui.RunActive()) {
+    if (Gate.RunActive()) {
         Ui.ShowNotice(RunCaption, CloseDuringRunText);
-        Ui.RunNoticeBlink();
+        Gate.RunNoticeBlink();
         return false;
     }
     if (List.DocumentCount() == 0) {

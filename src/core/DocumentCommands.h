@@ -2,6 +2,7 @@
 
 #include "core/DocumentList.h"
 #include "core/DocumentUi.h"
+#include "core/RunGate.h"
 
 #include <string>
 
@@ -10,7 +11,8 @@
 // loses the flowchart in memory.
 class DocumentCommands {
 public:
-    DocumentCommands(DocumentList& list, DocumentUi& ui) : List(list), Ui(ui) {}
+    DocumentCommands(DocumentList& list, DocumentUi& ui, RunGate& gate)
+        : List(list), Ui(ui), Gate(gate) {}
 
     void New();
     void Open();
@@ -35,5 +37,6 @@ private:
 
     DocumentList& List;
     DocumentUi& Ui;
+    RunGate& Gate;
     std::string LastSaved; // the file the latest successful save wrote
 };

@@ -25,9 +25,6 @@ public:
     // The caption and the list's items only, when the open state did not change.
     virtual void UpdateDocumentNames() = 0;
     virtual void HideRunAndCodeWindows() = 0;
-    virtual bool RunActive() = 0;
-    // The status bar's blinking reminder that a run must end first.
-    virtual void RunNoticeBlink() = 0;
 
     virtual bool Modified() = 0;
     virtual void SetModified(bool modified) = 0;

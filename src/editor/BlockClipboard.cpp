@@ -98,7 +98,7 @@ Flowchart CopyOfSelection(const Flowchart& chart, const EditorState& state) {
 
 void PasteBlocks(EditorContext& context, const Flowchart& copies, std::optional<Point> at,
                  const char* name) {
-    if (copies.Count() == 0 || context.Host.RunActive()) {
+    if (copies.Count() == 0 || context.Gate.RunActive()) {
         return;
     }
     if (!AllDrawable(copies)) {
@@ -127,7 +127,7 @@ void PasteBlocks(EditorContext& context, const Flowchart& copies, std::optional<
 
 Flowchart CutSelection(EditorContext& context) {
     Flowchart copies = CopyOfSelection(context.Document.Chart(), context.State);
-    if (copies.Count() > 0 && !context.Host.RunActive()) {
+    if (copies.Count() > 0 && !context.Gate.RunActive()) {
         const UndoableStep step(context, "wycięcie");
         DeleteSelectedBlock(context);
     }

@@ -31,7 +31,7 @@ void DeleteSelectedBlock(EditorContext& context) {
     FlowchartDocument& document = context.Document;
     EditorState& state = context.State;
     const int32_t d = state.SelectedBlock;
-    if (context.Host.RunActive()) {
+    if (context.Gate.RunActive()) {
         return;
     }
     if (state.GroupActive) {

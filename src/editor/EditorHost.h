@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/RedrawMode.h"
+#include "core/RunGate.h"
 #include "editor/EditorState.h"
 #include "editor/FlowchartDocument.h"
 #include "render/ViewState.h"
@@ -32,9 +33,6 @@ public:
     virtual void ShowTool(int32_t toolMode) = 0;
     // Presses "Pokaż / ukryj węzły" when it is up.
     virtual void ShowNodes() = 0;
-    virtual bool RunActive() const = 0;
-    // The blinking status-bar notice that editing waits for the run to end.
-    virtual void RunNoticeBlink() = 0;
     virtual bool MagnifierVisible() const = 0;
     // Pixels of the work area where the right button was pressed.
     virtual void ShowMagnifier(int32_t x, int32_t y) = 0;
@@ -53,4 +51,5 @@ struct EditorContext {
     ViewState& View;
     EditorState& State;
     EditorHost& Host;
+    RunGate& Gate;
 };

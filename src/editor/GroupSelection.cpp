@@ -41,7 +41,7 @@ void MarkGroup(EditorContext& context, const std::vector<int32_t>& blocks) {
 }
 
 void SelectAll(EditorContext& context) {
-    if (context.Host.RunActive()) {
+    if (context.Gate.RunActive()) {
         return;
     }
     std::vector<int32_t> all;

@@ -29,13 +29,13 @@ void ShowRestored(EditorContext& context, const std::optional<SelectionSnapshot>
 } // namespace
 
 void UndoStep(EditorContext& context) {
-    if (!context.Host.RunActive()) {
+    if (!context.Gate.RunActive()) {
         ShowRestored(context, context.Document.Undo());
     }
 }
 
 void RedoStep(EditorContext& context) {
-    if (!context.Host.RunActive()) {
+    if (!context.Gate.RunActive()) {
         ShowRestored(context, context.Document.Redo());
     }
 }

@@ -81,8 +81,8 @@ bool CancelAndDeselect(EditorContext& context) {
 
 bool PressKey(EditorContext& context, const KeyInput& key) {
     EditorState& state = context.State;
-    if (context.Host.RunActive()) {
-        context.Host.RunNoticeBlink();
+    if (context.Gate.RunActive()) {
+        context.Gate.RunNoticeBlink();
         return false;
     }
     if (key.Key == EditorKey::Escape) {

@@ -84,8 +84,8 @@ void MouseTools::PressAt(const MouseInput& input, Point point) {
     }
     state.PressX = p.X;
     state.PressY = p.Y;
-    if (host.RunActive()) {
-        host.RunNoticeBlink();
+    if (Context.Gate.RunActive()) {
+        Context.Gate.RunNoticeBlink();
         return;
     }
     host.ForgetDragOutline();
@@ -136,10 +136,10 @@ void MouseTools::Move(const MouseInput& input) {
         view.OriginX = SaturateToInt32(int64_t{view.OriginX} + raw.X - state.PressX);
         view.OriginY = SaturateToInt32(int64_t{view.OriginY} + raw.Y - state.PressY);
         ::UpdateExtent(Chart(), view);
-        host.Redraw(host.RunActive() ? rmRunStep : rmNormal);
+        host.Redraw(Context.Gate.RunActive() ? rmRunStep : rmNormal);
         return;
     }
-    if (host.RunActive()) {
+    if (Context.Gate.RunActive()) {
         return;
     }
     if (state.MouseState != MouseHold::None) {
@@ -186,7 +186,7 @@ void MouseTools::ReleaseAt(const MouseInput& input, Point point) {
     if (input.Button == MouseButton::Right) {
         return;
     }
-    if (state.ToolMode == tmPan || host.RunActive()) {
+    if (state.ToolMode == tmPan || Context.Gate.RunActive()) {
         state.MouseState = MouseHold::None;
         return;
     }
@@ -275,7 +275,7 @@ void MouseTools::CatchByRubberBand() {
 }
 
 void MouseTools::DoubleClick(const MouseInput& input) {
-    if (Context.Host.RunActive()) {
+    if (Context.Gate.RunActive()) {
         return;
     }
     if (Context.State.SelectedBlock > 0) {

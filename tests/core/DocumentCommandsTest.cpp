@@ -15,7 +15,7 @@ namespace {
 
 // The window and the flowchart in memory, with scripted answers. The flowchart is real and is
 // read from and written to real files; its first block's Left tells which one it is.
-struct FakeUi : DocumentUi {
+struct FakeUi : DocumentUi, RunGate {
     Flowchart Chart;
     bool IsModified = false;
     bool Running = false;
@@ -53,7 +53,7 @@ struct FakeUi : DocumentUi {
     void UpdateDocumentUi() override { Events.push_back("ui"); }
     void UpdateDocumentNames() override { Events.push_back("names"); }
     void HideRunAndCodeWindows() override { Events.push_back("hide"); }
-    bool RunActive() override { return Running; }
+    bool RunActive() const override { return Running; }
     void RunNoticeBlink() override { Events.push_back("blink"); }
     bool Modified() override { return IsModified; }
     void SetModified(bool modified) override { IsModified = modified; }
@@ -104,7 +104,7 @@ protected:
     fs::path dir = fs::temp_directory_path() / ("trelindo-documents-" + std::to_string(getpid()));
     DocumentList list;
     FakeUi ui;
-    DocumentCommands commands{list, ui};
+    DocumentCommands commands{list, ui, ui};
 
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }

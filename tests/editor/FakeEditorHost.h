@@ -10,7 +10,7 @@
 #include <vector>
 
 // Records what the editor asked of the window; the switches answer its questions.
-class FakeEditorHost : public EditorHost {
+class FakeEditorHost : public EditorHost, public RunGate {
 public:
     // Answers
     bool Run = false;
@@ -95,7 +95,7 @@ struct EditorBench {
     ViewState View;
     EditorState State;
     FakeEditorHost Host;
-    EditorContext Context{Document, View, State, Host};
+    EditorContext Context{Document, View, State, Host, Host};
     MouseTools Tools{Context, 0};
 
     const Flowchart& Chart() const { return Document.Chart(); }
