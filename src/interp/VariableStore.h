@@ -69,6 +69,7 @@ public:
 
     // Every element write and growth from now on is appended to journal (null: none kept).
     void RecordChangesInto(StoreJournal* journal) { Journal = journal; }
+    StoreJournal* ChangesJournal() const { return Journal; }
     // Takes one recorded change back; the changes after it must have been taken back first.
     void Revert(const StoreChange& change);
     // Takes the newest count changes of journal back, newest first, and drops them from it.
