@@ -46,68 +46,32 @@ std::string Parenthesised(std::string_view content) {
 
 } // namespace
 
-bool ReferenceEngine::Fail(std::string_view message) {
-    Ctx.Errors.ReportRunError(message);
-    return false;
-}
-
 RunEngine::StepResult ReferenceEngine::FailStep(std::string_view message) {
-    Ctx.Errors.ReportRunError(message);
+    Fail(message);
     return StepResult::Failed;
-}
-
-void ReferenceEngine::SplitBlockLines() {
-    Ctx.State.BlockLines = SplitBlockText(Ctx.Chart[Ctx.State.CurrentBlock].TextBytes());
-}
-
-bool ReferenceEngine::MoveTo(int32_t block) {
-    // A link to a block that does not exist (a damaged file) counts as no link.
-    if (!Ctx.Chart.IsBlock(block)) {
-        return Fail(NoNextBlock);
-    }
-    Ctx.State.CurrentBlock = block;
-    Ctx.State.CurrentLine = 0;
-    return true;
 }
 
 bool ReferenceEngine::Prepare() {
     return PrepareRun(Ctx);
 }
 
-RunEngine::StepResult ReferenceEngine::ExecuteStep() {
-    RunState& state = Ctx.State;
-    if (state.CurrentLine == 0) {
-        SplitBlockLines();
+// From the position, not from the last move: going back can put the run anywhere.
+size_t ReferenceEngine::LinesOfCurrentBlock() {
+    const int32_t block = Ctx.State.CurrentBlock;
+    if (LinesOf != block) {
+        BlockLines = SplitBlockText(Ctx.Chart[block].TextBytes());
+        LinesOf = block;
     }
-    ++state.CurrentLine;
-    const TBlock& block = Ctx.Chart[state.CurrentBlock];
-    if (state.CurrentLine > static_cast<int32_t>(state.BlockLines.size())) {
-        if (state.LineNamed) {
-            state.LineNamed = false;
-            Ctx.View.SetInstructionText({});
-        }
-        return MoveTo(block.Next) ? StepResult::Done : StepResult::Failed;
-    }
-    const std::string_view line = state.BlockLines[static_cast<size_t>(state.CurrentLine - 1)];
-    if (state.Highlighting) {
-        Ctx.Host.Redraw(rmRunStep);
-        Ctx.View.SetInstructionText(Windows1250::ToUtf8(StripLeadingSpaces(line)));
-        state.LineNamed = true;
-    }
-    std::optional<bool> condition;
-    const StepResult result = Execute(ParseLine(block.Kind, line), condition);
-    if (result != StepResult::Done) {
-        return result;
-    }
-    if (state.Highlighting) {
-        Ctx.Host.Redraw(rmRunStep);
-    }
-    if (block.Kind == bkDecision) {
-        const int32_t exit =
-            !condition ? block.Next : (*condition ? block.YesExit() : block.NoExit());
-        return MoveTo(exit) ? StepResult::Done : StepResult::Failed;
-    }
-    return StepResult::Done;
+    return BlockLines.size();
+}
+
+std::string ReferenceEngine::Instruction(size_t line) const {
+    return Windows1250::ToUtf8(StripLeadingSpaces(BlockLines[line]));
+}
+
+RunEngine::StepResult ReferenceEngine::ExecuteText(int32_t blockKind, std::string_view line,
+                                                   std::optional<bool>& condition) {
+    return Execute(ParseLine(blockKind, line), condition);
 }
 
 RunEngine::StepResult ReferenceEngine::Execute(const Statement& statement,

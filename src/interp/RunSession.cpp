@@ -3,7 +3,6 @@
 #include "core/Windows1250.h"
 #include "interp/LineText.h"
 #include "interp/RunEngineFactory.h"
-#include "interp/RunLines.h"
 #include "interp/RunStatusTexts.h"
 
 RunSession::RunSession(const Flowchart& chart, const Options& options, RunHost& host,
@@ -293,7 +292,6 @@ void RunSession::UndoStep() {
     }
     Position.CurrentBlock = where.Block;
     Position.CurrentLine = where.Line;
-    Position.BlockLines = SplitBlockText(Chart[where.Block].TextBytes());
 }
 
 void RunSession::AfterGoingBack() {
