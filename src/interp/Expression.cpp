@@ -1,6 +1,7 @@
 #include "interp/Expression.h"
 
 #include "interp/Integer.h"
+#include "interp/RunMessages.h"
 #include "interp/VariableStore.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ bool SubstitutionPass(VariableStore& store, ErrorReporter& errors, std::string_v
         if (end < text.size() && text[end] == '[') {
             const size_t close = ClosingBracket(text, end);
             if (close == std::string_view::npos) {
-                errors.ReportRunError("Niedozwolona składnia.");
+                errors.ReportRunError(SyntaxNotAllowed);
                 return false;
             }
             if (HasLetter(text.substr(end + 1, close - end - 1))) {
