@@ -38,24 +38,21 @@ void RunSession::Resume() {
 }
 
 void RunSession::NextInstruction() {
-    if (!RunActive()) {
-        StartStepByStep();
-        return;
-    }
-    LookAtHighlighting();
-    if (ExecuteStep()) {
-        EndTestAfterStep();
-    }
-    ShowStepTaken();
+    StepCommand(false);
 }
 
 void RunSession::NextBlock() {
+    StepCommand(true);
+}
+
+// Without a run, a step command starts a step-by-step one.
+void RunSession::StepCommand(bool wholeBlock) {
     if (!RunActive()) {
         StartStepByStep();
         return;
     }
     LookAtHighlighting();
-    if (ExecuteBlockStep()) {
+    if (wholeBlock ? ExecuteBlockStep() : ExecuteStep()) {
         EndTestAfterStep();
     }
     ShowStepTaken();

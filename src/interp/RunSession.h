@@ -64,6 +64,8 @@ private:
     // A fresh engine for the run about to start.
     void NewEngine();
     void StartRecording();
+    // "Następna instrukcja", or with wholeBlock "Następny blok".
+    void StepCommand(bool wholeBlock);
     void SetCommands(const RunCommands& commands);
     void StepDelay();
     void LookAtHighlighting();
