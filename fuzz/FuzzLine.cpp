@@ -7,6 +7,7 @@
 #include "interp/Expression.h"
 #include "interp/LineParser.h"
 #include "interp/VariableStore.h"
+#include "interp/VariableText.h"
 
 #include <cstdlib>
 #include <optional>
@@ -85,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const std::string_view line : SplitLines(AsText(data + 1, size - 1))) {
         Execute(ParseLine(kind, line), store, host, ++typed);
         for (int32_t index = 1; index <= store.VarCount(); ++index) {
-            store.VariableRowText(index);
+            VariableRowText(store, index);
         }
     }
     store.RecordChangesInto(nullptr);

@@ -9,6 +9,7 @@
 #include "interp/RunLines.h"
 #include "interp/RunMessages.h"
 #include "interp/RunPreparation.h"
+#include "interp/VariableText.h"
 
 #include <algorithm>
 #include <variant>
@@ -143,34 +144,7 @@ RunEngine::StepResult ReferenceEngine::Write(std::string_view reference) {
     } else if (variable.Index == 0) {
         return StepResult::Done;
     } else {
-        // Built in place: a large array's text is the biggest thing a run makes. Rows of a 2-D
-        // array stand on lines of their own; layers of a 3-D one do not.
-        const std::string_view rowSeparator = size.D3 == 1 ? ",\r\n " : ",";
-        const bool layered = size.D3 > 1;
-        text.reserve(static_cast<size_t>(size.D1) * size.D2 * size.D3 * 4 + 16);
-        if (layered || size.D2 > 1) {
-            text += '(';
-        }
-        for (int32_t z = 1; z <= size.D3; ++z) {
-            if (z > 1) {
-                text += ',';
-            }
-            if (layered) {
-                text += '(';
-            }
-            for (int32_t y = 1; y <= size.D2; ++y) {
-                if (y > 1) {
-                    text += rowSeparator;
-                }
-                Ctx.Store.AppendRowText(text, variable.Index, y, z);
-            }
-            if (layered) {
-                text += ')';
-            }
-        }
-        if (layered || size.D2 > 1) {
-            text += ')';
-        }
+        text = ArrayText(Ctx.Store, variable.Index);
     }
     if (Ctx.Host.AskOrShowValue(Windows1250::ToUtf8(reference), text, IoMode::Show, nullptr) ==
         ioEnded) {

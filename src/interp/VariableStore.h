@@ -115,13 +115,6 @@ public:
     // An index that is not a list of one to three expressions.
     static constexpr std::string_view BadIndex = "Błędne odwołanie do tablicy.";
 
-    // The value cell of variable index in the analysis window: "5", "(4,0,7)" or "Tablica 2,3,1".
-    std::string VariableRowText(int32_t index) const;
-    // Elements [1,y,z] .. [d1,y,z] of variable index as "(a,b,c)", the list form of `write`.
-    std::string RowText(int32_t index, int32_t y, int32_t z) const;
-    // The same, appended to text, so that a whole array is written into one string.
-    void AppendRowText(std::string& text, int32_t index, int32_t y, int32_t z) const;
-
 private:
     struct Variable {
         std::string Name;
