@@ -38,13 +38,13 @@ void Execute(const Statement& statement, VariableStore& store, ErrorReporter& er
             using Line = std::decay_t<decltype(line)>;
             if constexpr (std::is_same_v<Line, Assignment>) {
                 if (const auto value = Evaluate(store, errors, line.Expression)) {
-                    store.AssignReference(line.Target, *value);
+                    AssignReference(store, errors, line.Target, *value);
                 }
             } else if constexpr (std::is_same_v<Line, Condition>) {
                 Evaluate(store, errors, line.Left);
                 Evaluate(store, errors, line.Right);
             } else if constexpr (std::is_same_v<Line, ReadValue>) {
-                store.AssignReference(line.Reference, typed);
+                AssignReference(store, errors, line.Reference, typed);
             } else if constexpr (std::is_same_v<Line, WriteValue>) {
                 store.ReadReference(line.Reference);
             }

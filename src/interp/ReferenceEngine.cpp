@@ -101,7 +101,7 @@ bool ReferenceEngine::Assign(const Assignment& assignment) {
     if (!EvaluateSide(Ctx.Store, Ctx.Errors, assignment.Expression, value)) {
         return false;
     }
-    return Ctx.Store.AssignReference(assignment.Target, value) ||
+    return AssignReference(Ctx.Store, Ctx.Errors, assignment.Target, value) ||
            Fail(RefusedAssignmentMessage(assignment.Target));
 }
 
@@ -228,7 +228,7 @@ ValueEntry::Result ReferenceEngine::EnterValue(std::string_view target, std::str
     if (!value) {
         return {ValueEntry::Refused, "Wprowadzona wartość jest błędna."};
     }
-    return {Ctx.Store.AssignReference(target, *value) ? ValueEntry::Stored
-                                                      : ValueEntry::StoreFailed,
+    return {AssignReference(Ctx.Store, Ctx.Errors, target, *value) ? ValueEntry::Stored
+                                                                   : ValueEntry::StoreFailed,
             {}};
 }

@@ -1,9 +1,9 @@
 #include "interp/VariableStore.h"
 
 #include "core/Windows1250.h"
-#include "interp/Expression.h"
+#include "interp/Arithmetic.h"
+#include "interp/Integer.h"
 #include "interp/LineText.h"
-#include "interp/VariableText.h"
 
 #include <algorithm>
 #include <new>
@@ -318,20 +318,4 @@ bool VariableStore::WriteOutside(int32_t index, int32_t x, int32_t y, int32_t z,
         Errors.ReportRunError(WriteFault);
     }
     return status == Access::Ok;
-}
-
-bool VariableStore::AssignReference(std::string_view reference, int32_t value) {
-    const size_t bracket = reference.find('[');
-    if (bracket == std::string_view::npos || reference.size() < bracket + 2) {
-        return WriteReference(reference, value);
-    }
-    const auto indices = SubstituteReferences(
-        *this, Errors, reference.substr(bracket + 1, reference.size() - bracket - 2));
-    if (!indices) {
-        return false;
-    }
-    std::string rebuilt(reference.substr(0, bracket + 1));
-    rebuilt += *indices;
-    rebuilt += reference.back();
-    return WriteReference(rebuilt, value);
 }

@@ -7,13 +7,6 @@
 
 // How variables' values are written as text: the analysis window's value cells and `write`.
 
-// "2,3,1": sizes or indices as messages and the analysis window list them.
-std::string JoinedSizes(int32_t d1, int32_t d2, int32_t d3);
-
-// What the analysis window's value cell shows for an array of more than one row:
-// "Tablica 2,3,1".
-std::string ArraySizeText(const Dimensions& size);
-
 // The value cell of variable index in the analysis window: "5", "(4,0,7)" or "Tablica 2,3,1".
 std::string VariableRowText(const VariableStore& store, int32_t index);
 

@@ -1,6 +1,7 @@
 #include "interp/VariableStore.h"
 
 #include "InterpTestSupport.h"
+#include "interp/Expression.h"
 #include "interp/VariableText.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ TEST_F(Store, ReferencesOfOneElement) {
     EXPECT_EQ(store.ReadReference("x"), -1);
     EXPECT_TRUE(store.WriteReference("x[1]", 4));
     EXPECT_EQ(store.Element(x, 1, 1, 1), 4);
-    EXPECT_TRUE(store.AssignReference("t[x-1,2]", 9));
+    EXPECT_TRUE(AssignReference(store, host, "t[x-1,2]", 9));
     EXPECT_EQ(store.ReadReference("t[3,2]"), 9);
     EXPECT_TRUE(Errors().empty());
 }
