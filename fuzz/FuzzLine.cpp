@@ -7,6 +7,7 @@
 #include "interp/Expression.h"
 #include "interp/LineParser.h"
 #include "interp/VariableStore.h"
+#include "interp/VariableText.h"
 
 #include <cstdlib>
 #include <optional>
@@ -37,13 +38,13 @@ void Execute(const Statement& statement, VariableStore& store, ErrorReporter& er
             using Line = std::decay_t<decltype(line)>;
             if constexpr (std::is_same_v<Line, Assignment>) {
                 if (const auto value = Evaluate(store, errors, line.Expression)) {
-                    store.AssignReference(line.Target, *value);
+                    AssignReference(store, errors, line.Target, *value);
                 }
             } else if constexpr (std::is_same_v<Line, Condition>) {
                 Evaluate(store, errors, line.Left);
                 Evaluate(store, errors, line.Right);
             } else if constexpr (std::is_same_v<Line, ReadValue>) {
-                store.AssignReference(line.Reference, typed);
+                AssignReference(store, errors, line.Reference, typed);
             } else if constexpr (std::is_same_v<Line, WriteValue>) {
                 store.ReadReference(line.Reference);
             }
@@ -85,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const std::string_view line : SplitLines(AsText(data + 1, size - 1))) {
         Execute(ParseLine(kind, line), store, host, ++typed);
         for (int32_t index = 1; index <= store.VarCount(); ++index) {
-            store.VariableRowText(index);
+            VariableRowText(store, index);
         }
     }
     store.RecordChangesInto(nullptr);

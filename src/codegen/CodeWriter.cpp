@@ -3,13 +3,12 @@
 #include "codegen/CommentText.h"
 #include "codegen/RunOrder.h"
 #include "core/Overloaded.h"
+#include "interp/RunMessages.h"
 
 #include <algorithm>
 #include <functional>
 
 namespace {
-
-constexpr std::string_view NoNextBlock = "Brak połączenia z kolejnym blokiem.";
 
 // A message of the run (lines separated by CR) as the program prints it.
 std::string Printed(std::string_view message) {

@@ -33,10 +33,6 @@ public:
     }
 };
 
-bool IsNameChar(char c) {
-    return IsLetter(c) || (c >= '0' && c <= '9');
-}
-
 // The names that follow the word dim on the lines of processing blocks.
 std::set<std::string> DimensionedNames(const Flowchart& chart) {
     std::set<std::string> names;

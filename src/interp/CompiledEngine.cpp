@@ -20,85 +20,34 @@ const CompiledEngine::Block& CompiledEngine::Enter(int32_t number) {
 }
 
 void CompiledEngine::Compile(Block& block, const TBlock& source) {
-    const std::string_view text = source.TextBytes();
-    size_t start = 0;
-    for (;;) {
-        const size_t end = text.find('\r', start);
-        block.Texts.emplace_back(text.substr(start, end - start));
-        if (end == std::string_view::npos) {
-            break;
-        }
-        start = end + 1;
-    }
-    for (const std::string& line : block.Texts) {
+    for (const std::string_view line : LineViews(source.TextBytes())) {
         auto code = CompileLine(ParseLine(source.Kind, line), Ctx.Store);
         if (code && static_cast<size_t>(code->Registers) > Registers.size()) {
             Registers.resize(static_cast<size_t>(code->Registers));
         }
-        block.Lines.push_back({Windows1250::ToUtf8(StripLeadingSpaces(line)), std::move(code)});
+        block.Lines.push_back({std::string(code ? std::string_view() : line),
+                               Windows1250::ToUtf8(StripLeadingSpaces(line)), std::move(code)});
     }
     block.LineCount = block.Lines.size();
     block.Compiled = true;
 }
 
-bool CompiledEngine::Fail(std::string_view message) {
-    Ctx.Errors.ReportRunError(message);
-    return false;
-}
-
-bool CompiledEngine::MoveTo(int32_t block) {
-    if (!Ctx.Chart.IsBlock(block)) {
-        return Fail(NoNextBlock);
-    }
-    Ctx.State.CurrentBlock = block;
-    Ctx.State.CurrentLine = 0;
-    return true;
-}
-
-RunEngine::StepResult CompiledEngine::ExecuteStep() {
-    RunState& state = Ctx.State;
-    // From the position, not from the last move: going back can put the run anywhere.
+// From the position, not from the last move: going back can put the run anywhere.
+size_t CompiledEngine::LinesOfCurrentBlock() {
+    const RunState& state = Ctx.State;
     if (state.CurrentLine == 0 || Current != &Blocks[static_cast<size_t>(state.CurrentBlock)]) {
         Current = &Enter(state.CurrentBlock);
     }
-    const TBlock& block = Ctx.Chart[state.CurrentBlock];
-    const auto next = static_cast<size_t>(state.CurrentLine);
-    if (next >= Current->LineCount) {
-        ++state.CurrentLine;
-        if (state.LineNamed) {
-            state.LineNamed = false;
-            Ctx.View.SetInstructionText({});
-        }
-        return MoveTo(block.Next) ? StepResult::Done : StepResult::Failed;
+    return Current->LineCount;
+}
+
+RunEngine::StepResult CompiledEngine::ExecuteLine(size_t line, int32_t blockKind,
+                                                  std::optional<bool>& condition) {
+    const Line& compiled = Current->Lines[line];
+    if (!compiled.Code) {
+        return Reference.ExecuteText(blockKind, compiled.Text, condition);
     }
-    const Line& line = Current->Lines[next];
-    if (!line.Code) {
-        // The text engine splits the block itself only when it starts it.
-        if (state.CurrentLine > 0) {
-            state.BlockLines = Current->Texts;
-        }
-        return Reference.ExecuteStep();
-    }
-    ++state.CurrentLine;
-    if (state.Highlighting) {
-        Ctx.Host.Redraw(rmRunStep);
-        Ctx.View.SetInstructionText(line.Instruction);
-        state.LineNamed = true;
-    }
-    std::optional<bool> condition;
-    const StepResult result = Execute(line.Code->Statement, condition);
-    if (result != StepResult::Done) {
-        return result;
-    }
-    if (state.Highlighting) {
-        Ctx.Host.Redraw(rmRunStep);
-    }
-    if (block.Kind == bkDecision) {
-        const int32_t exit =
-            !condition ? block.Next : (*condition ? block.YesExit() : block.NoExit());
-        return MoveTo(exit) ? StepResult::Done : StepResult::Failed;
-    }
-    return StepResult::Done;
+    return Execute(compiled.Code->Statement, condition);
 }
 
 RunEngine::StepResult CompiledEngine::Execute(const CompiledStatement& statement,

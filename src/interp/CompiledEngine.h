@@ -1,11 +1,12 @@
 #pragma once
 
+#include "interp/BlockWalkingEngine.h"
 #include "interp/LineCompiler.h"
 #include "interp/ReferenceEngine.h"
 #include "interp/RunContext.h"
-#include "interp/RunEngine.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,29 +19,32 @@
 // expressions or targets outside what CompileLine accepts. Values where ordinary arithmetic could
 // differ from the rewriting (the edge of the 32-bit range, a division by zero) are computed by the
 // rewriting itself (CompiledFormula).
-class CompiledEngine final : public RunEngine {
+class CompiledEngine final : public BlockWalkingEngine<CompiledEngine> {
 public:
-    explicit CompiledEngine(const RunContext& context) : Ctx(context), Reference(context) {}
+    explicit CompiledEngine(const RunContext& context)
+        : BlockWalkingEngine(context), Reference(context) {}
 
     bool Prepare() override;
-    StepResult ExecuteStep() override;
 
 private:
+    friend class BlockWalkingEngine<CompiledEngine>;
+
     struct Line {
+        std::string Text;        // Windows-1250, for the text engine when Code is empty
         std::string Instruction; // what the analysis window shows, UTF-8
         std::optional<CompiledLine> Code;
     };
     struct Block {
         bool Compiled = false;
-        std::vector<std::string> Texts; // the lines as the text engine takes them
         std::vector<Line> Lines;
         size_t LineCount = 0; // of Lines, kept apart for the step that asks at every line
     };
 
+    size_t LinesOfCurrentBlock();
+    const std::string& Instruction(size_t line) const { return Current->Lines[line].Instruction; }
+    StepResult ExecuteLine(size_t line, int32_t blockKind, std::optional<bool>& condition);
     const Block& Enter(int32_t number);
     void Compile(Block& block, const TBlock& source);
-    bool Fail(std::string_view message);
-    bool MoveTo(int32_t block);
     StepResult Execute(const CompiledStatement& statement, std::optional<bool>& condition);
     bool Assign(const CompiledAssignment& assignment);
     std::optional<bool> Decide(const CompiledCondition& condition);
@@ -51,7 +55,6 @@ private:
     // An element of an array; a plain name is stored by Assign itself.
     bool Store(const CompiledTarget& target, int32_t value);
 
-    RunContext Ctx;
     ReferenceEngine Reference;
     std::vector<Block> Blocks; // by block number
     const Block* Current = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interp/Arithmetic.h"
 #include "interp/ErrorReporter.h"
 #include "interp/Integer.h"
 
@@ -11,18 +12,8 @@
 class VariableStore;
 
 // Expressions are handled as text, without blanks: SubstituteReferences puts the values of the
-// variables in place of their names, and EvaluateExpression reduces the rest to one number by
-// rewriting the innermost parenthesised group until a number is left.
-
-enum class EvalStatus {
-    Ok,
-    Syntax, // not an expression of numbers, signs, + - * / and balanced parentheses
-    DivisionByZero,
-};
-struct EvalResult {
-    EvalStatus Status = EvalStatus::Ok;
-    int32_t Value = 0;
-};
+// variables in place of their names, and EvaluateExpression (Arithmetic.h) reduces the rest to
+// one number.
 
 // An ASCII letter of either case or "_": where a name may begin.
 inline bool IsLetter(char c) {
@@ -62,11 +53,7 @@ inline bool IsSeparator(char c) {
 // no "]" closes).
 std::optional<std::string> SubstituteReferences(VariableStore& store, ErrorReporter& errors,
                                                 std::string_view text);
-// Reports nothing; the caller words the failure.
-EvalResult EvaluateExpression(std::string_view text);
-
-// Collapses every run of "+" and "-" into one sign.
-void FoldSigns(std::string& text);
-// The value of a group without parentheses, as text; nothing for a division by zero.
-std::optional<std::string> ReduceGroup(std::string text);
-std::optional<std::string> ApplyOperator(std::string_view left, std::string_view right, char op);
+// Like VariableStore::WriteReference, but the index may still hold names; their errors go to
+// errors.
+bool AssignReference(VariableStore& store, ErrorReporter& errors, std::string_view reference,
+                     int32_t value);

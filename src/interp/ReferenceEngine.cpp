@@ -9,6 +9,7 @@
 #include "interp/RunLines.h"
 #include "interp/RunMessages.h"
 #include "interp/RunPreparation.h"
+#include "interp/VariableText.h"
 
 #include <algorithm>
 #include <variant>
@@ -46,68 +47,32 @@ std::string Parenthesised(std::string_view content) {
 
 } // namespace
 
-bool ReferenceEngine::Fail(std::string_view message) {
-    Ctx.Errors.ReportRunError(message);
-    return false;
-}
-
 RunEngine::StepResult ReferenceEngine::FailStep(std::string_view message) {
-    Ctx.Errors.ReportRunError(message);
+    Fail(message);
     return StepResult::Failed;
-}
-
-void ReferenceEngine::SplitBlockLines() {
-    Ctx.State.BlockLines = SplitBlockText(Ctx.Chart[Ctx.State.CurrentBlock].TextBytes());
-}
-
-bool ReferenceEngine::MoveTo(int32_t block) {
-    // A link to a block that does not exist (a damaged file) counts as no link.
-    if (!Ctx.Chart.IsBlock(block)) {
-        return Fail(NoNextBlock);
-    }
-    Ctx.State.CurrentBlock = block;
-    Ctx.State.CurrentLine = 0;
-    return true;
 }
 
 bool ReferenceEngine::Prepare() {
     return PrepareRun(Ctx);
 }
 
-RunEngine::StepResult ReferenceEngine::ExecuteStep() {
-    RunState& state = Ctx.State;
-    if (state.CurrentLine == 0) {
-        SplitBlockLines();
+// From the position, not from the last move: going back can put the run anywhere.
+size_t ReferenceEngine::LinesOfCurrentBlock() {
+    const int32_t block = Ctx.State.CurrentBlock;
+    if (LinesOf != block) {
+        BlockLines = SplitBlockText(Ctx.Chart[block].TextBytes());
+        LinesOf = block;
     }
-    ++state.CurrentLine;
-    const TBlock& block = Ctx.Chart[state.CurrentBlock];
-    if (state.CurrentLine > static_cast<int32_t>(state.BlockLines.size())) {
-        if (state.LineNamed) {
-            state.LineNamed = false;
-            Ctx.View.SetInstructionText({});
-        }
-        return MoveTo(block.Next) ? StepResult::Done : StepResult::Failed;
-    }
-    const std::string_view line = state.BlockLines[static_cast<size_t>(state.CurrentLine - 1)];
-    if (state.Highlighting) {
-        Ctx.Host.Redraw(rmRunStep);
-        Ctx.View.SetInstructionText(Windows1250::ToUtf8(StripLeadingSpaces(line)));
-        state.LineNamed = true;
-    }
-    std::optional<bool> condition;
-    const StepResult result = Execute(ParseLine(block.Kind, line), condition);
-    if (result != StepResult::Done) {
-        return result;
-    }
-    if (state.Highlighting) {
-        Ctx.Host.Redraw(rmRunStep);
-    }
-    if (block.Kind == bkDecision) {
-        const int32_t exit =
-            !condition ? block.Next : (*condition ? block.YesExit() : block.NoExit());
-        return MoveTo(exit) ? StepResult::Done : StepResult::Failed;
-    }
-    return StepResult::Done;
+    return BlockLines.size();
+}
+
+std::string ReferenceEngine::Instruction(size_t line) const {
+    return Windows1250::ToUtf8(StripLeadingSpaces(BlockLines[line]));
+}
+
+RunEngine::StepResult ReferenceEngine::ExecuteText(int32_t blockKind, std::string_view line,
+                                                   std::optional<bool>& condition) {
+    return Execute(ParseLine(blockKind, line), condition);
 }
 
 RunEngine::StepResult ReferenceEngine::Execute(const Statement& statement,
@@ -136,7 +101,7 @@ bool ReferenceEngine::Assign(const Assignment& assignment) {
     if (!EvaluateSide(Ctx.Store, Ctx.Errors, assignment.Expression, value)) {
         return false;
     }
-    return Ctx.Store.AssignReference(assignment.Target, value) ||
+    return AssignReference(Ctx.Store, Ctx.Errors, assignment.Target, value) ||
            Fail(RefusedAssignmentMessage(assignment.Target));
 }
 
@@ -179,34 +144,7 @@ RunEngine::StepResult ReferenceEngine::Write(std::string_view reference) {
     } else if (variable.Index == 0) {
         return StepResult::Done;
     } else {
-        // Built in place: a large array's text is the biggest thing a run makes. Rows of a 2-D
-        // array stand on lines of their own; layers of a 3-D one do not.
-        const std::string_view rowSeparator = size.D3 == 1 ? ",\r\n " : ",";
-        const bool layered = size.D3 > 1;
-        text.reserve(static_cast<size_t>(size.D1) * size.D2 * size.D3 * 4 + 16);
-        if (layered || size.D2 > 1) {
-            text += '(';
-        }
-        for (int32_t z = 1; z <= size.D3; ++z) {
-            if (z > 1) {
-                text += ',';
-            }
-            if (layered) {
-                text += '(';
-            }
-            for (int32_t y = 1; y <= size.D2; ++y) {
-                if (y > 1) {
-                    text += rowSeparator;
-                }
-                Ctx.Store.AppendRowText(text, variable.Index, y, z);
-            }
-            if (layered) {
-                text += ')';
-            }
-        }
-        if (layered || size.D2 > 1) {
-            text += ')';
-        }
+        text = ArrayText(Ctx.Store, variable.Index);
     }
     if (Ctx.Host.AskOrShowValue(Windows1250::ToUtf8(reference), text, IoMode::Show, nullptr) ==
         ioEnded) {
@@ -290,7 +228,7 @@ ValueEntry::Result ReferenceEngine::EnterValue(std::string_view target, std::str
     if (!value) {
         return {ValueEntry::Refused, "Wprowadzona wartość jest błędna."};
     }
-    return {Ctx.Store.AssignReference(target, *value) ? ValueEntry::Stored
-                                                      : ValueEntry::StoreFailed,
+    return {AssignReference(Ctx.Store, Ctx.Errors, target, *value) ? ValueEntry::Stored
+                                                                   : ValueEntry::StoreFailed,
             {}};
 }

@@ -1,11 +1,11 @@
 #include "interp/VariableStore.h"
 
 #include "core/Windows1250.h"
-#include "interp/Expression.h"
+#include "interp/Arithmetic.h"
+#include "interp/Integer.h"
 #include "interp/LineText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <new>
 
 namespace {
@@ -14,10 +14,6 @@ bool EqualsLowered(std::string_view stored, std::string_view name) {
     return stored.size() == name.size() &&
            std::equal(stored.begin(), stored.end(), name.begin(),
                       [](char s, char n) { return s == LowerAscii(n); });
-}
-
-std::string JoinedSizes(int32_t a, int32_t b, int32_t c) {
-    return std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(c);
 }
 
 } // namespace
@@ -128,7 +124,7 @@ bool VariableStore::GrowArray(int32_t index, const Location& at) {
         Journal->PushBack({StoreChange::Growth, index, old.D1, old.D2, old.D3, 0, 0});
     }
     variable.Size = grown; // the cells it gains are still 0: nothing is written past Size
-    View.SetVariableRowText(index, "Tablica " + JoinedSizes(grown.D1, grown.D2, grown.D3));
+    View.SetVariableRowText(index, ArraySizeText(grown));
     View.SwitchToList();
     return true;
 }
@@ -322,51 +318,4 @@ bool VariableStore::WriteOutside(int32_t index, int32_t x, int32_t y, int32_t z,
         Errors.ReportRunError(WriteFault);
     }
     return status == Access::Ok;
-}
-
-bool VariableStore::AssignReference(std::string_view reference, int32_t value) {
-    const size_t bracket = reference.find('[');
-    if (bracket == std::string_view::npos || reference.size() < bracket + 2) {
-        return WriteReference(reference, value);
-    }
-    const auto indices = SubstituteReferences(
-        *this, Errors, reference.substr(bracket + 1, reference.size() - bracket - 2));
-    if (!indices) {
-        return false;
-    }
-    std::string rebuilt(reference.substr(0, bracket + 1));
-    rebuilt += *indices;
-    rebuilt += reference.back();
-    return WriteReference(rebuilt, value);
-}
-
-std::string VariableStore::VariableRowText(int32_t index) const {
-    const Variable& variable = At(index);
-    const Dimensions size = variable.Size;
-    if (size.D1 == 1 && size.D2 == 1 && size.D3 == 1) {
-        return std::to_string(variable.Values.front());
-    }
-    if (size.D2 == 1 && size.D3 == 1) {
-        return RowText(index, 1, 1);
-    }
-    return "Tablica " + JoinedSizes(size.D1, size.D2, size.D3);
-}
-
-std::string VariableStore::RowText(int32_t index, int32_t y, int32_t z) const {
-    std::string text;
-    AppendRowText(text, index, y, z);
-    return text;
-}
-
-void VariableStore::AppendRowText(std::string& text, int32_t index, int32_t y, int32_t z) const {
-    text += '(';
-    char digits[16];
-    for (int32_t x = 1; x <= At(index).Size.D1; ++x) {
-        if (x > 1) {
-            text += ',';
-        }
-        const auto end = std::to_chars(digits, digits + sizeof digits, Element(index, x, y, z)).ptr;
-        text.append(digits, end);
-    }
-    text += ')';
 }

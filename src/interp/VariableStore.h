@@ -2,6 +2,7 @@
 
 #include "core/Options.h"
 #include "interp/AnalysisView.h"
+#include "interp/Dimensions.h"
 #include "interp/ErrorReporter.h"
 #include "interp/StoreJournal.h"
 
@@ -10,12 +11,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-struct Dimensions {
-    int32_t D1 = 0;
-    int32_t D2 = 0;
-    int32_t D3 = 0;
-};
 
 // Every variable of the flowchart being run: each one a block of 32-bit integers of d1 x d2 x d3
 // elements with indices from 1, a scalar being 1 x 1 x 1. Names are kept in lower case and looked
@@ -69,6 +64,7 @@ public:
 
     // Every element write and growth from now on is appended to journal (null: none kept).
     void RecordChangesInto(StoreJournal* journal) { Journal = journal; }
+    StoreJournal* ChangesJournal() const { return Journal; }
     // Takes one recorded change back; the changes after it must have been taken back first.
     void Revert(const StoreChange& change);
     // Takes the newest count changes of journal back, newest first, and drops them from it.
@@ -78,8 +74,6 @@ public:
     // indices. Failures have been reported, except an undeclared name in WriteReference.
     std::optional<int32_t> ReadReference(std::string_view reference);
     bool WriteReference(std::string_view reference, int32_t value);
-    // Like WriteReference, but the index may still hold names.
-    bool AssignReference(std::string_view reference, int32_t value);
     // ReadReference and WriteReference once the name has been found as variable index and the
     // indices computed; growth, range errors and their messages are the same.
     std::optional<int32_t> ReadResolved(int32_t index, int32_t x, int32_t y, int32_t z) {
@@ -113,13 +107,6 @@ public:
     static constexpr std::string_view WriteFault = "Błędne odwołanie do zmiennej. #1";
     // An index that is not a list of one to three expressions.
     static constexpr std::string_view BadIndex = "Błędne odwołanie do tablicy.";
-
-    // The value cell of variable index in the analysis window: "5", "(4,0,7)" or "Tablica 2,3,1".
-    std::string VariableRowText(int32_t index) const;
-    // Elements [1,y,z] .. [d1,y,z] of variable index as "(a,b,c)", the list form of `write`.
-    std::string RowText(int32_t index, int32_t y, int32_t z) const;
-    // The same, appended to text, so that a whole array is written into one string.
-    void AppendRowText(std::string& text, int32_t index, int32_t y, int32_t z) const;
 
 private:
     struct Variable {

@@ -3,6 +3,7 @@
 #include "interp/Integer.h"
 #include "interp/UserValueEdits.h"
 #include "interp/VariableStore.h"
+#include "interp/VariableText.h"
 #include "windows/ArrayView.h"
 #include "windows/DisplayFrame.h"
 #include "windows/LiveEditGrid.h"
@@ -206,7 +207,7 @@ void Trun::RefreshVariableList() {
     PendingRows.clear();
     for (int32_t i = 1; i <= VarCount(); ++i) {
         StringGrid1->SetCellText(i - 1, 0, QString::fromStdString(Store->VarName(i)));
-        SetValueCell(i - 1, QString::fromStdString(Store->VariableRowText(i)));
+        SetValueCell(i - 1, QString::fromStdString(VariableRowText(*Store, i)));
     }
     FitValueColumn();
 }
@@ -298,7 +299,7 @@ void Trun::ShowPendingValues() {
     const int32_t count = std::min(VarCount(), static_cast<int32_t>(PendingRows.size()));
     for (int32_t i = 1; i <= count; ++i) {
         if (PendingRows[static_cast<size_t>(i - 1)]) {
-            SetValueCell(i - 1, QString::fromStdString(Store->VariableRowText(i)));
+            SetValueCell(i - 1, QString::fromStdString(VariableRowText(*Store, i)));
             ValueColumnStale = true;
         }
     }
@@ -350,7 +351,7 @@ void Trun::StringGrid1SetEditText(int row, int column, const QString& text) {
         StringGrid1->SetLastEditText(text);
     } else {
         StringGrid1->ShowRefused(row, column,
-                                 QString::fromStdString(Store->VariableRowText(row + 1)));
+                                 QString::fromStdString(VariableRowText(*Store, row + 1)));
     }
     FitValueColumn();
 }
@@ -361,7 +362,7 @@ void Trun::OpenArrayView() {
 }
 
 void Trun::ShowArrayElementStored(int32_t variable) {
-    SetValueCell(variable - 1, QString::fromStdString(Store->VariableRowText(variable)));
+    SetValueCell(variable - 1, QString::fromStdString(VariableRowText(*Store, variable)));
     FitValueColumn();
 }
 

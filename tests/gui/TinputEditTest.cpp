@@ -4,6 +4,7 @@
 #include "DialogDriver.h"
 #include "core/Flowchart.h"
 #include "interp/RunController.h"
+#include "interp/VariableText.h"
 #include "windows/Trun.h"
 
 #include <QFrame>
@@ -112,7 +113,7 @@ struct Run {
 
     QString Row(const char* name) {
         const VariableStore& store = controller.Store();
-        return QString::fromStdString(store.VariableRowText(store.FindVariable(name)));
+        return QString::fromStdString(VariableRowText(store, store.FindVariable(name)));
     }
 
     Flowchart chart;

@@ -2,6 +2,7 @@
 
 #include "InterpTestSupport.h"
 #include "core/AlgFile.h"
+#include "interp/VariableText.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -135,8 +136,8 @@ TEST(Declarations, ArraysFirstThenNamesInOrderOfFirstUse) {
         names.push_back(store.VarName(i));
     }
     EXPECT_EQ(names, (Lines{"tab", "m", "q", "k", "suma", "n"}));
-    EXPECT_EQ(store.VariableRowText(2), "Tablica 10,20,1");
-    EXPECT_EQ(store.VariableRowText(4), "Tablica 10,20,30");
+    EXPECT_EQ(VariableRowText(store, 2), "Tablica 10,20,1");
+    EXPECT_EQ(VariableRowText(store, 4), "Tablica 10,20,30");
     EXPECT_EQ(store.Size(1).D1, 10);
     EXPECT_EQ(run.host.ListResets, 1);
 }

@@ -1,6 +1,8 @@
 #include "interp/VariableStore.h"
 
 #include "InterpTestSupport.h"
+#include "interp/Expression.h"
+#include "interp/VariableText.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +38,7 @@ TEST_F(Store, DeclarationsTakeTheInitialValue) {
     ASSERT_TRUE(store.DeclareArray("t", 2, 3, 1));
     EXPECT_EQ(store.Element(1, 1, 1, 1), -5);
     EXPECT_EQ(store.Element(2, 2, 3, 1), -5);
-    EXPECT_EQ(store.VariableRowText(2), "Tablica 2,3,1");
+    EXPECT_EQ(VariableRowText(store, 2), "Tablica 2,3,1");
 }
 
 TEST_F(Store, ReferencesOfOneElement) {
@@ -48,7 +50,7 @@ TEST_F(Store, ReferencesOfOneElement) {
     EXPECT_EQ(store.ReadReference("x"), -1);
     EXPECT_TRUE(store.WriteReference("x[1]", 4));
     EXPECT_EQ(store.Element(x, 1, 1, 1), 4);
-    EXPECT_TRUE(store.AssignReference("t[x-1,2]", 9));
+    EXPECT_TRUE(AssignReference(store, host, "t[x-1,2]", 9));
     EXPECT_EQ(store.ReadReference("t[3,2]"), 9);
     EXPECT_TRUE(Errors().empty());
 }
@@ -63,7 +65,7 @@ TEST_F(Store, WritesUpdateTheListRowOfScalarsAndListsOnly) {
     store.WriteReference("m[2,2]", 1);
     EXPECT_EQ(host.RowRefreshes, (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(host.ArrayViewRefreshes, 1);
-    EXPECT_EQ(store.VariableRowText(2), "(0,1,0)");
+    EXPECT_EQ(VariableRowText(store, 2), "(0,1,0)");
 }
 
 TEST_F(Store, IndexZeroIsOutOfRangeInBothModes) {
@@ -84,9 +86,9 @@ TEST_F(Store, ReadingPastTheEndGrowsAScalarIntoAnArray) {
     EXPECT_EQ(store.ReadReference("x[3]"), 0);
     EXPECT_EQ(host.RowTexts, std::vector<std::string>{"1:Tablica 3,1,1"});
     EXPECT_EQ(host.Shown, 0);
-    EXPECT_EQ(store.VariableRowText(x), "(5,0,0)");
+    EXPECT_EQ(VariableRowText(store, x), "(5,0,0)");
     EXPECT_TRUE(store.WriteReference("x[2]", 9));
-    EXPECT_EQ(store.VariableRowText(x), "(5,9,0)");
+    EXPECT_EQ(VariableRowText(store, x), "(5,9,0)");
 }
 
 TEST_F(Store, GrowthKeepsEveryElementInPlace) {
@@ -165,7 +167,7 @@ TEST_F(Store, GrowingStepByStepInEveryDirectionKeepsTheValues) {
             }
         }
     }
-    EXPECT_EQ(store.VariableRowText(t), "Tablica 9,9,9");
+    EXPECT_EQ(VariableRowText(store, t), "Tablica 9,9,9");
 }
 
 TEST_F(Store, TheTotalNumberOfElementsIsLimited) {

@@ -12,6 +12,7 @@
 #include "interp/QuietRunHost.h"
 #include "interp/RunController.h"
 #include "interp/RunTrace.h"
+#include "interp/VariableText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -170,7 +171,7 @@ int RunHeadless(int argc, char** argv, std::istream& in, std::ostream& out, std:
     if (arguments->ListVariables) {
         const VariableStore& store = controller.Store();
         for (int32_t i = 1; i <= store.VarCount(); ++i) {
-            out << store.VarName(i) << '\t' << store.VariableRowText(i) << '\n';
+            out << store.VarName(i) << '\t' << VariableRowText(store, i) << '\n';
         }
     }
     if (arguments->ListCounts) {
