@@ -23,7 +23,11 @@ cmake -S . -B "$suite_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTRELINDO_TESTS=ON -DTRELINDO_WERROR=OFF -DCMAKE_CXX_FLAGS="$sanitizers" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers"
 cmake --build "$suite_dir" -j "$jobs"
-(cd "$suite_dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+# What only runs other programs on what ours made (the compilers of generated code and runtimes,
+# the install layout, the file type, the source format) ran in ./test.sh; under the sanitizers it
+# would check nothing more of our code.
+once='^(SourceFormat|Install\.|FileTypeTest|Runtimes/|Flowcharts/GeneratedCodeRun|GeneratedPythonRun)'
+(cd "$suite_dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" -E "$once")
 
 targets=(alg_file line run code)
 CXX=clang++ cmake -S . -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
