@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr std::string_view UnevenBrackets = "Nieprawidłowa ilość nawiasów.";
 constexpr std::string_view IoStoreRefused =
     "Błąd wejścia/wyjścia.\nPróba przypisania wartości dla nieużywanej zmiennej.";
 

@@ -158,7 +158,7 @@ bool ReferenceEngine::FillArray(std::string_view name, std::string_view text) {
     const std::string list = RemoveBlanks(text);
     const auto opening = std::count(list.begin(), list.end(), '(');
     if (opening == 0 || opening != std::count(list.begin(), list.end(), ')')) {
-        return Fail("Nieprawidłowa ilość nawiasów.");
+        return Fail(UnevenBrackets);
     }
     const int depth = (list.size() > 2 && list[2] == '(') ? 3 : (list[1] == '(' ? 2 : 1);
     bool filled = true;

@@ -7,6 +7,8 @@
 inline constexpr std::string_view SyntaxNotAllowed = "Niedozwolona składnia.";
 inline constexpr std::string_view DivisionByZeroText = "Dzielenie przez zero.";
 inline constexpr std::string_view NoNextBlock = "Brak połączenia z kolejnym blokiem.";
+// A list whose opening and closing brackets do not pair up.
+inline constexpr std::string_view UnevenBrackets = "Nieprawidłowa ilość nawiasów.";
 
 // What an assignment whose target took no value reports: SyntaxNotAllowed, and when the target's
 // name holds a character no name may hold (a Polish letter, say), which ones it may.
