@@ -1,5 +1,6 @@
 #include "app/EditorBridge.h"
 
+#include "app/DrawingView.h"
 #include "app/MainMenu.h"
 #include "app/MainToolbar.h"
 #include "app/WorkArea.h"
@@ -25,7 +26,7 @@ EditorBridge::EditorBridge(const Parts& parts)
     BuildInsertPopup();
     ConnectTools();
     ConnectBlockCommands();
-    WorkArea* area = &Ui.Area;
+    WorkArea* area = &Ui.Drawing.Area();
     connect(area, &WorkArea::Pressed, this,
             [this](const MouseInput& input) { Mouse.Press(input); });
     connect(area, &WorkArea::Moved, this, [this](const MouseInput& input) { Mouse.Move(input); });
@@ -40,13 +41,13 @@ EditorBridge::EditorBridge(const Parts& parts)
     connect(area, &WorkArea::KeyPressed, this, [this](const KeyInput& key) {
         EditorContext context = Context();
         if (PressKey(context, key)) {
-            Ui.Area.DropRelease();
+            Ui.Drawing.Area().DropRelease();
         }
     });
     connect(area, &WorkArea::TextTyped, this, &EditorBridge::TypeIntoSelectedBlock);
     connect(Ui.Windows.Tools, &Ttools::LeaveRequested, this, [this] {
         Ui.Window.Widget().activateWindow();
-        Ui.Area.setFocus(Qt::OtherFocusReason);
+        Ui.Drawing.Area().setFocus(Qt::OtherFocusReason);
     });
 }
 
@@ -149,14 +150,6 @@ void EditorBridge::BuildInsertPopup() {
     }
 }
 
-void EditorBridge::Redraw(RedrawMode mode) {
-    Ui.Window.Redraw(mode);
-}
-
-void EditorBridge::UpdateExtent() {
-    Ui.Work.UpdateExtent();
-}
-
 void EditorBridge::ShowBlockProperties(int32_t kind, std::string_view text, bool altIsYes) {
     // Set first: loading an instructions field stores its tidied text back at once.
     PropertiesBlock = kind == bkNone ? 0 : Ui.Work.Editor.SelectedBlock;
@@ -190,9 +183,9 @@ void EditorBridge::ShowTool(int32_t toolMode) {
             tool.button->setChecked(true);
         }
     }
-    Ui.Area.setCursor(toolMode == tmPan      ? Qt::SizeAllCursor
-                      : toolMode == tmSelect ? Qt::ArrowCursor
-                                             : Qt::CrossCursor);
+    Ui.Drawing.Area().setCursor(toolMode == tmPan      ? Qt::SizeAllCursor
+                                : toolMode == tmSelect ? Qt::ArrowCursor
+                                                       : Qt::CrossCursor);
 }
 
 void EditorBridge::ShowNodes() {
@@ -206,7 +199,7 @@ bool EditorBridge::MagnifierVisible() const {
 
 void EditorBridge::ShowMagnifier(int32_t x, int32_t y) {
     if (Magnifier) {
-        Ui.Windows.Lupa.Get().Open(*Magnifier, Ui.Area.mapToGlobal(QPoint(x, y)));
+        Ui.Windows.Lupa.Get().Open(*Magnifier, Ui.Drawing.Area().mapToGlobal(QPoint(x, y)));
     }
 }
 
@@ -217,11 +210,11 @@ void EditorBridge::HideMagnifier() {
 }
 
 void EditorBridge::OpenInsertPopup(int32_t x, int32_t y) {
-    RxPopupMenu1->popup(Ui.Area.mapToGlobal(QPoint(x, y)));
+    RxPopupMenu1->popup(Ui.Drawing.Area().mapToGlobal(QPoint(x, y)));
 }
 
 void EditorBridge::ForgetDragOutline() {
-    Ui.Rendering.LastOutlineValid = false;
+    Ui.Drawing.ForgetDragOutline();
 }
 
 bool EditorBridge::NewDocument() {
@@ -245,11 +238,9 @@ void EditorBridge::StoreBlockText(std::string win1250) {
     if (block == 0) {
         return;
     }
+    Ui.Work.Editor.Dragging = false;
     EditorContext context = Context();
     ::StoreText(context, block, win1250);
-    Ui.Work.Editor.Dragging = false;
-    Ui.Window.Redraw(rmNormal);
-    Ui.Work.UpdateExtent();
 }
 
 void EditorBridge::StoreAltIsYes(uint8_t altIsYes) {
@@ -257,10 +248,9 @@ void EditorBridge::StoreAltIsYes(uint8_t altIsYes) {
     if (block == 0) {
         return;
     }
+    Ui.Work.Editor.Dragging = false;
     EditorContext context = Context();
     ::StoreAltIsYes(context, block, altIsYes != 0);
-    Ui.Work.Editor.Dragging = false;
-    Ui.Window.Redraw(rmNormal);
 }
 
 void EditorBridge::ClearEditAnchor() {

@@ -11,6 +11,7 @@
 #include <optional>
 
 class DocumentCommands;
+class DrawingView;
 struct DocumentList;
 class MainMenu;
 class MainToolbar;
@@ -19,7 +20,6 @@ class QMenu;
 class UserOptions;
 class WorkArea;
 class Workspace;
-struct RendererState;
 
 // Editing in the main window: the work area's mouse events go to the mouse tools and its keys
 // to the keyboard commands, the toolbar and the "Edycja" menu choose tools, and the block
@@ -32,9 +32,8 @@ public:
         Workspace& Work;
         MainMenu& Menu;
         MainToolbar& Toolbar;
-        WorkArea& Area;
+        DrawingView& Drawing;
         AttachedWindows& Windows;
-        RendererState& Rendering;
         DocumentCommands& Commands;
         const DocumentList& Documents;
         UserOptions& Options;
@@ -50,8 +49,6 @@ public:
     EditorContext Context();
 
     // EditorHost
-    void Redraw(RedrawMode mode) override;
-    void UpdateExtent() override;
     void ShowBlockProperties(int32_t kind, std::string_view text, bool altIsYes) override;
     void OpenBlockProperties() override;
     void SetStatusText(std::string_view text) override;

@@ -25,13 +25,14 @@ InsightBridge::InsightBridge(const Parts& parts) : QObject(&parts.Window.Widget(
     FlowchartDocument& blocks = Ui.Work.Document;
     blocks.OnRenumbered(
         [this](int32_t block, int32_t by) { DocumentBreakpoints::Renumber(Current(), block, by); });
-    blocks.OnHistoryChanged([this] {
-        // The counts describe the flowchart the last run ran, not this one.
-        Ui.Runner.ForgetCounts();
-        DocumentBreakpoints::Trim(Current(), Ui.Work.Chart().Count());
-    });
     runner.SetInsightListener(this);
     DocumentsChanged();
+}
+
+void InsightBridge::ChartChanged() {
+    // The counts describe the flowchart the last run ran, not this one.
+    Ui.Runner.ForgetCounts();
+    DocumentBreakpoints::Trim(Current(), Ui.Work.Chart().Count());
 }
 
 RunMarks InsightBridge::Marks() const {

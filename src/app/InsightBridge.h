@@ -35,6 +35,8 @@ public:
 
     // For the renderer.
     RunMarks Marks() const;
+    // The flowchart changed: its counts are gone, and the breakpoints of blocks gone with them.
+    void ChartChanged();
     // The document list changed: the current document's breakpoints are the run's.
     void DocumentsChanged();
     // The breakpoint, properties and nothing else for a block the user right-clicked.

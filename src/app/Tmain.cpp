@@ -46,11 +46,6 @@ void SetBackground(QWidget* widget, QColor colour) {
     widget->setPalette(palette);
 }
 
-QSize ScreenSize() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize(1024, 768);
-}
-
 } // namespace
 
 Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
@@ -58,28 +53,27 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     setFont(WindowFont());
     Menus = std::make_unique<MainMenu>(*this);
 
-    auto* client = new QWidget(this);
-    SetBackground(client, QColor(100, 100, 100));
-    auto* layout = new QVBoxLayout(client);
+    SetBackground(Client, QColor(100, 100, 100));
+    auto* layout = new QVBoxLayout(Client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    ToolbarPanel = new QWidget(client);
+    ToolbarPanel = new QWidget(Client);
     ToolbarPanel->setObjectName(QStringLiteral("Panel1"));
     ToolbarPanel->setFixedHeight(30);
     SetBackground(ToolbarPanel, QApplication::palette().color(QPalette::Window));
     Buttons = std::make_unique<MainToolbar>(ToolbarPanel);
-    Area = new WorkArea(client, Bitmap);
-    CoverPanel = new QWidget(Area);
+    WorkArea* area = &Drawing.Area();
+    CoverPanel = new QWidget(area);
     CoverPanel->setObjectName(QStringLiteral("Panel2"));
     SetBackground(CoverPanel, QColor(64, 68, 83));
-    auto* coverLayout = new QVBoxLayout(Area);
+    auto* coverLayout = new QVBoxLayout(area);
     coverLayout->setContentsMargins(0, 0, 0, 0);
     coverLayout->addWidget(CoverPanel);
     auto* helpLayout = new QVBoxLayout(CoverPanel);
     helpLayout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ToolbarPanel);
-    layout->addWidget(Area, 1);
-    setCentralWidget(client);
+    layout->addWidget(area, 1);
+    setCentralWidget(Client);
 
     Status = new QStatusBar(this);
     Status->setObjectName(QStringLiteral("StatusBar1"));
@@ -94,7 +88,7 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     Timer1 = new QTimer(this);
     connect(Timer1, &QTimer::timeout, this, &Tmain::BlinkTick);
 
-    ResizeScreenBitmap();
+    ShowCover(true);
     Recent = new RecentFilesMenu(*Menus->Ostatnio1, FileCommands, Store);
     DocumentPort.OnFileUsed([this](const std::string& name) { Recent->Used(name); });
     DocumentPort.OnFlowchartReplaced([this] {
@@ -105,10 +99,11 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     ConnectFileCommands();
     ConnectOptions();
     TheWork.Document.OnHistoryChanged([this] { ShowCaption(); });
+    Drawing.OnChartChanged([this] { CodeFollows(); });
     ShowButtonShortcuts();
     // The count over the topmost block stays clear of the toolbar.
     TheWork.View.RoomAbove = CountHeight(Metrics);
-    new ViewCommands(*Buttons, TheWork.View, *Area, *ToolbarPanel, *this);
+    new ViewCommands(*Buttons, TheWork.View, Drawing.Area(), *ToolbarPanel, *this);
     new OutputCommands(*Menus, TheWork, OpenDocuments, Chosen, *this); // owned by the window
     if (!parameters.isEmpty() && QFileInfo(parameters.first()).isFile()) {
         CommandLineName = parameters.first();
@@ -129,15 +124,15 @@ void Tmain::AttachSideWindows(Ttools* tools, Trun* run) {
     Side.Code.SetMaker([this] { return MakeCodeWindow(); });
     BindWindowToggle([this]() -> SideWindow& { return Side.Code.Get(); },
                      {Buttons->SpeedButton3, Menus->Kodrdowy1});
-    Editing = new EditorBridge({TheWork, *Menus, *Buttons, *Area, Side, Rendering, FileCommands,
-                                OpenDocuments, Chosen, *this});
-    new EditCommands({*Editing, TheWork, *Menus, *Buttons, *Area, *this});
+    Editing = new EditorBridge(
+        {TheWork, *Menus, *Buttons, Drawing, Side, FileCommands, OpenDocuments, Chosen, *this});
+    new EditCommands({*Editing, TheWork, *Menus, *Buttons, Drawing.Area(), *this});
 }
 
 void Tmain::AttachRunDialogs() {
     Side.Lupa.SetMaker([this] { return new Tlupa(this); });
     Side.InputEdit.SetMaker([this] { return new TinputEdit(this); });
-    Editing->AttachMagnifier({DrawingPicture, TheWork.View, *ToolbarPanel, *Status,
+    Editing->AttachMagnifier({Drawing.LastPicture(), TheWork.View, *ToolbarPanel, *Status,
                               *centralWidget(), *Buttons->ToolBar1, *this});
     Runs = std::make_unique<RunBridge>(RunBridge::Parts{TheWork.Chart(), Chosen, Side, *Menus,
                                                         *Buttons, *ToolbarPanel, Editing->Tools(),
@@ -146,7 +141,8 @@ void Tmain::AttachRunDialogs() {
     BindWindowToggle([this]() -> SideWindow& { return Trace.Get(); }, {Menus->Przebieg1});
     Insight = new InsightBridge(
         {TheWork, OpenDocuments, Runs->Controller(), *Menus, *Side.Tools, Trace, *this});
-    connect(Area, &WorkArea::BlockMenuRequested, this,
+    Drawing.OnChartChanged([this] { Insight->ChartChanged(); });
+    connect(&Drawing.Area(), &WorkArea::BlockMenuRequested, this,
             [this](int32_t x, int32_t y, const QPoint& global, bool onSelection) {
                 const int32_t block =
                     onSelection ? TheWork.Editor.SelectedBlock : Editing->Tools().BlockUnder(x, y);
@@ -339,6 +335,10 @@ void Tmain::ShowOptions(const Options& now, const Options& before) {
         Menus->Wartopocztkowa1->setText(QStringLiteral("Wartość początkowa: ") +
                                         QString::number(now.InitialValue));
     }
+    // The code declares its variables with the initial value and sizes its arrays by the rule.
+    if (now.InitialValue != before.InitialValue || now.DynamicArrays != before.DynamicArrays) {
+        CodeFollows();
+    }
     if (now.HighlightBlocks != before.HighlightBlocks) {
         Redraw(rmRefresh);
     } else if (now.ShowNodes != before.ShowNodes ||
@@ -394,9 +394,7 @@ void Tmain::ShowCaption() {
 
 void Tmain::ShowCover(bool show) {
     CoverPanel->setVisible(show);
-    if (!show && BitmapBehindCover) {
-        Redraw(rmNormal);
-    }
+    Drawing.SetCovered(show);
 }
 
 void Tmain::UpdateDocumentUi() {
@@ -485,76 +483,13 @@ QString Tmain::StatusText() const {
 }
 
 void Tmain::Redraw(RedrawMode mode) {
-    // Every change of the flowchart is redrawn, so the code window learns of it here.
+    Drawing.Redraw(mode);
+}
+
+void Tmain::CodeFollows() {
     if (Tcode* code = Side.Code.IfMade()) {
         code->FlowchartChanged();
     }
-    const ScreenUpdate update = Record(mode, Chosen.Current());
-    ShownRunStep.reset();
-    if (update == ScreenUpdate::None) {
-        return;
-    }
-    // Nothing of the bitmap shows behind the cover; it is drawn whole when the cover goes.
-    if (!CoverPanel->isHidden()) {
-        BitmapBehindCover = true;
-        return;
-    }
-    ShowOnBitmap(Bitmap, DrawingPicture, BitmapBehindCover ? ScreenUpdate::ClearBitmap : update,
-                 TheWork.View, Replayer);
-    BitmapBehindCover = false;
-    if (mode == rmRunStep && update == ScreenUpdate::ClearBitmap) {
-        ShownRunStep = CurrentRunPosition();
-    }
-    Area->update();
-}
-
-namespace {
-
-QRect PixelsOf(const ViewState& view, const RectF& area, const QRect& bitmap) {
-    const PointF topLeft = view.ToPixel(area.TopLeft.X, area.TopLeft.Y);
-    const PointF bottomRight = view.ToPixel(area.BottomRight.X, area.BottomRight.Y);
-    // Cut to the bitmap first, so that far-away blocks give no huge integers.
-    const QRectF shown =
-        QRectF(QPointF(topLeft.X, topLeft.Y), QPointF(bottomRight.X, bottomRight.Y))
-            .intersected(QRectF(bitmap));
-    // Smoothed edges may reach a pixel past the figure.
-    return shown.isEmpty() ? QRect() : shown.toAlignedRect().adjusted(-2, -2, 2, 2);
-}
-
-} // namespace
-
-// A run step changes only the highlight of the block left and the block entered; the counts,
-// when shown, change everywhere.
-void Tmain::ShowRunStep() {
-    const Options& options = Chosen.Current();
-    const RunPosition now = CurrentRunPosition();
-    if (!ShownRunStep || !options.HighlightBlocks || options.ShowCounts) {
-        Redraw(rmRunStep);
-        return;
-    }
-    if (*ShownRunStep == now) {
-        return;
-    }
-    QRegion changed;
-    for (const int32_t block : {ShownRunStep->CurrentBlock, now.CurrentBlock}) {
-        for (const RectF& area : RunHighlightAreas(TheWork.Chart(), options, block)) {
-            changed += PixelsOf(TheWork.View, area, Bitmap.rect());
-        }
-    }
-    Record(rmRunStep, options);
-    RepaintOnBitmap(Bitmap, DrawingPicture, changed, TheWork.View, Replayer);
-    Area->update(changed);
-    ShownRunStep = now;
-}
-
-const Picture& Tmain::RecordExport(const Options& options) {
-    TheWork.UpdateExtent();
-    Record(rmExport, options);
-    return DrawingPicture;
-}
-
-Picture Tmain::PictureOf(const Flowchart& chart) const {
-    return RecordWholeFlowchart(chart, Chosen.Current(), Metrics);
 }
 
 RunPosition Tmain::CurrentRunPosition() const {
@@ -565,12 +500,8 @@ RunPosition Tmain::CurrentRunPosition() const {
     return {state.CurrentBlock, state.CurrentLine};
 }
 
-ScreenUpdate Tmain::Record(RedrawMode mode, const Options& options) {
-    const EditOverlay overlay = OverlayOf(TheWork.Editor);
-    const RunPosition run = CurrentRunPosition();
-    const RedrawInputs inputs{TheWork.View, overlay, run,
-                              options,      Metrics, Insight ? Insight->Marks() : RunMarks{}};
-    return ::Redraw(mode, TheWork.Chart(), inputs, Rendering, DrawingPicture);
+RunMarks Tmain::CurrentMarks() const {
+    return Insight ? Insight->Marks() : RunMarks{};
 }
 
 void Tmain::ShowChosenZoom() {
@@ -584,18 +515,10 @@ void Tmain::ClearBlockProperties() {
     }
 }
 
-void Tmain::ResizeScreenBitmap() {
-    const QSize size = ScreenSize();
-    if (Bitmap.size() != size) {
-        // Left unfilled: every caller redraws at once, and that clears it.
-        Bitmap = MakeScreenBitmap(size);
-    }
-}
-
 void Tmain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    ResizeScreenBitmap();
-    Redraw(rmNormal);
+    Drawing.FitScreen();
+    Drawing.Redraw(rmNormal);
 }
 
 void Tmain::showEvent(QShowEvent* event) {

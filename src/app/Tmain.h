@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DocumentBridge.h"
+#include "app/DrawingView.h"
 #include "app/MainMenu.h"
 #include "app/MainToolbar.h"
 #include "app/PersistedSettings.h"
@@ -11,12 +12,8 @@
 #include "core/DocumentList.h"
 #include "core/UserOptions.h"
 #include "render/BlockLayout.h"
-#include "render/Picture.h"
-#include "render/Renderer.h"
-#include "render/qt/PictureReplay.h"
 #include "render/qt/QtTextMetrics.h"
 
-#include <QImage>
 #include <QList>
 #include <QMainWindow>
 #include <functional>
@@ -60,10 +57,12 @@ public:
     // WindowActions
     QWidget& Widget() override { return *this; }
     void Redraw(RedrawMode mode) override;
-    void ShowRunStep() override;
-    const Picture& RecordExport(const Options& options) override;
-    Picture PictureOf(const Flowchart& chart) const override;
-    const Picture& LastPicture() const override { return DrawingPicture; }
+    void ShowRunStep() override { Drawing.ShowRunStep(); }
+    const Picture& RecordExport(const Options& options) override {
+        return Drawing.RecordExport(options);
+    }
+    Picture PictureOf(const Flowchart& chart) const override { return Drawing.PictureOf(chart); }
+    const Picture& LastPicture() const override { return Drawing.LastPicture(); }
     void SetStatusText(const QString& text) override;
     bool RunActive() const override;
     void RunNoticeBlink() override;
@@ -81,7 +80,7 @@ public:
     UserOptions& Choices() { return Chosen; }
     MainMenu& Menu() const { return *Menus; }
     MainToolbar& Toolbar() const { return *Buttons; }
-    WorkArea* DrawingArea() const { return Area; }
+    WorkArea* DrawingArea() const { return &Drawing.Area(); }
     QWidget* Panel1() const { return ToolbarPanel; }
     QWidget* Panel2() const { return CoverPanel; }
     QStatusBar* StatusBar1() const { return Status; }
@@ -95,7 +94,7 @@ public:
     TraceWindow* RunTrace() { return &Trace.Get(); }
     RunBridge* Running() const { return Runs.get(); }
     InsightBridge* RunInsight() const { return Insight; }
-    const QImage& ScreenBitmap() const { return Bitmap; }
+    const QImage& ScreenBitmap() const { return Drawing.Bitmap(); }
     const QString& CommandLineFile() const { return CommandLineName; }
     const RecentFilesMenu& RecentMenu() const { return *Recent; }
     // The backup copy written at the last run start; empty when none was.
@@ -119,7 +118,6 @@ private:
                           const QList<QAction*>& toggles);
     // The toggles are checked while the window shows.
     void FollowVisibility(SideWindow& window, const QList<QAction*>& toggles);
-    void ResizeScreenBitmap();
     void PlaceToolsWindow();
     void RestackSideWindows();
     Tcode* MakeCodeWindow();
@@ -132,14 +130,14 @@ private:
     // goes by default, hidden.
     void ApplySettings(const SavedSettings& settings);
     void RestoreDefaults();
-    // Records the drawing into DrawingPicture with these options.
-    ScreenUpdate Record(RedrawMode mode, const Options& options);
     RunPosition CurrentRunPosition() const;
+    RunMarks CurrentMarks() const;
+    // The code window shows the code of the flowchart as it is now.
+    void CodeFollows();
 
     // Before the document, which fits its blocks with them.
     QtTextMetrics Metrics{ScreenPixelsPerInch()};
     TextSizer Sizer{Metrics};
-    PictureReplayer Replayer{ScreenPixelsPerInch()};
 
     Workspace TheWork{*this, Sizer};
     DocumentList OpenDocuments;
@@ -157,20 +155,17 @@ private:
     } SavedCode;
     QString CommandLineName; // the file named on the command line, if it exists
     QString Backup;
-    QImage Bitmap;
-    Picture DrawingPicture; // the flowchart as the last redraw recorded it
-    RendererState Rendering;
-    // The run step the bitmap shows, while nothing else changed since it was drawn whole.
-    std::optional<RunPosition> ShownRunStep;
-
     std::unique_ptr<MainMenu> Menus;
     std::unique_ptr<MainToolbar> Buttons;
     QWidget* ToolbarPanel;
-    WorkArea* Area;
+    QWidget* Client = new QWidget(this);
+    // After the workspace and the options, whose changes it follows.
+    DrawingView Drawing{{TheWork, Chosen, Metrics, *this, [this] { return CurrentRunPosition(); },
+                         [this] { return CurrentMarks(); }},
+                        *Client};
     QWidget* CoverPanel;
     QStatusBar* Status;
     HelpMode* Helping = nullptr;
-    bool BitmapBehindCover = false; // redraws were left out while the cover hid the bitmap
     // Runs the flowchart; exists once the analysis window and the input dialog do.
     std::unique_ptr<RunBridge> Runs;
     EditorBridge* Editing = nullptr;

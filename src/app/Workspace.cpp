@@ -5,6 +5,7 @@
 #include <utility>
 
 void Workspace::ResetDocument() {
+    const ChangeBatch batch(Document.Notices());
     Document.Clear();
     Document.SetModified(false);
     Editor.SelectedBlock = 0;
@@ -15,10 +16,11 @@ void Workspace::ResetDocument() {
     Display.ShowChosenZoom();
     View.OriginX = 0;
     View.OriginY = 0;
-    Display.Redraw(rmNormal);
+    Document.Notices().Announce(Change::View);
 }
 
 void Workspace::ShowFlowchart(Flowchart chart) {
+    const ChangeBatch batch(Document.Notices());
     ResetDocument();
     Document.Load(std::move(chart));
     Editor.Dragging = false;
@@ -41,7 +43,7 @@ void Workspace::ShowFromCorner() {
     } else {
         ShowFromTopLeft(View);
     }
-    Display.Redraw(rmNormal);
+    Document.Notices().Announce(Change::View);
 }
 
 AlgFileStatus Workspace::LoadAlgFile(const std::filesystem::path& path) {

@@ -1,18 +1,17 @@
 #pragma once
 
 #include "core/AlgFile.h"
-#include "core/RedrawMode.h"
 #include "editor/EditorState.h"
 #include "editor/FlowchartDocument.h"
 #include "render/ViewState.h"
 
 #include <filesystem>
 
-// What the workspace asks of the window that shows it.
+// What the workspace asks of the window that shows it; the drawing follows the document's
+// change notices.
 class WorkspaceView {
 public:
     virtual ~WorkspaceView() = default;
-    virtual void Redraw(RedrawMode mode) = 0;
     // The zoom list shows the chosen zoom again, whatever the scale came to since.
     virtual void ShowChosenZoom() = 0;
     // The block properties window shows no block: the one it showed is gone with its document.
@@ -47,7 +46,6 @@ public:
     // written; empty when it was.
     std::error_code SaveAlgFile(const std::filesystem::path& path);
     void UpdateExtent() { ::UpdateExtent(Chart(), View); }
-    void Redraw(RedrawMode mode) { Display.Redraw(mode); }
 
 private:
     // The drawing's top-left corner 10 units from the work area's, so that Start shows.

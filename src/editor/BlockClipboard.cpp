@@ -121,8 +121,6 @@ void PasteBlocks(EditorContext& context, const Flowchart& copies, std::optional<
     }
     MarkGroup(context, pasted);
     context.Host.SetDeleteEnabled(true);
-    context.Host.UpdateExtent();
-    context.Host.Redraw(rmNormal);
 }
 
 Flowchart CutSelection(EditorContext& context) {

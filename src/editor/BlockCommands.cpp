@@ -34,6 +34,7 @@ void DeleteSelectedBlock(EditorContext& context) {
     if (context.Gate.RunActive()) {
         return;
     }
+    const ChangeBatch batch(document.Notices());
     if (state.GroupActive) {
         context.Host.ShowBlockProperties(bkNone, "", false);
         DeleteGroup(context);
@@ -44,11 +45,7 @@ void DeleteSelectedBlock(EditorContext& context) {
         // Selecting another block would let a second Delete take a block nobody chose.
         state.SelectedBlock = 0;
         context.Host.SetDeleteEnabled(false);
-    } else {
-        return;
     }
-    context.Host.UpdateExtent();
-    context.Host.Redraw(rmNormal);
 }
 
 namespace {
@@ -63,8 +60,6 @@ template <typename Place> void MoveMarked(EditorContext& context, Place place) {
             context.Document.MoveTo(i, to.X, to.Y);
         }
     }
-    context.Host.UpdateExtent();
-    context.Host.Redraw(rmNormal);
 }
 
 // From the first edge, half the distance to the other one, whichever side that lies.
@@ -146,9 +141,6 @@ void InsertTemplate(EditorContext& context, StarterTemplate kind, int32_t width,
     context.Document.ReplaceAll(chart);
     context.State.GroupRect.Left = 1;
     context.State.GroupRect.Right = width;
-    context.Host.Redraw(rmNormal);
     CentreVertically(context);
     context.Document.ClearMarks();
-    context.Host.Redraw(rmNormal);
-    context.Host.UpdateExtent();
 }

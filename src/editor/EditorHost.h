@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/RedrawMode.h"
 #include "core/RunGate.h"
 #include "editor/EditorState.h"
 #include "editor/FlowchartDocument.h"
@@ -9,14 +8,12 @@
 #include <cstdint>
 #include <string_view>
 
-// What the editor asks of the window that shows the flowchart: the widgets, and the extent
-// that follows each change. The editor only says what should happen.
+// What the editor asks of the window around the flowchart. The drawing itself follows the
+// document's change notices.
 class EditorHost {
 public:
     virtual ~EditorHost() = default;
 
-    virtual void Redraw(RedrawMode mode) = 0;
-    virtual void UpdateExtent() = 0;
     // Loads the block properties window; kind 0 with an empty text clears it. The text is
     // Windows-1250 bytes.
     virtual void ShowBlockProperties(int32_t kind, std::string_view text, bool altIsYes) = 0;
@@ -52,4 +49,7 @@ struct EditorContext {
     EditorState& State;
     EditorHost& Host;
     RunGate& Gate;
+
+    // The selection, the group or the drag outline changed; the view follows.
+    void SelectionChanged() const { Document.Notices().Announce(Change::Selection); }
 };

@@ -63,10 +63,12 @@ void FlowchartDocument::Load(Flowchart chart) {
     }
     History.Clear();
     TellHistoryChanged();
+    Announcer.Announce(ChangeSet::Everything());
 }
 
 void FlowchartDocument::ReplaceAll(Flowchart chart) {
     const ImplicitStep step(*this);
+    Announcer.Announce(ChangeSet::Everything());
     CloseRecordChanges();
     TableReplaced replaced{Table, {}};
     CopyIn(chart);
@@ -79,11 +81,13 @@ void FlowchartDocument::Clear() {
     Table.Clear();
     History.Clear();
     TellHistoryChanged();
+    Announcer.Announce(ChangeSet::Everything());
 }
 
 int32_t FlowchartDocument::Insert(const TBlock& block) {
     const ImplicitStep step(*this);
     CloseRecordChanges();
+    Announcer.Announce(Change::Blocks);
     Table.Append() = block;
     const int32_t number = Table.Count();
     FitBlock(Table[number], number, Sizer, Anchor);
@@ -94,6 +98,7 @@ int32_t FlowchartDocument::Insert(const TBlock& block) {
 void FlowchartDocument::SetGeometry(int32_t block, int32_t left, int32_t top, int32_t width,
                                     int32_t height) {
     const ImplicitStep step(*this);
+    Announcer.Announce(Change::Geometry);
     TBlock& b = Touch(block);
     b.Left = left;
     b.Top = top;
@@ -104,6 +109,7 @@ void FlowchartDocument::SetGeometry(int32_t block, int32_t left, int32_t top, in
 
 void FlowchartDocument::MoveTo(int32_t block, int32_t left, int32_t top) {
     const ImplicitStep step(*this);
+    Announcer.Announce(Change::Geometry);
     TBlock& b = Touch(block);
     b.Left = left;
     b.Top = top;
@@ -111,12 +117,14 @@ void FlowchartDocument::MoveTo(int32_t block, int32_t left, int32_t top) {
 
 void FlowchartDocument::SetText(int32_t block, std::string_view bytes) {
     const ImplicitStep step(*this);
+    Announcer.Announce(Change::Texts | Change::Geometry);
     Touch(block).SetTextBytes(bytes);
     FitToText(block);
 }
 
 void FlowchartDocument::SetAltIsYes(int32_t block, bool altIsYes) {
     const ImplicitStep step(*this);
+    Announcer.Announce(Change::Texts);
     Touch(block).AltIsYes = altIsYes ? 1 : 0;
 }
 
@@ -125,6 +133,7 @@ void FlowchartDocument::SetMarked(int32_t block, bool marked) {
     const uint8_t value = marked ? 1 : 0;
     if (Table[block].Marked != value) {
         Touch(block).Marked = value;
+        Announcer.Announce(Change::Selection);
     }
 }
 
@@ -136,12 +145,14 @@ void FlowchartDocument::ClearMarks() {
 
 void FlowchartDocument::Link(int32_t from, BlockExit exit, int32_t to) {
     const ImplicitStep step(*this);
+    Announcer.Announce(Change::Links);
     ExitField(Touch(from), exit) = to;
 }
 
 void FlowchartDocument::Delete(int32_t d) {
     const ImplicitStep step(*this);
     CloseRecordChanges();
+    Announcer.Announce(Change::Blocks | Change::Links);
     BlockRemoved removed{d, Table[d], {}};
     RemoveBlock(d, &removed);
     Open.Changes.emplace_back(std::move(removed));
@@ -196,6 +207,7 @@ void FlowchartDocument::InsertBlockAt(const BlockRemoved& removed) {
 
 void FlowchartDocument::BeginStep(std::string name, const SelectionSnapshot& selection,
                                   int32_t mergeKey) {
+    Announcer.Hold();
     if (StepDepth++ > 0) {
         return;
     }
@@ -204,6 +216,11 @@ void FlowchartDocument::BeginStep(std::string name, const SelectionSnapshot& sel
 }
 
 void FlowchartDocument::EndStep(const SelectionSnapshot& selection) {
+    CloseStep(selection);
+    Announcer.Release();
+}
+
+void FlowchartDocument::CloseStep(const SelectionSnapshot& selection) {
     if (--StepDepth > 0) {
         return;
     }
@@ -312,6 +329,7 @@ std::optional<SelectionSnapshot> FlowchartDocument::Redo() {
 void FlowchartDocument::AfterUndoOrRedo() {
     Anchor = {};
     TellHistoryChanged();
+    Announcer.Announce(ChangeSet::Everything());
 }
 
 void FlowchartDocument::TellHistoryChanged() const {

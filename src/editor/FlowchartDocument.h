@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Flowchart.h"
+#include "editor/ChangeNotices.h"
 #include "editor/EditHistory.h"
 #include "render/BlockLayout.h"
 
@@ -72,6 +73,10 @@ public:
         RenumberListener = std::move(listener);
     }
 
+    // Every change to the table is announced once its step ends; the editor announces the
+    // selection's through the same notices, so that a view follows both at once.
+    ChangeNotices& Notices() { return Announcer; }
+
     // Text typed into this block keeps the anchor's centre.
     void SetTextAnchor(const BlockAnchor& anchor) { Anchor = anchor; }
     void ClearTextAnchor() { Anchor = {}; }
@@ -91,6 +96,7 @@ private:
     void CopyIn(const Flowchart& chart);
     void AfterUndoOrRedo();
     void TellHistoryChanged() const;
+    void CloseStep(const SelectionSnapshot& selection);
 
     // A mutator's change is a step of its own unless one is open.
     class ImplicitStep {
@@ -111,6 +117,7 @@ private:
     EditHistory History;
     std::vector<std::function<void()>> HistoryListeners;
     std::function<void(int32_t, int32_t)> RenumberListener;
+    ChangeNotices Announcer;
 
     int StepDepth = 0;
     EditStep Open;

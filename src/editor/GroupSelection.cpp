@@ -44,13 +44,14 @@ void SelectAll(EditorContext& context) {
     if (context.Gate.RunActive()) {
         return;
     }
+    const ChangeBatch batch(context.Document.Notices());
     std::vector<int32_t> all;
     for (int32_t i = 1; i <= context.Document.Chart().Count(); ++i) {
         all.push_back(i);
     }
     MarkGroup(context, all);
     context.Host.SetDeleteEnabled(!all.empty());
-    context.Host.Redraw(rmNormal);
+    context.SelectionChanged();
 }
 
 void MoveGroupBy(EditorContext& context, int32_t dx, int32_t dy) {

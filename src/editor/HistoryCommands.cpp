@@ -22,20 +22,20 @@ void ShowRestored(EditorContext& context, const std::optional<SelectionSnapshot>
     }
     host.SetDeleteEnabled(state.GroupActive || chart.IsBlock(state.SelectedBlock));
     host.SetCentringEnabled(state.GroupActive && state.GroupCount > 1);
-    host.UpdateExtent();
-    host.Redraw(rmNormal);
 }
 
 } // namespace
 
 void UndoStep(EditorContext& context) {
     if (!context.Gate.RunActive()) {
+        const ChangeBatch batch(context.Document.Notices());
         ShowRestored(context, context.Document.Undo());
     }
 }
 
 void RedoStep(EditorContext& context) {
     if (!context.Gate.RunActive()) {
+        const ChangeBatch batch(context.Document.Notices());
         ShowRestored(context, context.Document.Redo());
     }
 }

@@ -29,11 +29,7 @@ void MoveSelection(EditorContext& context, Point offset) {
         const TBlock& block = chart[state.SelectedBlock];
         document.MoveTo(state.SelectedBlock, SaturatingAdd(block.Left, offset.X),
                         SaturatingAdd(block.Top, offset.Y));
-    } else {
-        return;
     }
-    context.Host.UpdateExtent();
-    context.Host.Redraw(rmNormal);
 }
 
 // As a click on the block would, without the click's move.
@@ -46,6 +42,7 @@ void SelectNeighbour(EditorContext& context, bool backwards) {
     }
     const int32_t current = chart.IsBlock(state.SelectedBlock) ? state.SelectedBlock : 0;
     const int32_t next = backwards ? (current <= 1 ? count : current - 1) : current % count + 1;
+    const ChangeBatch batch(context.Document.Notices());
     context.Document.ClearMarks();
     state.GroupActive = false;
     state.GroupCount = 0;
@@ -55,7 +52,7 @@ void SelectNeighbour(EditorContext& context, bool backwards) {
     host.ShowBlockProperties(block.Kind, block.TextBytes(), block.AltIsYes != 0);
     host.SetDeleteEnabled(true);
     host.SetCentringEnabled(false);
-    host.Redraw(rmNormal);
+    context.SelectionChanged();
 }
 
 bool CancelAndDeselect(EditorContext& context) {
@@ -64,6 +61,7 @@ bool CancelAndDeselect(EditorContext& context) {
     // The dragged outline only showed where the block would go: nothing has moved yet.
     state.MouseState = MouseHold::None;
     state.Dragging = false;
+    const ChangeBatch batch(context.Document.Notices());
     context.Document.ClearMarks();
     state.SelectedBlock = 0;
     state.GroupActive = false;
@@ -73,7 +71,7 @@ bool CancelAndDeselect(EditorContext& context) {
     host.SetStatusText("");
     host.SetDeleteEnabled(false);
     host.SetCentringEnabled(false);
-    host.Redraw(rmNormal);
+    context.SelectionChanged();
     return pressEnded;
 }
 

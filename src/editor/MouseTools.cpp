@@ -60,6 +60,7 @@ void MouseTools::Press(const MouseInput& input) {
 }
 
 void MouseTools::PressAt(const MouseInput& input, Point point) {
+    const ChangeBatch batch(Context.Document.Notices());
     EditorState& state = Context.State;
     EditorHost& host = Context.Host;
     if (input.Button == MouseButton::Right && state.MouseState == MouseHold::None &&
@@ -103,11 +104,9 @@ void MouseTools::PressAt(const MouseInput& input, Point point) {
         host.SetDeleteEnabled(true);
         if (input.Ctrl) {
             ApplyCtrlRule(Context, previous, pressed, PressSelection);
-            host.Redraw(rmNormal);
         }
         if (input.Shift) {
             ApplyShiftRule(Context, previous, pressed, PressSelection);
-            host.Redraw(rmNormal);
         }
         state.DragRect = BlockRect(Chart()[pressed]);
         if (state.MouseState == MouseHold::None) {
@@ -121,10 +120,11 @@ void MouseTools::PressAt(const MouseInput& input, Point point) {
         // No release of an insertion loads a block, and edits must not go to the one shown.
         ClearBlockProperties();
     }
-    host.Redraw(rmNormal);
+    Context.SelectionChanged();
 }
 
 void MouseTools::Move(const MouseInput& input) {
+    const ChangeBatch batch(Context.Document.Notices());
     EditorState& state = Context.State;
     EditorHost& host = Context.Host;
     ViewState& view = Context.View;
@@ -135,8 +135,7 @@ void MouseTools::Move(const MouseInput& input) {
     if (state.ToolMode == tmPan && state.MouseState == MouseHold::Button) {
         view.OriginX = SaturateToInt32(int64_t{view.OriginX} + raw.X - state.PressX);
         view.OriginY = SaturateToInt32(int64_t{view.OriginY} + raw.Y - state.PressY);
-        ::UpdateExtent(Chart(), view);
-        host.Redraw(Context.Gate.RunActive() ? rmRunStep : rmNormal);
+        Context.Document.Notices().Announce(Change::View);
         return;
     }
     if (Context.Gate.RunActive()) {
@@ -158,17 +157,15 @@ void MouseTools::Move(const MouseInput& input) {
             drag.Top = SaturateToInt32(int64_t{block.Top} + p.Y - state.PressY);
             drag.Right = SaturatingAdd(drag.Left, block.Width);
             drag.Bottom = SaturatingAdd(drag.Top, block.Height);
-            host.UpdateExtent();
         }
-        host.Redraw(rmNormal);
+        Context.SelectionChanged();
     } else if (state.MouseState == MouseHold::MovingGroup) {
         const Rect& group = state.GroupRect;
         drag.Left = SaturateToInt32(int64_t{p.X} - state.PressX + group.Left);
         drag.Top = SaturateToInt32(int64_t{p.Y} - state.PressY + group.Top);
         drag.Right = SaturateToInt32(drag.Left + std::abs(int64_t{group.Right} - group.Left));
         drag.Bottom = SaturateToInt32(drag.Top + std::abs(int64_t{group.Bottom} - group.Top));
-        host.UpdateExtent();
-        host.Redraw(rmNormal);
+        Context.SelectionChanged();
     }
 }
 
@@ -177,6 +174,7 @@ void MouseTools::Release(const MouseInput& input) {
 }
 
 void MouseTools::ReleaseAt(const MouseInput& input, Point point) {
+    const ChangeBatch batch(Context.Document.Notices());
     EditorState& state = Context.State;
     EditorHost& host = Context.Host;
     if (host.MagnifierVisible()) {
@@ -197,8 +195,7 @@ void MouseTools::ReleaseAt(const MouseInput& input, Point point) {
         const UndoableStep step(Context, "przesunięcie grupy", PressSelection);
         MoveGroup();
         state.MouseState = MouseHold::None;
-        host.UpdateExtent();
-        host.Redraw(rmNormal);
+        Context.SelectionChanged();
         return;
     }
     state.MouseState = MouseHold::None;
@@ -216,7 +213,7 @@ void MouseTools::ReleaseAt(const MouseInput& input, Point point) {
     } else if (IsInsertionTool(state.ToolMode)) {
         InsertBlock();
     }
-    host.Redraw(rmNormal);
+    Context.SelectionChanged();
     state.ToolMode = tmSelect;
     host.ShowTool(tmSelect);
 }
@@ -235,8 +232,6 @@ void MouseTools::ConfirmSelected(int32_t s) {
                                  std::max(SpanOf(drag.Left, drag.Right), MinConfirmedSize),
                                  std::max(SpanOf(drag.Top, drag.Bottom), MinConfirmedSize));
     ShowBlock(s);
-    Context.Host.UpdateExtent();
-    Context.Host.Redraw(rmNormal);
 }
 
 void MouseTools::InsertBlock() {
@@ -252,8 +247,6 @@ void MouseTools::InsertBlock() {
     block.AltIsYes = 1;
     block.SetTextBytes(" ");
     Context.Document.Insert(block);
-    Context.Host.UpdateExtent();
-    Context.Host.Redraw(rmNormal);
 }
 
 void MouseTools::CatchByRubberBand() {
@@ -291,11 +284,11 @@ void MouseTools::ChooseTool(int32_t toolMode) {
     if (toolMode == bkNode) {
         // Nodes are placed where they can be seen.
         Context.Host.ShowNodes();
-        Context.Host.Redraw(rmNormal);
     }
 }
 
 void MouseTools::InsertFromPopup(int32_t kind) {
+    const ChangeBatch batch(Context.Document.Notices());
     EditorState& state = Context.State;
     const ViewState& view = Context.View;
     state.ToolMode = kind;
@@ -307,7 +300,6 @@ void MouseTools::InsertFromPopup(int32_t kind) {
     // Played at the drawing point itself: the way back from pixels may miss it by a unit.
     PressAt(click, point);
     ReleaseAt(click, point);
-    Context.Host.Redraw(rmNormal);
 }
 
 void MouseTools::ShowBlock(int32_t block) {

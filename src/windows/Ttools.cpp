@@ -154,6 +154,7 @@ void Ttools::SetHost(BlockPropertiesHost* host) {
 
 void Ttools::ShowBlockProperties(int32_t kind, std::string_view text, uint8_t altIsYes) {
     Filling = true;
+    FilledText = text;
     if (Host) {
         Host->ClearEditAnchor();
     }
@@ -171,8 +172,7 @@ void Ttools::ShowBlockProperties(int32_t kind, std::string_view text, uint8_t al
         Panel1->show();
         Panel2->hide();
         anchor();
-        // Only a text that differs from the one shown counts as a change, and that change is
-        // stored back tidied, even though nobody typed it.
+        // A text that tidying changes is stored back tidied, even though nobody typed it.
         const QString shown = FieldText(text);
         if (shown != memo2->Text()) {
             memo2->setPlainText(shown);
@@ -266,9 +266,14 @@ void Ttools::Memo1Change() {
 
 void Ttools::memo2Change() {
     ShowRoom(*memo2, *RoomLeft2);
-    if (Host) {
-        Host->StoreBlockText(StoredInstructions(memo2->Text()));
+    if (!Host) {
+        return;
     }
+    std::string stored = StoredInstructions(memo2->Text());
+    if (Filling && stored == FilledText) {
+        return; // loading the block changed nothing in it
+    }
+    Host->StoreBlockText(std::move(stored));
 }
 
 void Ttools::Button1Click() {

@@ -3,6 +3,7 @@
 #include "windows/SideWindow.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 class BlockPropertiesHost;
@@ -56,6 +57,7 @@ private:
 
     BlockPropertiesHost* Host = nullptr;
     bool Filling = false;
+    std::string FilledText;      // the block's text as it was loaded, Windows-1250
     uint8_t PreviewAltIsYes = 0; // the shown decision's AltIsYes, which the preview draws
 
     QLabel* Label4;

@@ -13,7 +13,6 @@ namespace fs = std::filesystem;
 namespace {
 
 struct SilentView : WorkspaceView {
-    void Redraw(RedrawMode) override {}
     void ShowChosenZoom() override {}
     void ClearBlockProperties() override {}
 };

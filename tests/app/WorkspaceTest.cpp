@@ -13,10 +13,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct RecordingView : WorkspaceView {
-    std::vector<RedrawMode> Redraws;
     int ZoomResets = 0;
     int PropertiesCleared = 0;
-    void Redraw(RedrawMode mode) override { Redraws.push_back(mode); }
     void ShowChosenZoom() override { ++ZoomResets; }
     void ClearBlockProperties() override { ++PropertiesCleared; }
 };
@@ -26,9 +24,14 @@ protected:
     RecordingView view;
     KeepSizes sizes;
     Workspace workspace{view, sizes};
+    // What the drawing would follow.
+    std::vector<ChangeSet> notices;
     fs::path dir = fs::temp_directory_path() / ("trelindo-workspace-" + std::to_string(getpid()));
 
-    void SetUp() override { fs::create_directories(dir); }
+    void SetUp() override {
+        fs::create_directories(dir);
+        workspace.Document.Notices().Listen([this](ChangeSet what) { notices.push_back(what); });
+    }
     void TearDown() override { fs::remove_all(dir); }
 
     // Saves a flowchart with blocks at x 300..900 and y -50..400, the first one marked.
@@ -57,7 +60,7 @@ TEST_F(WorkspaceTest, LoadingShowsTheDrawingTenUnitsFromTheCorner) {
     workspace.View.Scale = 50;
     workspace.Editor.SelectedBlock = 2;
     workspace.Editor.Dragging = true;
-    view.Redraws.clear();
+    notices.clear();
 
     ASSERT_EQ(workspace.LoadAlgFile(path), AlgFileStatus::Ok);
     EXPECT_EQ(workspace.Chart().Count(), 2);
@@ -69,8 +72,8 @@ TEST_F(WorkspaceTest, LoadingShowsTheDrawingTenUnitsFromTheCorner) {
     EXPECT_EQ(workspace.Editor.SelectedBlock, 0);
     EXPECT_FALSE(workspace.Editor.Dragging);
     EXPECT_FALSE(workspace.Document.Modified());
-    // The reset draws once, then the loaded blocks, already at their sizes.
-    EXPECT_EQ(view.Redraws, (std::vector<RedrawMode>{rmNormal, rmNormal}));
+    // Drawn once, the loaded blocks already at their sizes.
+    EXPECT_EQ(notices, std::vector<ChangeSet>{ChangeSet::Everything()});
 }
 
 TEST_F(WorkspaceTest, AFileThatCannotBeReadChangesNothing) {
@@ -78,6 +81,7 @@ TEST_F(WorkspaceTest, AFileThatCannotBeReadChangesNothing) {
     block.Left = 7;
     workspace.Document.Insert(block);
     workspace.View.OriginX = 33;
+    notices.clear();
     std::ofstream(dir / "damaged.alg", std::ios::binary) << "\x3E\x6F\xB0\x39\x05\x00\x00\x00";
 
     EXPECT_EQ(workspace.LoadAlgFile(dir / "damaged.alg"), AlgFileStatus::Damaged);
@@ -86,7 +90,7 @@ TEST_F(WorkspaceTest, AFileThatCannotBeReadChangesNothing) {
     EXPECT_EQ(workspace.Chart()[1].Left, 7);
     EXPECT_TRUE(workspace.Document.Modified());
     EXPECT_EQ(workspace.View.OriginX, 33);
-    EXPECT_TRUE(view.Redraws.empty());
+    EXPECT_TRUE(notices.empty());
 }
 
 TEST_F(WorkspaceTest, OnlyASuccessfulSaveClearsModified) {
@@ -106,6 +110,7 @@ TEST_F(WorkspaceTest, ResetBringsBackTheInitialView) {
     workspace.View.GridStep = 10;
     workspace.Editor.GroupActive = true;
     workspace.Editor.ToolMode = 3;
+    notices.clear();
 
     workspace.ResetDocument();
     EXPECT_EQ(workspace.Chart().Count(), 0);
@@ -118,7 +123,7 @@ TEST_F(WorkspaceTest, ResetBringsBackTheInitialView) {
     EXPECT_FALSE(workspace.Document.Modified());
     EXPECT_EQ(workspace.View.GridStep, 10) << "the grid belongs to the user, not the document";
     EXPECT_EQ(workspace.Editor.ToolMode, 3);
-    EXPECT_EQ(view.Redraws, std::vector<RedrawMode>{rmNormal});
+    EXPECT_EQ(notices, std::vector<ChangeSet>{ChangeSet::Everything()});
 }
 
 } // namespace

@@ -168,10 +168,11 @@ TEST(TemplateTest, CancelledNewChangesNothing) {
     EditorBench bench;
     bench.Add(bkProcess, 5, 5, 50, 50);
     bench.Host.NewAnswer = false;
+    const size_t noticesBefore = bench.Notices.size();
     InsertTemplate(bench.Context, StarterTemplate::StartEnd, 1032, 700);
     EXPECT_EQ(Summarise(bench.Chart()), (std::vector<Summary>{{bkProcess, 0, 0}}));
     EXPECT_FALSE(bench.Document.Modified());
-    EXPECT_TRUE(bench.Host.Redraws.empty());
+    EXPECT_EQ(bench.Notices.size(), noticesBefore);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "editor/FlowchartDocument.h"
 #include "editor/MouseTools.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,11 +15,8 @@ public:
     bool Run = false;
     bool Magnifier = false;
     bool NewAnswer = true;
-    std::function<void()> OnRedraw;
 
     // Records
-    std::vector<RedrawMode> Redraws;
-    int ExtentUpdates = 0;
     struct Properties {
         int32_t Kind;
         std::string Text;
@@ -42,13 +38,6 @@ public:
     int OutlinesForgotten = 0;
     int NewRequests = 0;
 
-    void Redraw(RedrawMode mode) override {
-        Redraws.push_back(mode);
-        if (OnRedraw) {
-            OnRedraw();
-        }
-    }
-    void UpdateExtent() override { ++ExtentUpdates; }
     void ShowBlockProperties(int32_t kind, std::string_view text, bool altIsYes) override {
         ShownProperties.push_back({kind, std::string(text), altIsYes});
     }
@@ -97,7 +86,15 @@ struct EditorBench {
     FakeEditorHost Host;
     EditorContext Context{Document, View, State, Host, Host};
     MouseTools Tools{Context, 0};
+    // The notices the drawing would follow, keeping the extent as the drawing does.
+    std::vector<ChangeSet> Notices;
 
+    EditorBench() {
+        Document.Notices().Listen([this](ChangeSet what) {
+            Notices.push_back(what);
+            UpdateExtent(Document.Chart(), View);
+        });
+    }
     const Flowchart& Chart() const { return Document.Chart(); }
 
     // A block of the starting flowchart, which counts as unchanged.

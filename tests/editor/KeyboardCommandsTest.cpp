@@ -38,8 +38,8 @@ TEST(ArrowKeysTest, MoveTheSelectedBlockByGridStepsEachAStepOfItsOwn) {
         EXPECT_EQ(TopLeft(bench, b), c.To) << c.Grid;
         EXPECT_EQ(bench.Document.UndoName(), "przesunięcie bloku");
         EXPECT_TRUE(bench.Document.Modified());
-        EXPECT_EQ(bench.Host.Redraws.back(), rmNormal);
-        EXPECT_GT(bench.Host.ExtentUpdates, 0);
+        EXPECT_EQ(bench.Notices.back(), ChangeSet(Change::Geometry));
+        EXPECT_EQ(bench.View.ExtentMaxY, c.To.Y + 40) << "the extent follows";
 
         Press(bench, c.Key, c.Shift);
         UndoStep(bench.Context);
@@ -167,7 +167,7 @@ TEST(EscapeKeyTest, CancelsADragAndDropsTheSelection) {
         EXPECT_EQ(bench.Host.ShownProperties.back(),
                   (FakeEditorHost::Properties{bkNone, "", false}));
         EXPECT_EQ(bench.Host.DeleteEnabled, false);
-        EXPECT_EQ(bench.Host.Redraws.back(), rmNormal);
+        EXPECT_EQ(bench.Notices.back(), ChangeSet(Change::Selection));
         EXPECT_EQ(bench.Document.UndoName(), steps) << "no step to take back";
     }
 }

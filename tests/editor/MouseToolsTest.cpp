@@ -391,7 +391,7 @@ TEST(PanToolTest, GrabbedPointFollowsThePointerWithoutModifying) {
     EXPECT_EQ(bench.View.OriginY, -10);
     EXPECT_EQ(bench.View.ExtentWidth, 100);
     EXPECT_FALSE(bench.Document.Modified());
-    EXPECT_EQ(bench.Host.Redraws.back(), rmNormal);
+    EXPECT_EQ(bench.Notices.back(), ChangeSet(Change::View));
     bench.Release(67, 27);
     EXPECT_EQ(bench.State.MouseState, MouseHold::None);
     EXPECT_EQ(bench.State.ToolMode, tmPan);
@@ -409,6 +409,7 @@ TEST(PanToolTest, OriginStopsAtTheEndOf32Bits) {
 TEST(RunTest, OnlyPanningWorksDuringARun) {
     EditorBench bench;
     bench.Add(bkProcess, 0, 0, 50, 50);
+    const size_t noticesBefore = bench.Notices.size();
     bench.Host.Run = true;
     bench.Drag(25, 25, 125, 125);
     bench.Tools.DoubleClick({25, 25, MouseButton::Left, false, false});
@@ -416,13 +417,14 @@ TEST(RunTest, OnlyPanningWorksDuringARun) {
     EXPECT_EQ(bench.State.SelectedBlock, 0);
     EXPECT_EQ(bench.State.MouseState, MouseHold::None);
     EXPECT_EQ(bench.Chart()[1].Left, 0);
-    EXPECT_TRUE(bench.Host.Redraws.empty());
+    EXPECT_EQ(bench.Notices.size(), noticesBefore);
     EXPECT_FALSE(bench.Host.PopupAt);
 
     bench.Tools.ChooseTool(tmPan);
     bench.Drag(25, 25, 35, 25);
     EXPECT_EQ(bench.View.OriginX, 10);
-    EXPECT_EQ(bench.Host.Redraws, (std::vector<RedrawMode>{rmRunStep}));
+    EXPECT_EQ(bench.Notices.size(), noticesBefore + 1);
+    EXPECT_EQ(bench.Notices.back(), ChangeSet(Change::View));
 }
 
 } // namespace

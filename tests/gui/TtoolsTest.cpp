@@ -288,6 +288,9 @@ private slots:
             << int(bkProcess) << QByteArray("a=1\r b=2") << QStringList{clear, anchor, text};
         QTest::newRow("process with the shown text")
             << int(bkProcess) << QByteArray("x=1") << QStringList{clear, anchor};
+        // Another block's text, already tidy, is only shown: loading it is no edit.
+        QTest::newRow("process with another tidy text")
+            << int(bkProcess) << QByteArray("y=2") << QStringList{clear, anchor};
         QTest::newRow("decision") << int(bkDecision) << QByteArray("a<b")
                                   << QStringList{clear, anchor};
         QTest::newRow("start") << int(bkStart) << QByteArray() << QStringList{clear, anchor};
@@ -311,8 +314,8 @@ private slots:
 
     void longTextPassedWhole() {
         const std::string text(300, 'a');
-        Tools->ShowBlockProperties(bkProcess, text, 0);
-        QCOMPARE(Host.Texts.back(), text);
+        Tools->ShowBlockProperties(bkProcess, "x=1\r " + text, 0);
+        QCOMPARE(Host.Texts.back(), "x=1\r" + text);
     }
 
     void withoutHostEditsGoNowhere() {
