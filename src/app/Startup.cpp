@@ -4,8 +4,6 @@
 #include "app/DeferredIconsStyle.h"
 #include "app/Tmain.h"
 #include "render/qt/FontSubstitutes.h"
-#include "windows/Trun.h"
-#include "windows/Ttools.h"
 #include "windows/WindowFont.h"
 
 #include <QApplication>
@@ -38,11 +36,7 @@ void ConfigureApplication(QApplication& application) {
 
 std::unique_ptr<Tmain> CreateWindows(const QStringList& parameters) {
     auto main = std::make_unique<Tmain>(parameters);
-    auto* tools = new Ttools(main.get());
-    auto* run = new Trun(main.get());
-    main->AttachSideWindows(tools, run);
     main->OpenCommandLineFile();
-    main->AttachRunDialogs();
     main->UpdateDocumentUi();
     main->RestoreSettings();
     return main;

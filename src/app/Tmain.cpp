@@ -81,6 +81,8 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     StatusLabel = new QLabel(Status);
     Status->addWidget(StatusLabel, 1);
     setStatusBar(Status);
+    Side.Tools = new Ttools(this);
+    Side.Run = new Trun(this);
     Helping = new HelpMode({*this, *CoverPanel, *ToolbarPanel, *Status, Side,
                             [this](bool show) { ShowCover(show); }, [this] { ShowCaption(); },
                             [this] { return OpenDocuments.IsOpen(); }});
@@ -91,11 +93,7 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     ShowCover(true);
     Recent = new RecentFilesMenu(*Menus->Ostatnio1, FileCommands, Store);
     DocumentPort.OnFileUsed([this](const std::string& name) { Recent->Used(name); });
-    DocumentPort.OnFlowchartReplaced([this] {
-        if (Runs) {
-            Runs->Controller().ForgetRun();
-        }
-    });
+    DocumentPort.OnFlowchartReplaced([this] { Runs->Controller().ForgetRun(); });
     ConnectFileCommands();
     ConnectOptions();
     TheWork.Document.OnHistoryChanged([this] { ShowCaption(); });
@@ -108,13 +106,15 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     if (!parameters.isEmpty() && QFileInfo(parameters.first()).isFile()) {
         CommandLineName = parameters.first();
     }
+    ConnectSideWindows();
+    ConnectRun();
 }
 
 Tmain::~Tmain() = default;
 
-void Tmain::AttachSideWindows(Ttools* tools, Trun* run) {
-    Side.Tools = tools;
-    Side.Run = run;
+void Tmain::ConnectSideWindows() {
+    Ttools* tools = Side.Tools;
+    Trun* run = Side.Run;
     const QList<QAction*> toolsToggles{Buttons->SpeedButton2, Menus->Narzdzia1};
     FollowVisibility(*tools, toolsToggles);
     BindWindowToggle([tools]() -> SideWindow& { return *tools; }, toolsToggles);
@@ -126,14 +126,14 @@ void Tmain::AttachSideWindows(Ttools* tools, Trun* run) {
                      {Buttons->SpeedButton3, Menus->Kodrdowy1});
     Editing = new EditorBridge(
         {TheWork, *Menus, *Buttons, Drawing, Side, FileCommands, OpenDocuments, Chosen, *this});
+    Editing->AttachMagnifier({Drawing.LastPicture(), TheWork.View, *ToolbarPanel, *Status,
+                              *centralWidget(), *Buttons->ToolBar1, *this});
     new EditCommands({*Editing, TheWork, *Menus, *Buttons, Drawing.Area(), *this});
 }
 
-void Tmain::AttachRunDialogs() {
+void Tmain::ConnectRun() {
     Side.Lupa.SetMaker([this] { return new Tlupa(this); });
     Side.InputEdit.SetMaker([this] { return new TinputEdit(this); });
-    Editing->AttachMagnifier({Drawing.LastPicture(), TheWork.View, *ToolbarPanel, *Status,
-                              *centralWidget(), *Buttons->ToolBar1, *this});
     Runs = std::make_unique<RunBridge>(RunBridge::Parts{TheWork.Chart(), Chosen, Side, *Menus,
                                                         *Buttons, *ToolbarPanel, Editing->Tools(),
                                                         Backup, *this});
@@ -328,9 +328,7 @@ void Tmain::ShowOptions(const Options& now, const Options& before) {
     Menus->Wy1->setChecked(now.HighlightBlocks);
     Menus->Pokaliczniki1->setChecked(now.ShowCounts);
     Menus->Wypisujbezzatrzymywania1->setChecked(now.WriteWithoutStopping);
-    if (Side.Run) {
-        Side.Run->SetHighlight(now.HighlightBlocks);
-    }
+    Side.Run->SetHighlight(now.HighlightBlocks);
     if (now.InitialValue != before.InitialValue) {
         Menus->Wartopocztkowa1->setText(QStringLiteral("Wartość początkowa: ") +
                                         QString::number(now.InitialValue));
@@ -371,9 +369,7 @@ void Tmain::RebuildDocumentMenu() {
 
 void Tmain::UpdateDocumentNames() {
     // A switch to another document brings its breakpoints.
-    if (Insight) {
-        Insight->DocumentsChanged();
-    }
+    Insight->DocumentsChanged();
     ShowCaption();
     RebuildDocumentMenu();
 }
@@ -403,12 +399,8 @@ void Tmain::UpdateDocumentUi() {
     ShowCover(!open);
     ToolbarPanel->setVisible(open);
     Buttons->ToolBar1->setEnabled(open);
-    if (Side.Tools) {
-        Side.Tools->setVisible(open);
-    }
-    if (Runs) {
-        Runs->SetDocumentOpen(open);
-    }
+    Side.Tools->setVisible(open);
+    Runs->SetDocumentOpen(open);
     for (QAction* item : {Menus->Zapisz1, Menus->Zapiszjako1, Menus->Zamknij1, Menus->Eksportuj1,
                           Menus->Eksportujdopliku1, Menus->Ustawieniadrukarki1, Menus->Drukuj1,
                           Menus->Podgladwydruku1}) {
@@ -424,7 +416,7 @@ void Tmain::UpdateDocumentUi() {
 }
 
 bool Tmain::RunActive() const {
-    return Runs && Runs->Controller().RunActive();
+    return Runs->Controller().RunActive();
 }
 
 void Tmain::RunNoticeBlink() {
@@ -493,15 +485,12 @@ void Tmain::CodeFollows() {
 }
 
 RunPosition Tmain::CurrentRunPosition() const {
-    if (!Runs) {
-        return {};
-    }
     const RunState& state = Runs->Controller().State();
     return {state.CurrentBlock, state.CurrentLine};
 }
 
 RunMarks Tmain::CurrentMarks() const {
-    return Insight ? Insight->Marks() : RunMarks{};
+    return Insight->Marks();
 }
 
 void Tmain::ShowChosenZoom() {
@@ -510,9 +499,7 @@ void Tmain::ShowChosenZoom() {
 }
 
 void Tmain::ClearBlockProperties() {
-    if (Editing) {
-        Editing->ShowBlockProperties(bkNone, "", false);
-    }
+    Editing->ShowBlockProperties(bkNone, "", false);
 }
 
 void Tmain::resizeEvent(QResizeEvent* event) {
@@ -556,9 +543,6 @@ void Tmain::RestackSideWindows() {
 // Bottom left of the screen, its frame just above the status bar, unless the user put it
 // elsewhere last time.
 void Tmain::PlaceToolsWindow() {
-    if (!Side.Tools) {
-        return;
-    }
     Side.Tools->SetPlacement([this](QSize frame) {
         constexpr int GapAboveStatusBar = 12;
         const int statusTop = Status->mapToGlobal(QPoint(0, 0)).y();

@@ -36,13 +36,12 @@ class WorkArea;
 class Tmain : public QMainWindow, public WorkspaceView, public WindowActions {
     Q_OBJECT
 public:
-    // parameters: the command-line parameters, without the program's name.
+    // parameters: the command-line parameters, without the program's name. The window makes
+    // and wires all its parts; the code, magnifier, input and trace windows are made when first
+    // needed.
     explicit Tmain(const QStringList& parameters);
     ~Tmain() override;
 
-    // The code, magnifier, input and trace windows are made when first needed.
-    void AttachSideWindows(Ttools* tools, Trun* run);
-    void AttachRunDialogs();
     // Opens the file named on the command line, if it exists.
     void OpenCommandLineFile();
     // The settings of the last session, as start-up ends.
@@ -106,6 +105,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The properties and analysis windows with their toggles, and editing.
+    void ConnectSideWindows();
+    // Running, its dialogs and what it leaves behind (breakpoints, counts, trace).
+    void ConnectRun();
     void ConnectFileCommands();
     // Helper nodes shown or hidden, straight or square connectors, and the run's options.
     void ConnectOptions();
@@ -166,7 +169,7 @@ private:
     QWidget* CoverPanel;
     QStatusBar* Status;
     HelpMode* Helping = nullptr;
-    // Runs the flowchart; exists once the analysis window and the input dialog do.
+    // Runs the flowchart.
     std::unique_ptr<RunBridge> Runs;
     EditorBridge* Editing = nullptr;
     InsightBridge* Insight = nullptr; // owned by the window
