@@ -1,6 +1,7 @@
 #include "app/MainToolbar.h"
 
 #include "app/ToolbarIcons.h"
+#include "app/ViewChoices.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -75,18 +76,20 @@ MainToolbar::MainToolbar(QWidget* panel) : ToolBar1(new QToolBar(panel)) {
     ToolBar1->addWidget(scaleLabel);
     ComboBox971 = new QComboBox(ToolBar1);
     ComboBox971->setObjectName(QStringLiteral("ComboBox971"));
-    ComboBox971->addItems({QStringLiteral("Dopasuj"), QStringLiteral("25%"), QStringLiteral("50%"),
-                           QStringLiteral("75%"), QStringLiteral("100%"), QStringLiteral("125%"),
-                           QStringLiteral("150%")});
-    ComboBox971->setCurrentIndex(4);
+    ComboBox971->addItem(QStringLiteral("Dopasuj"));
+    for (const int32_t percent : ZoomSteps) {
+        ComboBox971->addItem(QString::number(percent) + QLatin1Char('%'));
+    }
+    ComboBox971->setCurrentIndex(ComboBox971->findText(QStringLiteral("100%")));
     ToolBar1->addWidget(ComboBox971);
 
     RxPopupMenu2 = new QMenu(ToolBar1);
     RxPopupMenu2->setObjectName(QStringLiteral("RxPopupMenu2"));
     auto* gridSteps = new QActionGroup(RxPopupMenu2);
-    for (const char* step :
-         {"Brak", "2", "3", "4", "5", "6", "7", "8", "9", "10", "12", "14", "16", "18", "20"}) {
-        QAction* item = RxPopupMenu2->addAction(QString::fromUtf8(step));
+    for (const int32_t step : GridSteps) {
+        QAction* item =
+            RxPopupMenu2->addAction(step == 1 ? QStringLiteral("Brak") : QString::number(step));
+        item->setData(step);
         item->setCheckable(true);
         gridSteps->addAction(item);
     }
@@ -125,4 +128,10 @@ void MirrorMenuItem(QAction* button, QAction* item) {
     button->setEnabled(item->isEnabled());
     QObject::connect(item, &QAction::enabledChanged, button, &QAction::setEnabled);
     QObject::connect(button, &QAction::triggered, item, &QAction::trigger);
+}
+
+void MainToolbar::ShowGridStep(int32_t step) {
+    for (QAction* item : RxPopupMenu2->actions()) {
+        item->setChecked(item->data().toInt() == step);
+    }
 }

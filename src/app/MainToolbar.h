@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QToolBar>
 #include <QToolButton>
+#include <cstdint>
 
 class QMenu;
 
@@ -12,6 +13,9 @@ class QMenu;
 // side-window toggles.
 struct MainToolbar {
     explicit MainToolbar(QWidget* panel);
+
+    // The grid menu checks the item of this step.
+    void ShowGridStep(int32_t step);
 
     QToolBar* ToolBar1;
     QAction* ToolButton16; // Nowy

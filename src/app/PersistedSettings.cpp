@@ -1,15 +1,13 @@
 #include "app/PersistedSettings.h"
 
+#include "app/ViewChoices.h"
+
 #include <QSettings>
 #include <QStringList>
 #include <algorithm>
 #include <limits>
 
 namespace {
-
-// Steps the grid menu and the zoom list offer.
-constexpr int GridSteps[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 16, 18, 20};
-constexpr int ZoomSteps[] = {25, 50, 75, 100, 125, 150};
 
 std::optional<long long> Whole(const QSettings& s, const char* key) {
     bool ok = false;

@@ -185,19 +185,14 @@ SavedSettings Tmain::CurrentSettings() const {
     return settings;
 }
 
-// Through the controls the user would use, so that everything that follows a choice follows.
+// The state takes the values; the controls show them as they show any choice.
 void Tmain::ApplySettings(const SavedSettings& settings) {
     Chosen.Change([&settings](Options& o) { o = settings.Opts; });
     Side.Run->SetStepDelay(settings.StepDelay);
     if (settings.GridStep != TheWork.View.GridStep) {
-        const QString step =
-            settings.GridStep == 1 ? QStringLiteral("Brak") : QString::number(settings.GridStep);
-        for (QAction* item : Buttons->RxPopupMenu2->actions()) {
-            if (item->text() == step) {
-                item->setChecked(true);
-                item->trigger();
-            }
-        }
+        TheWork.View.GridStep = settings.GridStep;
+        Buttons->ShowGridStep(settings.GridStep);
+        Redraw(rmNormal); // the grid's dots
     }
     if (settings.ZoomPercent != TheWork.View.ChosenZoom) {
         TheWork.ChooseZoom(settings.ZoomPercent);

@@ -45,8 +45,7 @@ void ViewCommands::ZoomChosen(int item) {
 }
 
 void ViewCommands::GridChosen(const QAction* item) {
-    const QString text = item->text();
-    View.GridStep = text == QStringLiteral("Brak") ? 1 : text.toInt();
+    View.GridStep = item->data().toInt();
     Window.Redraw(rmNormal); // the grid's dots
 }
 
