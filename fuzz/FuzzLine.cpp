@@ -6,6 +6,7 @@
 #include "core/Block.h"
 #include "interp/Expression.h"
 #include "interp/LineParser.h"
+#include "interp/ReferenceText.h"
 #include "interp/VariableStore.h"
 #include "interp/VariableText.h"
 
@@ -46,7 +47,7 @@ void Execute(const Statement& statement, VariableStore& store, ErrorReporter& er
             } else if constexpr (std::is_same_v<Line, ReadValue>) {
                 AssignReference(store, errors, line.Reference, typed);
             } else if constexpr (std::is_same_v<Line, WriteValue>) {
-                store.ReadReference(line.Reference);
+                ReadReference(store, errors, line.Reference);
             }
         },
         statement);

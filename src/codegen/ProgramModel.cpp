@@ -344,7 +344,7 @@ private:
         if (bracket == std::string_view::npos) {
             return {{}, {}, !known};
         }
-        const std::vector<std::string> badIndex{std::string(VariableStore::BadIndex)};
+        const std::vector<std::string> badIndex{std::string(BadIndexText)};
         if (target.size() < bracket + 2) {
             return {{}, badIndex, true};
         }

@@ -1,8 +1,5 @@
 #include "interp/VariableStore.h"
 
-#include "core/Windows1250.h"
-#include "interp/Arithmetic.h"
-#include "interp/Integer.h"
 #include "interp/LineText.h"
 
 #include <algorithm>
@@ -225,65 +222,6 @@ void VariableStore::TakeBack(StoreJournal& journal, size_t count) {
     }
 }
 
-VariableStore::ParsedReference VariableStore::ParseReference(std::string_view reference,
-                                                             std::string_view& name,
-                                                             Location& at) const {
-    const size_t bracket = reference.find('[');
-    name = reference.substr(0, bracket);
-    at = {};
-    if (bracket == std::string_view::npos) {
-        return ParsedReference::Ok;
-    }
-    if (reference.back() != ']' || reference.size() < bracket + 2) {
-        return ParsedReference::BadIndex;
-    }
-    std::string_view indices = reference.substr(bracket + 1, reference.size() - bracket - 2);
-    int32_t* parts[] = {&at.X, &at.Y, &at.Z};
-    for (int32_t* part : parts) {
-        const size_t comma = indices.find(',');
-        const EvalResult result = EvaluateExpression(indices.substr(0, comma));
-        if (result.Status == EvalStatus::Syntax) {
-            return ParsedReference::BadIndex;
-        }
-        if (result.Status == EvalStatus::DivisionByZero) {
-            return ParsedReference::DivisionByZero;
-        }
-        *part = result.Value;
-        if (comma == std::string_view::npos) {
-            return ParsedReference::Ok;
-        }
-        indices.remove_prefix(comma + 1);
-    }
-    return ParsedReference::BadIndex; // a fourth index
-}
-
-std::optional<int32_t> VariableStore::ReadReference(std::string_view reference) {
-    std::string_view name;
-    Location at;
-    switch (ParseReference(reference, name, at)) {
-    case ParsedReference::BadIndex:
-        Errors.ReportRunError(BadIndex);
-        return std::nullopt;
-    case ParsedReference::DivisionByZero:
-        Errors.ReportRunError(ReadFault);
-        return std::nullopt;
-    case ParsedReference::Ok:
-        break;
-    }
-    const int32_t index = GetDimensions(name).Index;
-    if (index == 0) {
-        if (name.size() == reference.size()) {
-            Errors.ReportRunError("Błędne odwołanie do zmiennej. #2\r" +
-                                  Windows1250::ToUtf8(reference));
-        } else {
-            Errors.ReportRunError(
-                "Błędne odwołanie do tablicy lub tablica nie została zdefiniowana.");
-        }
-        return std::nullopt;
-    }
-    return ReadResolved(index, at.X, at.Y, at.Z);
-}
-
 std::optional<int32_t> VariableStore::ReadOutside(int32_t index, int32_t x, int32_t y, int32_t z) {
     const ElementResult result = ReadElementAt(index, {x, y, z});
     if (result.Status == Access::Fault) {
@@ -293,23 +231,6 @@ std::optional<int32_t> VariableStore::ReadOutside(int32_t index, int32_t x, int3
         return std::nullopt;
     }
     return result.Value;
-}
-
-bool VariableStore::WriteReference(std::string_view reference, int32_t value) {
-    std::string_view name;
-    Location at;
-    switch (ParseReference(reference, name, at)) {
-    case ParsedReference::BadIndex:
-        Errors.ReportRunError(BadIndex);
-        return false;
-    case ParsedReference::DivisionByZero:
-        Errors.ReportRunError(WriteFault);
-        return false;
-    case ParsedReference::Ok:
-        break;
-    }
-    const int32_t index = GetDimensions(name).Index;
-    return index != 0 && WriteResolved(index, at.X, at.Y, at.Z, value);
 }
 
 bool VariableStore::WriteOutside(int32_t index, int32_t x, int32_t y, int32_t z, int32_t value) {

@@ -14,7 +14,8 @@
 
 // Every variable of the flowchart being run: each one a block of 32-bit integers of d1 x d2 x d3
 // elements with indices from 1, a scalar being 1 x 1 x 1. Names are kept in lower case and looked
-// up without regard to case. Texts (names, references) are Windows-1250 bytes.
+// up without regard to case, as Windows-1250 bytes. Range errors and elements that cannot be had
+// are reported here, as they depend on the sizes and the options.
 class VariableStore {
 public:
     static constexpr int32_t MaxArraySize = 32000;
@@ -70,12 +71,7 @@ public:
     // Takes the newest count changes of journal back, newest first, and drops them from it.
     void TakeBack(StoreJournal& journal, size_t count);
 
-    // References name, name[i], name[i,j], name[i,j,k] without blanks and without names in the
-    // indices. Failures have been reported, except an undeclared name in WriteReference.
-    std::optional<int32_t> ReadReference(std::string_view reference);
-    bool WriteReference(std::string_view reference, int32_t value);
-    // ReadReference and WriteReference once the name has been found as variable index and the
-    // indices computed; growth, range errors and their messages are the same.
+    // An element of variable index, growing it as the options allow; failures have been reported.
     std::optional<int32_t> ReadResolved(int32_t index, int32_t x, int32_t y, int32_t z) {
         // Inside the present size there is nothing to grow or report in either mode.
         const Variable& variable = At(index);
@@ -105,8 +101,6 @@ public:
     // growing) reports when reading and when writing.
     static constexpr std::string_view ReadFault = "Błędne odwołanie do zmiennej. #3";
     static constexpr std::string_view WriteFault = "Błędne odwołanie do zmiennej. #1";
-    // An index that is not a list of one to three expressions.
-    static constexpr std::string_view BadIndex = "Błędne odwołanie do tablicy.";
 
 private:
     struct Variable {
@@ -127,8 +121,6 @@ private:
         int32_t Y = 1;
         int32_t Z = 1;
     };
-    enum class ParsedReference { Ok, BadIndex, DivisionByZero };
-
     const Variable& At(int32_t index) const { return Variables[static_cast<size_t>(index - 1)]; }
     Variable& At(int32_t index) { return Variables[static_cast<size_t>(index - 1)]; }
     int64_t TotalElements() const;
@@ -153,8 +145,6 @@ private:
     static bool Relayout(Variable& variable, const Dimensions& capacity);
     static int64_t Elements(const Dimensions& size) { return int64_t{size.D1} * size.D2 * size.D3; }
     void ReportOutOfRange(int32_t index, const Location& at);
-    ParsedReference ParseReference(std::string_view reference, std::string_view& name,
-                                   Location& at) const;
 
     const Options& Opts;
     AnalysisView& View;

@@ -1,6 +1,7 @@
 #include "interp/BreakpointGate.h"
 
 #include "InterpTestSupport.h"
+#include "interp/ReferenceText.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ TEST_F(Gate, TheConditionsErrorsStayInTheGateAndStopTheRun) {
 TEST_F(Gate, ErrorsOutsideAConditionGoOnToTheRun) {
     Break({"zz>1", 0});
     ASSERT_TRUE(gate.StopsBefore(2, store));
-    EXPECT_FALSE(store.ReadReference("zz"));
+    EXPECT_FALSE(ReadReference(store, gate, "zz"));
     EXPECT_EQ(host.Errors, (std::vector<std::string>{"Błędne odwołanie do zmiennej. #2\rzz"}));
 }
 
