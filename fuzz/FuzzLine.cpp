@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t kind = data[0] % (bkInputOutput + 1);
     const Options options;
     FakeHost host;
-    VariableStore store(options, host, host);
+    VariableStore store(options, host);
     StoreJournal journal;
     store.RecordChangesInto(&journal);
     int32_t typed = 0;

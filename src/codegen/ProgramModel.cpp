@@ -453,7 +453,7 @@ private:
 ModelResult BuildModel(const Flowchart& chart) {
     QuietRun quiet;
     Options options;
-    VariableStore store(options, quiet, quiet);
+    VariableStore store(options, quiet);
     RunState state;
     const RunContext context{chart, store, state, quiet, quiet, quiet};
     if (!PrepareRun(context)) {

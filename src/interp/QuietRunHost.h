@@ -24,8 +24,6 @@ public:
 
     void ResetVariableList() override {}
     void RefreshVariableList() override {}
-    void RefreshVariableRow(int32_t) override {}
-    void SetVariableRowText(int32_t, std::string_view) override {}
     int32_t ShownArray() const override { return 0; }
     void RefreshArrayView() override {}
     void SwitchToList() override {}

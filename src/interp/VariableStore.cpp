@@ -15,8 +15,8 @@ bool EqualsLowered(std::string_view stored, std::string_view name) {
 
 } // namespace
 
-VariableStore::VariableStore(const Options& options, AnalysisView& view, ErrorReporter& errors)
-    : Opts(options), View(view), Errors(errors) {}
+VariableStore::VariableStore(const Options& options, ErrorReporter& errors)
+    : Opts(options), Errors(errors) {}
 
 int32_t VariableStore::Element(int32_t index, int32_t x, int32_t y, int32_t z) const {
     const Variable& variable = At(index);
@@ -40,7 +40,7 @@ int32_t VariableStore::FindVariable(std::string_view name) const {
 }
 
 void VariableStore::DeclareScalar(std::string_view name) {
-    Variables.push_back({Lowered(name), {1, 1, 1}, {Opts.InitialValue}, {1, 1, 1}});
+    Variables.push_back({Lowered(name), {1, 1, 1}, {Opts.InitialValue}, {1, 1, 1}, {}});
 }
 
 bool VariableStore::DeclareArray(std::string_view name, int32_t d1, int32_t d2, int32_t d3) {
@@ -54,7 +54,8 @@ bool VariableStore::DeclareArray(std::string_view name, int32_t d1, int32_t d2, 
     Variables.push_back({Lowered(name),
                          {d1, d2, d3},
                          std::vector<int32_t>(static_cast<size_t>(count), Opts.InitialValue),
-                         {d1, d2, d3}});
+                         {d1, d2, d3},
+                         {}});
     return true;
 }
 
@@ -121,13 +122,12 @@ bool VariableStore::GrowArray(int32_t index, const Location& at) {
         Journal->PushBack({StoreChange::Growth, index, old.D1, old.D2, old.D3, 0, 0});
     }
     variable.Size = grown; // the cells it gains are still 0: nothing is written past Size
-    View.SetVariableRowText(index, ArraySizeText(grown));
-    View.SwitchToList();
+    variable.Marks.Grown = ++Changes;
     return true;
 }
 
 bool VariableStore::Relayout(Variable& variable, const Dimensions& capacity) {
-    Variable larger{variable.Name, variable.Size, {}, capacity};
+    Variable larger{variable.Name, variable.Size, {}, capacity, variable.Marks};
     try {
         larger.Values.assign(static_cast<size_t>(Elements(capacity)), 0);
     } catch (const std::bad_alloc&) {
@@ -190,8 +190,7 @@ VariableStore::ElementResult VariableStore::WriteElementAt(int32_t index, const 
     if (status != Access::Ok) {
         return {status, 0};
     }
-    SetElementDirect(index, at.X, at.Y, at.Z, value);
-    ShowWrite(index);
+    Write(index, at.X, at.Y, at.Z, value);
     return {Access::Ok, index};
 }
 

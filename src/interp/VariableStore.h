@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Options.h"
-#include "interp/AnalysisView.h"
 #include "interp/Dimensions.h"
 #include "interp/ErrorReporter.h"
 #include "interp/StoreJournal.h"
@@ -33,7 +32,14 @@ public:
         Dimensions Size;
     };
 
-    VariableStore(const Options& options, AnalysisView& view, ErrorReporter& errors);
+    // What a run changed since a reader last looked: every write and growth counts one up, and
+    // each variable keeps the count at its last write and at its last growth (0: none).
+    struct ChangeMarks {
+        uint64_t Written = 0;
+        uint64_t Grown = 0;
+    };
+
+    VariableStore(const Options& options, ErrorReporter& errors);
 
     int32_t VarCount() const { return static_cast<int32_t>(Variables.size()); }
     const std::string& VarName(int32_t index) const { return At(index).Name; }
@@ -53,7 +59,8 @@ public:
     ElementResult ReadElement(std::string_view name, int32_t x, int32_t y, int32_t z);
     ElementResult WriteElement(std::string_view name, int32_t x, int32_t y, int32_t z,
                                int32_t value);
-    // For the analysis window: no check, no growth, no display update.
+    // For the analysis window's edits: no check, no growth, and no change mark, as the window
+    // already shows what was typed.
     void SetElementDirect(int32_t index, int32_t x, int32_t y, int32_t z, int32_t value) {
         Variable& variable = At(index);
         int32_t& element = variable.Values[variable.Offset(x, y, z)];
@@ -62,6 +69,10 @@ public:
         }
         element = value;
     }
+
+    // For a window that shows what a run changed once per display frame.
+    uint64_t ChangeCount() const { return Changes; }
+    ChangeMarks Marks(int32_t index) const { return At(index).Marks; }
 
     // Every element write and growth from now on is appended to journal (null: none kept).
     void RecordChangesInto(StoreJournal* journal) { Journal = journal; }
@@ -84,18 +95,14 @@ public:
     bool WriteResolved(int32_t index, int32_t x, int32_t y, int32_t z, int32_t value) {
         const Dimensions size = At(index).Size;
         if (x >= 1 && x <= size.D1 && y >= 1 && y <= size.D2 && z >= 1 && z <= size.D3) {
-            SetElementDirect(index, x, y, z, value); // where every stored value passes
-            ShowWrite(index);
+            Write(index, x, y, z, value);
             return true;
         }
         return WriteOutside(index, x, y, z, value);
     }
 
     // WriteResolved of element [1,1,1], which every variable has: what a plain name stores.
-    void WriteFirst(int32_t index, int32_t value) {
-        SetElementDirect(index, 1, 1, 1, value);
-        ShowWrite(index);
-    }
+    void WriteFirst(int32_t index, int32_t value) { Write(index, 1, 1, 1, value); }
 
     // What a fault inside a reference (a division by zero in an index, memory exhausted while
     // growing) reports when reading and when writing.
@@ -108,6 +115,7 @@ private:
         Dimensions Size;             // what the rules and the user see
         std::vector<int32_t> Values; // x-major, then y, then z, laid out by Capacity
         Dimensions Capacity;         // room kept ahead, so that growing one by one stays cheap
+        ChangeMarks Marks;
 
         size_t Offset(int32_t x, int32_t y, int32_t z) const {
             return (static_cast<size_t>(x - 1) * static_cast<size_t>(Capacity.D2) +
@@ -129,15 +137,10 @@ private:
     ElementResult ReadElementAt(int32_t index, const Location& at);
     std::optional<int32_t> ReadOutside(int32_t index, int32_t x, int32_t y, int32_t z);
     bool WriteOutside(int32_t index, int32_t x, int32_t y, int32_t z, int32_t value);
-    // The analysis window after a write to variable index.
-    void ShowWrite(int32_t index) {
-        const Dimensions size = At(index).Size;
-        if (size.D2 == 1 && size.D3 == 1) {
-            View.RefreshVariableRow(index);
-        }
-        if (index == View.ShownArray()) {
-            View.RefreshArrayView();
-        }
+    // Where every value a run stores passes.
+    void Write(int32_t index, int32_t x, int32_t y, int32_t z, int32_t value) {
+        SetElementDirect(index, x, y, z, value);
+        At(index).Marks.Written = ++Changes;
     }
     ElementResult WriteElementAt(int32_t index, const Location& at, int32_t value);
     bool GrowArray(int32_t index, const Location& at);
@@ -147,8 +150,8 @@ private:
     void ReportOutOfRange(int32_t index, const Location& at);
 
     const Options& Opts;
-    AnalysisView& View;
     ErrorReporter& Errors;
     std::vector<Variable> Variables;
     StoreJournal* Journal = nullptr;
+    uint64_t Changes = 0;
 };

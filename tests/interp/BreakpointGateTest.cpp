@@ -25,7 +25,7 @@ protected:
     Flowchart chart = ParseChart("1 start  -> 2\n2 process i=i+1 -> 3\n3 end");
     Breakpoints set;
     BreakpointGate gate{chart, host, host};
-    VariableStore store{options, host, gate};
+    VariableStore store{options, gate};
 };
 
 TEST_F(Gate, OnlyBlocksOfTheChartWithABreakpointHaveOne) {

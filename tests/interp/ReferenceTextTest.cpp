@@ -54,7 +54,7 @@ protected:
 
     Options options;
     FakeHost host;
-    VariableStore store{options, host, host};
+    VariableStore store{options, host};
 };
 
 TEST_F(References, ReachOneElement) {

@@ -19,7 +19,7 @@ protected:
 
     Options options;
     FakeHost host;
-    VariableStore store{options, host, host};
+    VariableStore store{options, host};
 };
 
 TEST_F(Store, NamesAreFoundWithoutRegardToCase) {
@@ -41,17 +41,40 @@ TEST_F(Store, DeclarationsTakeTheInitialValue) {
     EXPECT_EQ(VariableRowText(store, 2), "Tablica 2,3,1");
 }
 
-TEST_F(Store, WritesUpdateTheListRowOfScalarsAndListsOnly) {
-    store.DeclareScalar("s");
+// What the analysis window shows again at its next frame: the variables a run wrote or grew since
+// it last looked; neither the window's own edits nor what is taken back.
+TEST_F(Store, ChangeMarksNameWhatARunChanged) {
+    const int32_t s = DeclareScalar("s", 0);
     store.DeclareArray("l", 3, 1, 1);
     store.DeclareArray("m", 2, 2, 1);
-    host.Shown = 3;
-    WriteReference(store, host, "s", 1);
-    WriteReference(store, host, "l[2]", 1);
-    WriteReference(store, host, "m[2,2]", 1);
-    EXPECT_EQ(host.RowRefreshes, (std::vector<int32_t>{1, 2}));
-    EXPECT_EQ(host.ArrayViewRefreshes, 1);
-    EXPECT_EQ(VariableRowText(store, 2), "(0,1,0)");
+    store.DeclareArray("u", 2, 1, 1);
+    StoreJournal journal;
+    store.RecordChangesInto(&journal);
+    const uint64_t seen = store.ChangeCount();
+    store.WriteFirst(s, 1);
+    ASSERT_TRUE(store.ReadResolved(2, 5, 1, 1));     // l grows
+    ASSERT_TRUE(store.WriteResolved(3, 2, 2, 1, 7)); // m
+    ASSERT_TRUE(store.WriteResolved(3, 1, 3, 1, 8)); // m grows, then takes the value
+    store.SetElementDirect(4, 1, 1, 1, 9);           // u, typed by the user
+    const struct {
+        int32_t Index;
+        bool Written;
+        bool Grown;
+        bool GrownLast;
+    } cases[] = {{s, true, false, false},
+                 {2, false, true, true},
+                 {3, true, true, false},
+                 {4, false, false, false}};
+    for (const auto& c : cases) {
+        const VariableStore::ChangeMarks marks = store.Marks(c.Index);
+        EXPECT_EQ(marks.Written > seen, c.Written) << store.VarName(c.Index);
+        EXPECT_EQ(marks.Grown > seen, c.Grown) << store.VarName(c.Index);
+        EXPECT_EQ(marks.Grown > marks.Written, c.GrownLast) << store.VarName(c.Index);
+    }
+    const uint64_t afterRun = store.ChangeCount();
+    store.TakeBack(journal, journal.Size());
+    EXPECT_EQ(store.ChangeCount(), afterRun);
+    EXPECT_EQ(store.Size(2).D1, 3);
 }
 
 TEST_F(Store, IndexZeroIsOutOfRangeInBothModes) {
@@ -68,10 +91,10 @@ TEST_F(Store, IndexZeroIsOutOfRangeInBothModes) {
 
 TEST_F(Store, ReadingPastTheEndGrowsAScalarIntoAnArray) {
     const int32_t x = DeclareScalar("x", 5);
-    host.Shown = x;
+    const uint64_t seen = store.ChangeCount();
     EXPECT_EQ(ReadReference(store, host, "x[3]"), 0);
-    EXPECT_EQ(host.RowTexts, std::vector<std::string>{"1:Tablica 3,1,1"});
-    EXPECT_EQ(host.Shown, 0);
+    EXPECT_GT(store.Marks(x).Grown, seen);
+    EXPECT_LE(store.Marks(x).Written, seen);
     EXPECT_EQ(VariableRowText(store, x), "(5,0,0)");
     EXPECT_TRUE(WriteReference(store, host, "x[2]", 9));
     EXPECT_EQ(VariableRowText(store, x), "(5,9,0)");
