@@ -4,8 +4,8 @@
 #include <string_view>
 
 // The program analysis window as the interpreter sees it. The window reads the names, sizes and
-// elements from the VariableStore itself, and what a run changed from its change marks once per
-// display frame; these calls say when the whole of it is to be brought up to date.
+// elements from the VariableStore itself, and once per display frame the rows a run changed from
+// the store's change marks; these calls are what only the run knows to ask for.
 // Variables are numbered from 1; variable i is shown in row i - 1.
 class AnalysisView {
 public:
