@@ -6,6 +6,7 @@
 #include "core/Block.h"
 #include "interp/Expression.h"
 #include "interp/LineParser.h"
+#include "interp/ReferenceText.h"
 #include "interp/VariableStore.h"
 #include "interp/VariableText.h"
 
@@ -46,7 +47,7 @@ void Execute(const Statement& statement, VariableStore& store, ErrorReporter& er
             } else if constexpr (std::is_same_v<Line, ReadValue>) {
                 AssignReference(store, errors, line.Reference, typed);
             } else if constexpr (std::is_same_v<Line, WriteValue>) {
-                store.ReadReference(line.Reference);
+                ReadReference(store, errors, line.Reference);
             }
         },
         statement);
@@ -79,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t kind = data[0] % (bkInputOutput + 1);
     const Options options;
     FakeHost host;
-    VariableStore store(options, host, host);
+    VariableStore store(options, host);
     StoreJournal journal;
     store.RecordChangesInto(&journal);
     int32_t typed = 0;

@@ -49,6 +49,8 @@ void RunBridge::ConnectCommand(QAction* item, QAbstractButton* button,
             EndDelay();
         }
         (Runner.*command)();
+        // A step shows its values once the window is back with the user.
+        Ui.Windows.Run->ShowRunFrame();
     };
     connect(item, &QAction::triggered, this, act);
     connect(button, &QAbstractButton::clicked, this, act);
@@ -127,6 +129,7 @@ void RunBridge::ShowHeldFrame() {
 
 void RunBridge::ShowHeldFrameNow() {
     Ui.Windows.Run->ShowHeldInstruction();
+    Ui.Windows.Run->ShowRunFrame();
     if (!FrameHeld) {
         return;
     }
@@ -211,6 +214,7 @@ void RunBridge::WaitStepDelay() {
     if (ms <= 0 || Runner.State().PauseRequested) {
         return;
     }
+    Ui.Windows.Run->ShowRunFrame();
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     Delay = &loop;

@@ -21,7 +21,7 @@ constexpr std::string_view IoStoreRefused =
     "Błąd wejścia/wyjścia.\nPróba przypisania wartości dla nieużywanej zmiennej.";
 
 // The run preparation without a window: it keeps the first message it is given.
-class QuietRun final : public QuietRunHost, public ErrorReporter {
+class QuietRun final : public QuietHost, public ErrorReporter {
 public:
     std::string FirstMessage;
 
@@ -344,7 +344,7 @@ private:
         if (bracket == std::string_view::npos) {
             return {{}, {}, !known};
         }
-        const std::vector<std::string> badIndex{std::string(VariableStore::BadIndex)};
+        const std::vector<std::string> badIndex{std::string(BadIndexText)};
         if (target.size() < bracket + 2) {
             return {{}, badIndex, true};
         }
@@ -453,9 +453,9 @@ private:
 ModelResult BuildModel(const Flowchart& chart) {
     QuietRun quiet;
     Options options;
-    VariableStore store(options, quiet, quiet);
+    VariableStore store(options, quiet);
     RunState state;
-    const RunContext context{chart, store, state, quiet, quiet, quiet};
+    const PreparationContext context{chart, store, state, quiet, quiet};
     if (!PrepareRun(context)) {
         std::string problem = "Schemat nie może zostać uruchomiony: " + quiet.FirstMessage;
         std::replace(problem.begin(), problem.end(), '\r', ' ');

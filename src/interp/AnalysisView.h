@@ -4,7 +4,8 @@
 #include <string_view>
 
 // The program analysis window as the interpreter sees it. The window reads the names, sizes and
-// elements from the VariableStore itself; these calls say when and what to bring up to date.
+// elements from the VariableStore itself, and once per display frame the rows a run changed from
+// the store's change marks; these calls are what only the run knows to ask for.
 // Variables are numbered from 1; variable i is shown in row i - 1.
 class AnalysisView {
 public:
@@ -12,11 +13,6 @@ public:
     virtual void ResetVariableList() = 0;
     // Every variable's row shows its name and VariableRowText again.
     virtual void RefreshVariableList() = 0;
-    // The value cell of one variable shows VariableRowText again (only called for scalars and
-    // one-dimensional arrays, whose text a write changes).
-    virtual void RefreshVariableRow(int32_t index) = 0;
-    // The value cell of one variable shows this text (after an array grew).
-    virtual void SetVariableRowText(int32_t index, std::string_view text) = 0;
     // The variable whose array view is open, 0 while the list is shown.
     virtual int32_t ShownArray() const = 0;
     // The open array view shows the current elements of its layer again.

@@ -123,7 +123,7 @@ bool CompiledEngine::ComputeIndices(const std::vector<CompiledFormula>& indices,
         const EvalResult result = indices[k].Evaluate(Registers.data(), Ctx.Store);
         switch (result.Status) {
         case EvalStatus::Syntax:
-            return Fail(VariableStore::BadIndex);
+            return Fail(BadIndexText);
         case EvalStatus::DivisionByZero:
             return Fail(fault);
         case EvalStatus::Ok:

@@ -1,5 +1,6 @@
 #include "interp/Expression.h"
 
+#include "interp/ReferenceText.h"
 #include "interp/RunMessages.h"
 #include "interp/VariableStore.h"
 
@@ -59,7 +60,7 @@ bool SubstitutionPass(VariableStore& store, ErrorReporter& errors, std::string_v
             }
             referenceEnd = close + 1;
         }
-        const auto value = store.ReadReference(text.substr(i, referenceEnd - i));
+        const auto value = ReadReference(store, errors, text.substr(i, referenceEnd - i));
         if (!value) {
             return false;
         }
@@ -89,7 +90,7 @@ bool AssignReference(VariableStore& store, ErrorReporter& errors, std::string_vi
                      int32_t value) {
     const size_t bracket = reference.find('[');
     if (bracket == std::string_view::npos || reference.size() < bracket + 2) {
-        return store.WriteReference(reference, value);
+        return WriteReference(store, errors, reference, value);
     }
     const auto indices = SubstituteReferences(
         store, errors, reference.substr(bracket + 1, reference.size() - bracket - 2));
@@ -99,5 +100,5 @@ bool AssignReference(VariableStore& store, ErrorReporter& errors, std::string_vi
     std::string rebuilt(reference.substr(0, bracket + 1));
     rebuilt += *indices;
     rebuilt += reference.back();
-    return store.WriteReference(rebuilt, value);
+    return WriteReference(store, errors, rebuilt, value);
 }

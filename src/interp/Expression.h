@@ -53,7 +53,7 @@ inline bool IsSeparator(char c) {
 // no "]" closes).
 std::optional<std::string> SubstituteReferences(VariableStore& store, ErrorReporter& errors,
                                                 std::string_view text);
-// Like VariableStore::WriteReference, but the index may still hold names; their errors go to
+// Like WriteReference (ReferenceText.h), but the index may still hold names; their errors go to
 // errors.
 bool AssignReference(VariableStore& store, ErrorReporter& errors, std::string_view reference,
                      int32_t value);

@@ -3,9 +3,9 @@
 #include "interp/AnalysisView.h"
 #include "interp/RunHost.h"
 
-// A host and analysis view that draw, show and ask nothing: runs without a window (the command
-// line, the code generator, the benchmarks) override only what they need.
-class QuietRunHost : public RunHost, public AnalysisView {
+// A host that draws, shows and asks nothing: work without a window (the command line, the code
+// generator, the benchmarks) overrides only what it needs.
+class QuietHost : public RunHost {
 public:
     void Redraw(RedrawMode) override {}
     void PumpMessages() override {}
@@ -22,10 +22,15 @@ public:
     std::filesystem::path BackupPath() override { return {}; }
     void BackupFailed(const std::filesystem::path&) override {}
 
+protected:
+    ~QuietHost() = default;
+};
+
+// A whole run without a window also has an analysis window that shows nothing.
+class QuietRunHost : public QuietHost, public AnalysisView {
+public:
     void ResetVariableList() override {}
     void RefreshVariableList() override {}
-    void RefreshVariableRow(int32_t) override {}
-    void SetVariableRowText(int32_t, std::string_view) override {}
     int32_t ShownArray() const override { return 0; }
     void RefreshArrayView() override {}
     void SwitchToList() override {}

@@ -6,6 +6,7 @@
 #include "interp/Expression.h"
 #include "interp/Integer.h"
 #include "interp/LineText.h"
+#include "interp/ReferenceText.h"
 #include "interp/RunLines.h"
 #include "interp/RunMessages.h"
 #include "interp/RunPreparation.h"
@@ -205,7 +206,7 @@ bool ReferenceEngine::FillRow(std::string_view name, std::string_view list, int3
         }
         reference.assign(name);
         reference += '[' + std::to_string(++x) + suffix;
-        if (!Ctx.Store.WriteReference(reference, *value)) {
+        if (!WriteReference(Ctx.Store, Ctx.Errors, reference, *value)) {
             return false;
         }
     }

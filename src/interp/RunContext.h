@@ -7,12 +7,16 @@
 #include "interp/RunState.h"
 #include "interp/VariableStore.h"
 
-// What the instructions and the run preparation work on.
-struct RunContext {
+// What the run preparation works on; the code generator prepares a run without a window.
+struct PreparationContext {
     const Flowchart& Chart;
     VariableStore& Store;
     RunState& State;
     RunHost& Host;
-    AnalysisView& View;
     ErrorReporter& Errors;
+};
+
+// What the instructions work on: the same, and the analysis window that names the line.
+struct RunContext : PreparationContext {
+    AnalysisView& View;
 };

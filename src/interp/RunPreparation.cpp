@@ -129,7 +129,7 @@ DeclareResult DeclareFromLine(VariableStore& store, ErrorReporter& errors, std::
     return DeclareResult::Ok;
 }
 
-bool DeclarationsPass(const RunContext& context) {
+bool DeclarationsPass(const PreparationContext& context) {
     context.Store.Clear();
     const Flowchart& chart = context.Chart;
     // Fails the pass at a line: marks it and adds the pass's own message where one is due.
@@ -182,16 +182,14 @@ bool DeclarationsPass(const RunContext& context) {
             }
         }
     }
-    context.View.ResetVariableList();
     return true;
 }
 
-bool PrepareRun(const RunContext& context) {
+bool PrepareRun(const PreparationContext& context) {
     const std::filesystem::path backup = context.Host.BackupPath();
     if (!backup.empty() && WriteAlgFile(backup, context.Chart) != AlgFileStatus::Ok) {
         context.Host.BackupFailed(backup);
     }
-    context.View.SwitchToList();
     const Flowchart& chart = context.Chart;
     int32_t starts = 0;
     int32_t ends = 0;

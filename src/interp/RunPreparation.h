@@ -6,10 +6,10 @@
 
 // Everything a run needs before its first step: the backup copy, the Start and Koniec blocks,
 // and every variable declared. The run position is put on the Start block.
-bool PrepareRun(const RunContext& context);
+bool PrepareRun(const PreparationContext& context);
 
 // Rebuilds the store from the blocks' texts: the `dim` lines first, then every other name.
-bool DeclarationsPass(const RunContext& context);
+bool DeclarationsPass(const PreparationContext& context);
 
 enum class DeclareResult {
     Ok,

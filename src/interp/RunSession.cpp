@@ -16,7 +16,7 @@ RunSession::RunSession(const Flowchart& chart, const Options& options, RunHost& 
 
 void RunSession::NewEngine() {
     Engine = MakeRunEngine(
-        Opts.Engine, RunContext{Chart, Variables, Position, Records.EngineHost(), View, Errors});
+        Opts.Engine, RunContext{{Chart, Variables, Position, Records.EngineHost(), Errors}, View});
 }
 
 void RunSession::StartRun() {
@@ -106,9 +106,11 @@ void RunSession::RunLoop(RunMode mode) {
     if (mode != rnResume) {
         NewEngine();
         Variables.RecordChangesInto(nullptr);
+        View.SwitchToList();
         if (!Engine->Prepare()) {
             return;
         }
+        View.ResetVariableList();
         StartRecording();
         if (Insight) {
             Insight->RunStarted();

@@ -1,8 +1,5 @@
 #include "interp/VariableStore.h"
 
-#include "core/Windows1250.h"
-#include "interp/Arithmetic.h"
-#include "interp/Integer.h"
 #include "interp/LineText.h"
 
 #include <algorithm>
@@ -18,8 +15,8 @@ bool EqualsLowered(std::string_view stored, std::string_view name) {
 
 } // namespace
 
-VariableStore::VariableStore(const Options& options, AnalysisView& view, ErrorReporter& errors)
-    : Opts(options), View(view), Errors(errors) {}
+VariableStore::VariableStore(const Options& options, ErrorReporter& errors)
+    : Opts(options), Errors(errors) {}
 
 int32_t VariableStore::Element(int32_t index, int32_t x, int32_t y, int32_t z) const {
     const Variable& variable = At(index);
@@ -43,7 +40,7 @@ int32_t VariableStore::FindVariable(std::string_view name) const {
 }
 
 void VariableStore::DeclareScalar(std::string_view name) {
-    Variables.push_back({Lowered(name), {1, 1, 1}, {Opts.InitialValue}, {1, 1, 1}});
+    Variables.push_back({Lowered(name), {1, 1, 1}, {Opts.InitialValue}, {1, 1, 1}, {}});
 }
 
 bool VariableStore::DeclareArray(std::string_view name, int32_t d1, int32_t d2, int32_t d3) {
@@ -57,7 +54,8 @@ bool VariableStore::DeclareArray(std::string_view name, int32_t d1, int32_t d2, 
     Variables.push_back({Lowered(name),
                          {d1, d2, d3},
                          std::vector<int32_t>(static_cast<size_t>(count), Opts.InitialValue),
-                         {d1, d2, d3}});
+                         {d1, d2, d3},
+                         {}});
     return true;
 }
 
@@ -124,13 +122,12 @@ bool VariableStore::GrowArray(int32_t index, const Location& at) {
         Journal->PushBack({StoreChange::Growth, index, old.D1, old.D2, old.D3, 0, 0});
     }
     variable.Size = grown; // the cells it gains are still 0: nothing is written past Size
-    View.SetVariableRowText(index, ArraySizeText(grown));
-    View.SwitchToList();
+    variable.Marks.Grown = ++Changes;
     return true;
 }
 
 bool VariableStore::Relayout(Variable& variable, const Dimensions& capacity) {
-    Variable larger{variable.Name, variable.Size, {}, capacity};
+    Variable larger{variable.Name, variable.Size, {}, capacity, variable.Marks};
     try {
         larger.Values.assign(static_cast<size_t>(Elements(capacity)), 0);
     } catch (const std::bad_alloc&) {
@@ -193,8 +190,7 @@ VariableStore::ElementResult VariableStore::WriteElementAt(int32_t index, const 
     if (status != Access::Ok) {
         return {status, 0};
     }
-    SetElementDirect(index, at.X, at.Y, at.Z, value);
-    ShowWrite(index);
+    Write(index, at.X, at.Y, at.Z, value);
     return {Access::Ok, index};
 }
 
@@ -225,65 +221,6 @@ void VariableStore::TakeBack(StoreJournal& journal, size_t count) {
     }
 }
 
-VariableStore::ParsedReference VariableStore::ParseReference(std::string_view reference,
-                                                             std::string_view& name,
-                                                             Location& at) const {
-    const size_t bracket = reference.find('[');
-    name = reference.substr(0, bracket);
-    at = {};
-    if (bracket == std::string_view::npos) {
-        return ParsedReference::Ok;
-    }
-    if (reference.back() != ']' || reference.size() < bracket + 2) {
-        return ParsedReference::BadIndex;
-    }
-    std::string_view indices = reference.substr(bracket + 1, reference.size() - bracket - 2);
-    int32_t* parts[] = {&at.X, &at.Y, &at.Z};
-    for (int32_t* part : parts) {
-        const size_t comma = indices.find(',');
-        const EvalResult result = EvaluateExpression(indices.substr(0, comma));
-        if (result.Status == EvalStatus::Syntax) {
-            return ParsedReference::BadIndex;
-        }
-        if (result.Status == EvalStatus::DivisionByZero) {
-            return ParsedReference::DivisionByZero;
-        }
-        *part = result.Value;
-        if (comma == std::string_view::npos) {
-            return ParsedReference::Ok;
-        }
-        indices.remove_prefix(comma + 1);
-    }
-    return ParsedReference::BadIndex; // a fourth index
-}
-
-std::optional<int32_t> VariableStore::ReadReference(std::string_view reference) {
-    std::string_view name;
-    Location at;
-    switch (ParseReference(reference, name, at)) {
-    case ParsedReference::BadIndex:
-        Errors.ReportRunError(BadIndex);
-        return std::nullopt;
-    case ParsedReference::DivisionByZero:
-        Errors.ReportRunError(ReadFault);
-        return std::nullopt;
-    case ParsedReference::Ok:
-        break;
-    }
-    const int32_t index = GetDimensions(name).Index;
-    if (index == 0) {
-        if (name.size() == reference.size()) {
-            Errors.ReportRunError("Błędne odwołanie do zmiennej. #2\r" +
-                                  Windows1250::ToUtf8(reference));
-        } else {
-            Errors.ReportRunError(
-                "Błędne odwołanie do tablicy lub tablica nie została zdefiniowana.");
-        }
-        return std::nullopt;
-    }
-    return ReadResolved(index, at.X, at.Y, at.Z);
-}
-
 std::optional<int32_t> VariableStore::ReadOutside(int32_t index, int32_t x, int32_t y, int32_t z) {
     const ElementResult result = ReadElementAt(index, {x, y, z});
     if (result.Status == Access::Fault) {
@@ -293,23 +230,6 @@ std::optional<int32_t> VariableStore::ReadOutside(int32_t index, int32_t x, int3
         return std::nullopt;
     }
     return result.Value;
-}
-
-bool VariableStore::WriteReference(std::string_view reference, int32_t value) {
-    std::string_view name;
-    Location at;
-    switch (ParseReference(reference, name, at)) {
-    case ParsedReference::BadIndex:
-        Errors.ReportRunError(BadIndex);
-        return false;
-    case ParsedReference::DivisionByZero:
-        Errors.ReportRunError(WriteFault);
-        return false;
-    case ParsedReference::Ok:
-        break;
-    }
-    const int32_t index = GetDimensions(name).Index;
-    return index != 0 && WriteResolved(index, at.X, at.Y, at.Z, value);
 }
 
 bool VariableStore::WriteOutside(int32_t index, int32_t x, int32_t y, int32_t z, int32_t value) {

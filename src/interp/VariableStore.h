@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Options.h"
-#include "interp/AnalysisView.h"
 #include "interp/Dimensions.h"
 #include "interp/ErrorReporter.h"
 #include "interp/StoreJournal.h"
@@ -14,7 +13,8 @@
 
 // Every variable of the flowchart being run: each one a block of 32-bit integers of d1 x d2 x d3
 // elements with indices from 1, a scalar being 1 x 1 x 1. Names are kept in lower case and looked
-// up without regard to case. Texts (names, references) are Windows-1250 bytes.
+// up without regard to case, as Windows-1250 bytes. Range errors and elements that cannot be had
+// are reported here, as they depend on the sizes and the options.
 class VariableStore {
 public:
     static constexpr int32_t MaxArraySize = 32000;
@@ -32,7 +32,14 @@ public:
         Dimensions Size;
     };
 
-    VariableStore(const Options& options, AnalysisView& view, ErrorReporter& errors);
+    // What a run changed since a reader last looked: every write and growth counts one up, and
+    // each variable keeps the count at its last write and at its last growth (0: none).
+    struct ChangeMarks {
+        uint64_t Written = 0;
+        uint64_t Grown = 0;
+    };
+
+    VariableStore(const Options& options, ErrorReporter& errors);
 
     int32_t VarCount() const { return static_cast<int32_t>(Variables.size()); }
     const std::string& VarName(int32_t index) const { return At(index).Name; }
@@ -52,7 +59,8 @@ public:
     ElementResult ReadElement(std::string_view name, int32_t x, int32_t y, int32_t z);
     ElementResult WriteElement(std::string_view name, int32_t x, int32_t y, int32_t z,
                                int32_t value);
-    // For the analysis window: no check, no growth, no display update.
+    // For the analysis window's edits: no check, no growth, and no change mark, as the window
+    // already shows what was typed.
     void SetElementDirect(int32_t index, int32_t x, int32_t y, int32_t z, int32_t value) {
         Variable& variable = At(index);
         int32_t& element = variable.Values[variable.Offset(x, y, z)];
@@ -62,6 +70,10 @@ public:
         element = value;
     }
 
+    // For a window that shows what a run changed once per display frame.
+    uint64_t ChangeCount() const { return Changes; }
+    ChangeMarks Marks(int32_t index) const { return At(index).Marks; }
+
     // Every element write and growth from now on is appended to journal (null: none kept).
     void RecordChangesInto(StoreJournal* journal) { Journal = journal; }
     StoreJournal* ChangesJournal() const { return Journal; }
@@ -70,12 +82,7 @@ public:
     // Takes the newest count changes of journal back, newest first, and drops them from it.
     void TakeBack(StoreJournal& journal, size_t count);
 
-    // References name, name[i], name[i,j], name[i,j,k] without blanks and without names in the
-    // indices. Failures have been reported, except an undeclared name in WriteReference.
-    std::optional<int32_t> ReadReference(std::string_view reference);
-    bool WriteReference(std::string_view reference, int32_t value);
-    // ReadReference and WriteReference once the name has been found as variable index and the
-    // indices computed; growth, range errors and their messages are the same.
+    // An element of variable index, growing it as the options allow; failures have been reported.
     std::optional<int32_t> ReadResolved(int32_t index, int32_t x, int32_t y, int32_t z) {
         // Inside the present size there is nothing to grow or report in either mode.
         const Variable& variable = At(index);
@@ -88,25 +95,19 @@ public:
     bool WriteResolved(int32_t index, int32_t x, int32_t y, int32_t z, int32_t value) {
         const Dimensions size = At(index).Size;
         if (x >= 1 && x <= size.D1 && y >= 1 && y <= size.D2 && z >= 1 && z <= size.D3) {
-            SetElementDirect(index, x, y, z, value); // where every stored value passes
-            ShowWrite(index);
+            Write(index, x, y, z, value);
             return true;
         }
         return WriteOutside(index, x, y, z, value);
     }
 
     // WriteResolved of element [1,1,1], which every variable has: what a plain name stores.
-    void WriteFirst(int32_t index, int32_t value) {
-        SetElementDirect(index, 1, 1, 1, value);
-        ShowWrite(index);
-    }
+    void WriteFirst(int32_t index, int32_t value) { Write(index, 1, 1, 1, value); }
 
     // What a fault inside a reference (a division by zero in an index, memory exhausted while
     // growing) reports when reading and when writing.
     static constexpr std::string_view ReadFault = "Błędne odwołanie do zmiennej. #3";
     static constexpr std::string_view WriteFault = "Błędne odwołanie do zmiennej. #1";
-    // An index that is not a list of one to three expressions.
-    static constexpr std::string_view BadIndex = "Błędne odwołanie do tablicy.";
 
 private:
     struct Variable {
@@ -114,6 +115,7 @@ private:
         Dimensions Size;             // what the rules and the user see
         std::vector<int32_t> Values; // x-major, then y, then z, laid out by Capacity
         Dimensions Capacity;         // room kept ahead, so that growing one by one stays cheap
+        ChangeMarks Marks;
 
         size_t Offset(int32_t x, int32_t y, int32_t z) const {
             return (static_cast<size_t>(x - 1) * static_cast<size_t>(Capacity.D2) +
@@ -127,8 +129,6 @@ private:
         int32_t Y = 1;
         int32_t Z = 1;
     };
-    enum class ParsedReference { Ok, BadIndex, DivisionByZero };
-
     const Variable& At(int32_t index) const { return Variables[static_cast<size_t>(index - 1)]; }
     Variable& At(int32_t index) { return Variables[static_cast<size_t>(index - 1)]; }
     int64_t TotalElements() const;
@@ -137,15 +137,10 @@ private:
     ElementResult ReadElementAt(int32_t index, const Location& at);
     std::optional<int32_t> ReadOutside(int32_t index, int32_t x, int32_t y, int32_t z);
     bool WriteOutside(int32_t index, int32_t x, int32_t y, int32_t z, int32_t value);
-    // The analysis window after a write to variable index.
-    void ShowWrite(int32_t index) {
-        const Dimensions size = At(index).Size;
-        if (size.D2 == 1 && size.D3 == 1) {
-            View.RefreshVariableRow(index);
-        }
-        if (index == View.ShownArray()) {
-            View.RefreshArrayView();
-        }
+    // Where every value a run stores passes.
+    void Write(int32_t index, int32_t x, int32_t y, int32_t z, int32_t value) {
+        SetElementDirect(index, x, y, z, value);
+        At(index).Marks.Written = ++Changes;
     }
     ElementResult WriteElementAt(int32_t index, const Location& at, int32_t value);
     bool GrowArray(int32_t index, const Location& at);
@@ -153,12 +148,10 @@ private:
     static bool Relayout(Variable& variable, const Dimensions& capacity);
     static int64_t Elements(const Dimensions& size) { return int64_t{size.D1} * size.D2 * size.D3; }
     void ReportOutOfRange(int32_t index, const Location& at);
-    ParsedReference ParseReference(std::string_view reference, std::string_view& name,
-                                   Location& at) const;
 
     const Options& Opts;
-    AnalysisView& View;
     ErrorReporter& Errors;
     std::vector<Variable> Variables;
     StoreJournal* Journal = nullptr;
+    uint64_t Changes = 0;
 };

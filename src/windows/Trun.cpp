@@ -1,5 +1,6 @@
 #include "windows/Trun.h"
 
+#include "interp/Dimensions.h"
 #include "interp/Integer.h"
 #include "interp/UserValueEdits.h"
 #include "interp/VariableStore.h"
@@ -16,6 +17,7 @@
 #include <QStatusTipEvent>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -204,7 +206,8 @@ void Trun::ResetVariableList() {
 }
 
 void Trun::RefreshVariableList() {
-    PendingRows.clear();
+    // The array view still has to learn what changed; every row is written below anyway.
+    ShowChangedRows();
     for (int32_t i = 1; i <= VarCount(); ++i) {
         StringGrid1->SetCellText(i - 1, 0, QString::fromStdString(Store->VarName(i)));
         SetValueCell(i - 1, QString::fromStdString(VariableRowText(*Store, i)));
@@ -212,34 +215,12 @@ void Trun::RefreshVariableList() {
     FitValueColumn();
 }
 
-void Trun::RefreshVariableRow(int32_t index) {
-    if (index < 1) {
-        return;
-    }
-    if (PendingRows.size() < static_cast<size_t>(index)) {
-        PendingRows.resize(static_cast<size_t>(index));
-    }
-    PendingRows[static_cast<size_t>(index - 1)] = true;
-    PostPendingValues();
-}
-
-void Trun::SetVariableRowText(int32_t index, std::string_view text) {
-    if (static_cast<size_t>(index) <= PendingRows.size()) {
-        PendingRows[static_cast<size_t>(index - 1)] = false;
-    }
-    SetValueCell(index - 1, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    // An array grown element by element writes here each time; the width waits for the pump.
-    ValueColumnStale = true;
-    PostPendingValues();
-}
-
 int32_t Trun::ShownArray() const {
     return Panel1->ShownArray();
 }
 
 void Trun::RefreshArrayView() {
-    ArrayViewPending = true;
-    PostPendingValues();
+    Panel1->RefreshArrayView();
 }
 
 void Trun::SwitchToList() {
@@ -270,10 +251,10 @@ void Trun::ShowHeldInstruction() {
     }
 }
 
-void Trun::PostPendingValues() {
-    if (!PendingPosted) {
-        PendingPosted = true;
-        QMetaObject::invokeMethod(this, &Trun::ShowPendingValuesPaced, Qt::QueuedConnection);
+// When the rows may not be shown yet, their pace shows them later.
+void Trun::ShowRunFrame() {
+    if (Store && Store->ChangeCount() != ShownChanges && RowsPace.Allow()) {
+        ShowPendingValues();
     }
 }
 
@@ -287,29 +268,39 @@ void Trun::PaceUpdates(bool freeRun) {
     FitPace.SetPacing(freeRun);
 }
 
-// When the rows may not be shown yet, their pace shows them later.
-void Trun::ShowPendingValuesPaced() {
-    if (RowsPace.Allow()) {
-        ShowPendingValues();
-    }
-}
-
 void Trun::ShowPendingValues() {
-    PendingPosted = false;
-    const int32_t count = std::min(VarCount(), static_cast<int32_t>(PendingRows.size()));
-    for (int32_t i = 1; i <= count; ++i) {
-        if (PendingRows[static_cast<size_t>(i - 1)]) {
-            SetValueCell(i - 1, QString::fromStdString(VariableRowText(*Store, i)));
-            ValueColumnStale = true;
-        }
-    }
-    PendingRows.clear();
+    ShowChangedRows();
     if (ValueColumnStale && FitPace.Allow()) {
         ValueColumnStale = false;
         FitValueColumn();
     }
-    if (ArrayViewPending) {
-        ArrayViewPending = false;
+}
+
+// A growth that no write followed shows the new sizes, even for a row that lists its values,
+// until a write or a whole refresh. Any growth closes the array view, whose grid it may no
+// longer fit.
+void Trun::ShowChangedRows() {
+    const uint64_t shown = std::exchange(ShownChanges, Store ? Store->ChangeCount() : 0);
+    if (ShownChanges == shown) {
+        return;
+    }
+    bool grown = false;
+    bool shownArrayChanged = false;
+    for (int32_t i = 1; i <= VarCount(); ++i) {
+        const VariableStore::ChangeMarks marks = Store->Marks(i);
+        if (marks.Written <= shown && marks.Grown <= shown) {
+            continue;
+        }
+        grown = grown || marks.Grown > shown;
+        shownArrayChanged = shownArrayChanged || i == ShownArray();
+        SetValueCell(i - 1, QString::fromStdString(marks.Grown > marks.Written
+                                                       ? ArraySizeText(Store->Size(i))
+                                                       : VariableRowText(*Store, i)));
+        ValueColumnStale = true;
+    }
+    if (grown) {
+        SwitchToList();
+    } else if (shownArrayChanged) {
         Panel1->RefreshArrayView();
     }
 }

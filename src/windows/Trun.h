@@ -5,8 +5,8 @@
 #include "windows/SideWindow.h"
 
 #include <QToolButton>
+#include <cstdint>
 #include <string>
-#include <vector>
 
 class ArrayView;
 class LiveEditGrid;
@@ -38,8 +38,6 @@ public:
     // AnalysisView
     void ResetVariableList() override;
     void RefreshVariableList() override;
-    void RefreshVariableRow(int32_t index) override;
-    void SetVariableRowText(int32_t index, std::string_view text) override;
     int32_t ShownArray() const override;
     void RefreshArrayView() override;
     void SwitchToList() override;
@@ -48,8 +46,11 @@ public:
     // latest, so that a fast run sets the label once per frame instead of once per line.
     void HoldInstruction(bool hold);
     void ShowHeldInstruction();
-    // During a free run the list shows its changed values once per display frame and fits its
-    // value column a few times a second; measuring a long array's text costs more than a frame.
+    // A frame of a run: the rows and the array view show what the run changed since the last
+    // one. During a free run the list shows its changed values once per display frame and fits
+    // its value column a few times a second; measuring a long array's text costs more than a
+    // frame.
+    void ShowRunFrame();
     void PaceUpdates(bool freeRun);
 
     // The run buttons, disabled at first. The main window connects their clicks to the run
@@ -85,10 +86,9 @@ private:
     void StringGrid1SetEditText(int row, int column, const QString& text);
     void OpenArrayView();
     void ShowArrayElementStored(int32_t variable);
-    // Writes during a run only mark their rows; the texts are built when messages are handled.
-    void PostPendingValues();
-    void ShowPendingValuesPaced();
+    // The store marks what a run changes; the texts are built when a frame is shown.
     void ShowPendingValues();
+    void ShowChangedRows();
 
     const VariableStore* Store = nullptr;
     UserValueEdits* Edits = nullptr;
@@ -99,10 +99,8 @@ private:
     QToolButton* RxSpeedButton8;
     LiveEditGrid* StringGrid1;
     ArrayView* Panel1;
-    std::vector<bool> PendingRows; // by variable index - 1
-    bool ArrayViewPending = false;
+    uint64_t ShownChanges = 0;     // the store's change count when its changes were last shown
     bool ValueColumnStale = false; // a value cell changed since the column was last fitted
-    bool PendingPosted = false;    // until the marked rows are shown
     PacedUpdate RowsPace{16, [this] { ShowPendingValues(); }};
     PacedUpdate FitPace{250, [this] { ShowPendingValues(); }};
     bool InstructionHeld = false;

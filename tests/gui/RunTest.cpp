@@ -102,6 +102,30 @@ private slots:
         QCOMPARE(Main->StatusText(), QString()); // a single step to Koniec ends quietly
     }
 
+    // The store only marks what a run changes: the list must show it after each step and
+    // before the dialog that ends a free run.
+    void TheListShowsTheValuesWhereverTheRunStops() {
+        Open({{bkStart, " ", 2}, {bkProcess, "a=5|a=a+1|b=1/0", 3}, {bkEnd, " "}});
+        auto* list = Main->Run()->findChild<LiveEditGrid*>("StringGrid1");
+        QTest::keyClick(Main.get(), Qt::Key_F4);
+        QTest::keyClick(Main.get(), Qt::Key_F7); // the move into the block
+        QTest::keyClick(Main.get(), Qt::Key_F7);
+        QCOMPARE(list->CellText(0, 1), QStringLiteral("5"));
+        QTest::keyClick(Main.get(), Qt::Key_F7);
+        QCOMPARE(list->CellText(0, 1), QStringLiteral("6"));
+        QTest::keyClick(Main.get(), Qt::Key_F2);
+
+        // No delay, so the run reaches the division before it hands over any message.
+        Main->Choices().Change([](Options& o) { o.HighlightBlocks = false; });
+        QString shownAtTheError;
+        WhenDialogOpens([&](QWidget* dialog) {
+            shownAtTheError = list->CellText(0, 1);
+            CloseTheErrorDialog(dialog);
+        });
+        QTest::keyClick(Main.get(), Qt::Key_F9);
+        QCOMPARE(shownAtTheError, QStringLiteral("6"));
+    }
+
     // Each step draws anew only the blocks whose highlight changed; the screen must come out as
     // a whole redraw would draw it, connectors, grid dots and line marker included.
     void StepsRepaintWhatAWholeRedrawWouldDraw() {

@@ -134,7 +134,7 @@ struct Window {
     Options options;
     RecordedErrors errors;
     Trun run{nullptr};
-    VariableStore store{options, run, errors};
+    VariableStore store{options, errors};
     StoreEdits edits{store};
 };
 
@@ -191,13 +191,31 @@ private slots:
         QCOMPARE(w.Cell(row, 1), text);
     }
 
-    void WritesDuringARunShowOnceMessagesAreHandled() {
+    // The store only marks what a run changes; the window shows it at its next frame, however
+    // often messages are handled before.
+    void ChangesOfARunShowAtTheNextFrame() {
         Window w;
+        Window::Click(w.List(), 2, 0, true); // the array view of m
+        LiveEditGrid* grid = w.Panel()->StringGrid2;
         w.store.WriteElement("t", 2, 1, 1, 9);
         w.store.WriteElement("a", 1, 1, 1, -1);
+        w.store.WriteElement("m", 2, 3, 1, 77);
         QCoreApplication::processEvents();
+        QCOMPARE(w.Cell(0, 1), QStringLiteral("5"));
+        QCOMPARE(w.Cell(1, 1), QStringLiteral("(4,0,7)"));
+        QCOMPARE(grid->CellText(2, 1), QStringLiteral("0"));
+        w.run.ShowRunFrame();
         QCOMPARE(w.Cell(0, 1), QStringLiteral("-1"));
         QCOMPARE(w.Cell(1, 1), QStringLiteral("(4,9,7)"));
+        QCOMPARE(grid->CellText(2, 1), QStringLiteral("77"));
+
+        // A growth closes the array view, whose grid no longer fits, at the frame too.
+        QVERIFY(w.store.ReadElement("t", 4, 1, 1).Status == VariableStore::Access::Ok);
+        QCoreApplication::processEvents();
+        QVERIFY(w.Panel()->isVisible());
+        w.run.ShowRunFrame();
+        QVERIFY(!w.Panel()->isVisible());
+        QCOMPARE(w.Cell(1, 1), QStringLiteral("Tablica 4,1,1"));
     }
 
     // An update asked for again within its period is held, and shown once the period is over
@@ -231,7 +249,7 @@ private slots:
         for (int32_t x = 1; x <= 3; ++x) {
             w.store.WriteElement("t", x, 1, 1, std::numeric_limits<int32_t>::min());
             w.store.WriteElement("a", 1, 1, 1, x);
-            QCoreApplication::processEvents();
+            w.run.ShowRunFrame();
         }
         QTRY_COMPARE_WITH_TIMEOUT(w.Cell(0, 1), QStringLiteral("3"), 2000);
         QCOMPARE(w.Cell(1, 1), QStringLiteral("(-2147483648,-2147483648,-2147483648)"));
@@ -244,10 +262,10 @@ private slots:
         Window w;
         w.store.WriteElement("a", 1, 1, 1, 6);
         QVERIFY(w.store.ReadElement("a", 3, 1, 1).Status == VariableStore::Access::Ok);
-        QCoreApplication::processEvents();
+        w.run.ShowRunFrame();
         QCOMPARE(w.Cell(0, 1), QStringLiteral("Tablica 3,1,1"));
         w.store.WriteElement("a", 2, 1, 1, 9);
-        QCoreApplication::processEvents();
+        w.run.ShowRunFrame();
         QCOMPARE(w.Cell(0, 1), QStringLiteral("(6,9,0)"));
     }
 
@@ -339,7 +357,7 @@ private slots:
         LiveEditGrid* grid = w.Panel()->StringGrid2;
         QCOMPARE(grid->columnWidth(1), 25);
         w.store.WriteElement("m", 2, 3, 1, value);
-        QCoreApplication::processEvents();
+        w.run.ShowRunFrame();
         QCOMPARE(grid->CellText(2, 1), QString::number(value));
         QVERIFY(Window::Readable(grid, 2, 1));
         QCOMPARE(grid->columnWidth(1) > 25, wider);
@@ -404,7 +422,7 @@ private slots:
         // t = (value,value,7) during a run, then in a list built again.
         w.store.WriteElement("t", 1, 1, 1, value);
         w.store.WriteElement("t", 2, 1, 1, value);
-        QCoreApplication::processEvents();
+        w.run.ShowRunFrame();
         QVERIFY(Window::Readable(list, 1, 1));
         QCOMPARE(list->columnWidth(1) > least, wider);
         Window::LayOut();
@@ -486,6 +504,7 @@ private slots:
                  Window::Click(list, 0, 1);
                  QTest::keyClicks(Window::Editor(list), "1");
                  QVERIFY(w.store.ReadElement("a", 2, 1, 1).Status == VariableStore::Access::Ok);
+                 w.run.ShowRunFrame();
              }},
         };
         for (const auto& [what, action] : steps) {
@@ -677,7 +696,7 @@ private slots:
         Window w;
         Window::Click(w.List(), 2, 0, true);
         w.store.WriteElement("m", 2, 3, 1, 77);
-        QCoreApplication::processEvents();
+        w.run.ShowRunFrame();
         QCOMPARE(w.Panel()->StringGrid2->CellText(2, 1), QStringLiteral("77"));
     }
 

@@ -1,6 +1,7 @@
 #include "interp/BreakpointGate.h"
 
 #include "InterpTestSupport.h"
+#include "interp/ReferenceText.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ protected:
     Flowchart chart = ParseChart("1 start  -> 2\n2 process i=i+1 -> 3\n3 end");
     Breakpoints set;
     BreakpointGate gate{chart, host, host};
-    VariableStore store{options, host, gate};
+    VariableStore store{options, gate};
 };
 
 TEST_F(Gate, OnlyBlocksOfTheChartWithABreakpointHaveOne) {
@@ -82,7 +83,7 @@ TEST_F(Gate, TheConditionsErrorsStayInTheGateAndStopTheRun) {
 TEST_F(Gate, ErrorsOutsideAConditionGoOnToTheRun) {
     Break({"zz>1", 0});
     ASSERT_TRUE(gate.StopsBefore(2, store));
-    EXPECT_FALSE(store.ReadReference("zz"));
+    EXPECT_FALSE(ReadReference(store, gate, "zz"));
     EXPECT_EQ(host.Errors, (std::vector<std::string>{"Błędne odwołanie do zmiennej. #2\rzz"}));
 }
 

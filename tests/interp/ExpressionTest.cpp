@@ -92,7 +92,7 @@ protected:
 
     Options options;
     FakeHost host;
-    VariableStore store{options, host, host};
+    VariableStore store{options, host};
 };
 
 TEST_F(Substitution, PutsValuesInPlaceOfReferences) {

@@ -49,12 +49,8 @@ public:
     // AnalysisView
     void ResetVariableList() override { ++ListResets; }
     void RefreshVariableList() override { ++ListRefreshes; }
-    void RefreshVariableRow(int32_t index) override { RowRefreshes.push_back(index); }
-    void SetVariableRowText(int32_t index, std::string_view text) override {
-        RowTexts.emplace_back(std::to_string(index) + ":" + std::string(text));
-    }
     int32_t ShownArray() const override { return Shown; }
-    void RefreshArrayView() override { ++ArrayViewRefreshes; }
+    void RefreshArrayView() override {}
     void SwitchToList() override {
         Shown = 0;
         ++ListSwitches;
@@ -69,8 +65,6 @@ public:
     std::vector<std::string> Notices;
     std::vector<std::string> Errors;
     std::vector<RedrawMode> Redraws;
-    std::vector<int32_t> RowRefreshes;
-    std::vector<std::string> RowTexts;
     RunCommands Commands;
     std::string Status;
     std::string Instruction;
@@ -85,7 +79,6 @@ public:
     int ListResets = 0;
     int ListRefreshes = 0;
     int ListSwitches = 0;
-    int ArrayViewRefreshes = 0;
     IoStatus ShowAnswer = ioDone;
     std::function<void()> OnPump; // what the user does while messages are pumped
 };

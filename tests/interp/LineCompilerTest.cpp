@@ -32,7 +32,7 @@ protected:
 
     Options options;
     FakeHost host;
-    VariableStore store{options, host, host};
+    VariableStore store{options, host};
 };
 
 TEST_P(LineCompiler, TakesTheLinesItCanRunExactly) {

@@ -1,7 +1,7 @@
 #include "interp/VariableStore.h"
 
 #include "InterpTestSupport.h"
-#include "interp/Expression.h"
+#include "interp/ReferenceText.h"
 #include "interp/VariableText.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ protected:
 
     Options options;
     FakeHost host;
-    VariableStore store{options, host, host};
+    VariableStore store{options, host};
 };
 
 TEST_F(Store, NamesAreFoundWithoutRegardToCase) {
@@ -41,38 +41,47 @@ TEST_F(Store, DeclarationsTakeTheInitialValue) {
     EXPECT_EQ(VariableRowText(store, 2), "Tablica 2,3,1");
 }
 
-TEST_F(Store, ReferencesOfOneElement) {
-    store.DeclareArray("t", 3, 2, 1);
-    const int32_t x = DeclareScalar("x", -1);
-    EXPECT_TRUE(store.WriteReference("T[2]", 7));
-    EXPECT_EQ(store.ReadReference("t[2,1]"), 7);
-    EXPECT_EQ(store.ReadReference("t[2,1,1]"), 7);
-    EXPECT_EQ(store.ReadReference("x"), -1);
-    EXPECT_TRUE(store.WriteReference("x[1]", 4));
-    EXPECT_EQ(store.Element(x, 1, 1, 1), 4);
-    EXPECT_TRUE(AssignReference(store, host, "t[x-1,2]", 9));
-    EXPECT_EQ(store.ReadReference("t[3,2]"), 9);
-    EXPECT_TRUE(Errors().empty());
-}
-
-TEST_F(Store, WritesUpdateTheListRowOfScalarsAndListsOnly) {
-    store.DeclareScalar("s");
+// What the analysis window shows again at its next frame: the variables a run wrote or grew since
+// it last looked; neither the window's own edits nor what is taken back.
+TEST_F(Store, ChangeMarksNameWhatARunChanged) {
+    const int32_t s = DeclareScalar("s", 0);
     store.DeclareArray("l", 3, 1, 1);
     store.DeclareArray("m", 2, 2, 1);
-    host.Shown = 3;
-    store.WriteReference("s", 1);
-    store.WriteReference("l[2]", 1);
-    store.WriteReference("m[2,2]", 1);
-    EXPECT_EQ(host.RowRefreshes, (std::vector<int32_t>{1, 2}));
-    EXPECT_EQ(host.ArrayViewRefreshes, 1);
-    EXPECT_EQ(VariableRowText(store, 2), "(0,1,0)");
+    store.DeclareArray("u", 2, 1, 1);
+    StoreJournal journal;
+    store.RecordChangesInto(&journal);
+    const uint64_t seen = store.ChangeCount();
+    store.WriteFirst(s, 1);
+    ASSERT_TRUE(store.ReadResolved(2, 5, 1, 1));     // l grows
+    ASSERT_TRUE(store.WriteResolved(3, 2, 2, 1, 7)); // m
+    ASSERT_TRUE(store.WriteResolved(3, 1, 3, 1, 8)); // m grows, then takes the value
+    store.SetElementDirect(4, 1, 1, 1, 9);           // u, typed by the user
+    const struct {
+        int32_t Index;
+        bool Written;
+        bool Grown;
+        bool GrownLast;
+    } cases[] = {{s, true, false, false},
+                 {2, false, true, true},
+                 {3, true, true, false},
+                 {4, false, false, false}};
+    for (const auto& c : cases) {
+        const VariableStore::ChangeMarks marks = store.Marks(c.Index);
+        EXPECT_EQ(marks.Written > seen, c.Written) << store.VarName(c.Index);
+        EXPECT_EQ(marks.Grown > seen, c.Grown) << store.VarName(c.Index);
+        EXPECT_EQ(marks.Grown > marks.Written, c.GrownLast) << store.VarName(c.Index);
+    }
+    const uint64_t afterRun = store.ChangeCount();
+    store.TakeBack(journal, journal.Size());
+    EXPECT_EQ(store.ChangeCount(), afterRun);
+    EXPECT_EQ(store.Size(2).D1, 3);
 }
 
 TEST_F(Store, IndexZeroIsOutOfRangeInBothModes) {
     store.DeclareArray("t", 3, 1, 1);
-    EXPECT_FALSE(store.ReadReference("t[0]"));
+    EXPECT_FALSE(ReadReference(store, host, "t[0]"));
     options.DynamicArrays = false;
-    EXPECT_FALSE(store.ReadReference("t[0]"));
+    EXPECT_FALSE(ReadReference(store, host, "t[0]"));
     EXPECT_EQ(Errors(), (std::vector<std::string>{
                             "Odwołanie poza obszar tablicy.\rRozmiar: [3,1,1]\rWywołanie: "
                             "t[0,1,1]\rMaksymalny rozmiar dynamicznej tablicy: 32000",
@@ -82,12 +91,12 @@ TEST_F(Store, IndexZeroIsOutOfRangeInBothModes) {
 
 TEST_F(Store, ReadingPastTheEndGrowsAScalarIntoAnArray) {
     const int32_t x = DeclareScalar("x", 5);
-    host.Shown = x;
-    EXPECT_EQ(store.ReadReference("x[3]"), 0);
-    EXPECT_EQ(host.RowTexts, std::vector<std::string>{"1:Tablica 3,1,1"});
-    EXPECT_EQ(host.Shown, 0);
+    const uint64_t seen = store.ChangeCount();
+    EXPECT_EQ(ReadReference(store, host, "x[3]"), 0);
+    EXPECT_GT(store.Marks(x).Grown, seen);
+    EXPECT_LE(store.Marks(x).Written, seen);
     EXPECT_EQ(VariableRowText(store, x), "(5,0,0)");
-    EXPECT_TRUE(store.WriteReference("x[2]", 9));
+    EXPECT_TRUE(WriteReference(store, host, "x[2]", 9));
     EXPECT_EQ(VariableRowText(store, x), "(5,9,0)");
 }
 
@@ -96,7 +105,7 @@ TEST_F(Store, GrowthKeepsEveryElementInPlace) {
     const int32_t m = store.FindVariable("m");
     store.SetElementDirect(m, 1, 2, 1, 12);
     store.SetElementDirect(m, 2, 1, 1, 21);
-    EXPECT_TRUE(store.WriteReference("m[1,3,2]", 132));
+    EXPECT_TRUE(WriteReference(store, host, "m[1,3,2]", 132));
     EXPECT_EQ(store.Size(m).D1, 2);
     EXPECT_EQ(store.Size(m).D2, 3);
     EXPECT_EQ(store.Size(m).D3, 2);
@@ -108,35 +117,14 @@ TEST_F(Store, GrowthKeepsEveryElementInPlace) {
 
 TEST_F(Store, AboveTheMaximumSizeIsOutOfRange) {
     DeclareScalar("x", 0);
-    EXPECT_FALSE(store.ReadReference("x[32001]"));
+    EXPECT_FALSE(ReadReference(store, host, "x[32001]"));
     options.DynamicArrays = false;
-    EXPECT_FALSE(store.WriteReference("x[2]", 1));
+    EXPECT_FALSE(WriteReference(store, host, "x[2]", 1));
     EXPECT_EQ(Errors(), (std::vector<std::string>{
                             "Odwołanie poza obszar tablicy.\rRozmiar: [1,1,1]\rWywołanie: "
                             "x[32001,1,1]\rMaksymalny rozmiar dynamicznej tablicy: 32000",
                             "Odwołanie poza obszar tablicy.\rRozmiar: [1,1,1]\rWywołanie: "
                             "x[2,1,1]"}));
-}
-
-TEST_F(Store, FailedReferencesAndTheirMessages) {
-    store.DeclareArray("t", 3, 1, 1);
-    const std::pair<const char*, const char*> reads[] = {
-        {"y", "Błędne odwołanie do zmiennej. #2\ry"},
-        {"y[1]", "Błędne odwołanie do tablicy lub tablica nie została zdefiniowana."},
-        {"t[(1]", "Błędne odwołanie do tablicy."},
-        {"t[]", "Błędne odwołanie do tablicy."},
-        {"t[1", "Błędne odwołanie do tablicy."},
-        {"t[1,1,1,1]", "Błędne odwołanie do tablicy."},
-        {"t[1/0]", "Błędne odwołanie do zmiennej. #3"},
-    };
-    for (const auto& [reference, message] : reads) {
-        EXPECT_FALSE(store.ReadReference(reference)) << reference;
-        EXPECT_EQ(Errors(), std::vector<std::string>{message}) << reference;
-    }
-    EXPECT_FALSE(store.WriteReference("t[1/0]", 1));
-    EXPECT_EQ(Errors(), std::vector<std::string>{"Błędne odwołanie do zmiennej. #1"});
-    EXPECT_FALSE(store.WriteReference("y", 1));
-    EXPECT_TRUE(Errors().empty());
 }
 
 // Grown one index at a time along each index in turn, the storage is laid out anew now and
@@ -148,10 +136,10 @@ TEST_F(Store, GrowingStepByStepInEveryDirectionKeepsTheValues) {
     for (int32_t n = 1; n <= 9; ++n) {
         for (int32_t x = 1; x <= n; ++x) {
             for (int32_t y = 1; y <= n; ++y) {
-                ASSERT_TRUE(store.WriteReference("t[" + std::to_string(x) + "," +
-                                                     std::to_string(y) + "," + std::to_string(n) +
-                                                     "]",
-                                                 value(x, y, n)));
+                ASSERT_TRUE(WriteReference(store, host,
+                                           "t[" + std::to_string(x) + "," + std::to_string(y) +
+                                               "," + std::to_string(n) + "]",
+                                           value(x, y, n)));
             }
         }
     }
@@ -178,8 +166,8 @@ TEST_F(Store, TheTotalNumberOfElementsIsLimited) {
     store.Clear();
     ASSERT_TRUE(store.DeclareArray("big", 4096, 4095, 1));
     EXPECT_TRUE(store.DeclareArray("rest", 4096, 1, 1));
-    EXPECT_FALSE(store.ReadReference("rest[4097]"));
-    EXPECT_FALSE(store.WriteReference("rest[4097]", 1));
+    EXPECT_FALSE(ReadReference(store, host, "rest[4097]"));
+    EXPECT_FALSE(WriteReference(store, host, "rest[4097]", 1));
     EXPECT_EQ(Errors(), (std::vector<std::string>{"Błędne odwołanie do zmiennej. #3",
                                                   "Błędne odwołanie do zmiennej. #1"}));
     EXPECT_EQ(store.Size(2).D1, 4096);

@@ -22,7 +22,7 @@ TEST(VariableText, AnArrayIsWrittenAsItsShapeSays) {
     for (const auto& c : cases) {
         Options options;
         FakeHost host;
-        VariableStore store(options, host, host);
+        VariableStore store(options, host);
         ASSERT_TRUE(store.DeclareArray("t", c.Size.D1, c.Size.D2, c.Size.D3));
         for (int32_t x = 1; x <= c.Size.D1; ++x) {
             for (int32_t y = 1; y <= c.Size.D2; ++y) {
