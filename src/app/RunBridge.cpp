@@ -140,6 +140,7 @@ void RunBridge::ShowHeldFrameNow() {
 
 void RunBridge::ShowRunError(std::string_view message) {
     ShowHeldFrameNow();
+    Ui.Windows.Run->ShowRunFrameNow();
     MessageDialogs::ShowRunError(FromUtf8(message));
 }
 
@@ -147,6 +148,7 @@ IoStatus RunBridge::AskOrShowValue(std::string_view name, std::string_view text,
                                    ValueEntry* entry) {
     // The dialog stands beside the block and line it belongs to.
     ShowHeldFrameNow();
+    Ui.Windows.Run->ShowRunFrameNow();
     return Ui.Windows.InputEdit.Get().AskOrShowValue(name, text, mode, entry);
 }
 

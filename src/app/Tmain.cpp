@@ -75,7 +75,6 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     layout->addWidget(area, 1);
     setCentralWidget(Client);
 
-    Status = new QStatusBar(this);
     Status->setObjectName(QStringLiteral("StatusBar1"));
     Status->setSizeGripEnabled(false);
     StatusLabel = new QLabel(Status);
@@ -152,36 +151,13 @@ void Tmain::ConnectRun() {
             });
 }
 
-namespace {
-
-std::optional<WindowPlace> PlaceOf(const QWidget* window) {
-    return WindowPlace{window->frameGeometry().topLeft(), window->isVisible()};
-}
-
-void Place(SideWindow* window, const std::optional<WindowPlace>& place, bool showIt) {
-    if (place) {
-        window->PlaceAt(place->TopLeft);
-    } else {
-        window->PlaceByDefault();
-    }
-    if (showIt) {
-        window->setVisible(place && place->Visible);
-    }
-}
-
-} // namespace
-
 SavedSettings Tmain::CurrentSettings() const {
     SavedSettings settings;
     settings.Opts = Chosen.Current();
     settings.StepDelay = Side.Run->StepDelay();
     settings.GridStep = TheWork.View.GridStep;
     settings.ZoomPercent = TheWork.View.ChosenZoom;
-    settings.Tools = PlaceOf(Side.Tools);
-    settings.Run = PlaceOf(Side.Run);
-    const Tcode* code = Side.Code.IfMade();
-    settings.Code = code ? PlaceOf(code) : SavedCode.Place;
-    settings.CodeChoice = code ? code->Language() : SavedCode.Language;
+    Places.Record(settings);
     return settings;
 }
 
@@ -197,16 +173,7 @@ void Tmain::ApplySettings(const SavedSettings& settings) {
     if (settings.ZoomPercent != TheWork.View.ChosenZoom) {
         TheWork.ChooseZoom(settings.ZoomPercent);
     }
-    SavedToolsPlace = settings.Tools ? std::optional(settings.Tools->TopLeft) : std::nullopt;
-    Place(Side.Tools, settings.Tools, false); // shown with a document, as ever
-    Place(Side.Run, settings.Run, true);
-    SavedCode = {settings.Code, settings.CodeChoice};
-    if (Tcode* code = Side.Code.IfMade()) {
-        Place(code, settings.Code, true);
-        code->SetLanguage(settings.CodeChoice);
-    } else if (settings.Code && settings.Code->Visible) {
-        Side.Code.Get().show(); // made where it was
-    }
+    Places.Apply(settings);
 }
 
 void Tmain::RestoreSettings() {
@@ -511,53 +478,13 @@ void Tmain::showEvent(QShowEvent* event) {
     if (!ToolsWindowPlaced) {
         ToolsWindowPlaced = true;
         // Once the window is laid out, so that the status bar is where it will stay.
-        QTimer::singleShot(0, this, [this] {
-            PlaceToolsWindow();
-            RestackSideWindows();
-        });
-    }
-}
-
-// A side window shown before this window (a file named on the command line) had no window to be
-// kept above; shown again, it has.
-void Tmain::RestackSideWindows() {
-    bool shownAgain = false;
-    for (QWidget* side : {static_cast<QWidget*>(Side.Tools), static_cast<QWidget*>(Side.Run),
-                          static_cast<QWidget*>(Side.Code.IfMade())}) {
-        if (side && side->isVisible()) {
-            side->hide();
-            side->show();
-            shownAgain = true;
-        }
-    }
-    if (shownAgain) {
-        activateWindow(); // the drawing, not a side window, has the keyboard at start
-    }
-}
-
-// Bottom left of the screen, its frame just above the status bar, unless the user put it
-// elsewhere last time.
-void Tmain::PlaceToolsWindow() {
-    Side.Tools->SetPlacement([this](QSize frame) {
-        constexpr int GapAboveStatusBar = 12;
-        const int statusTop = Status->mapToGlobal(QPoint(0, 0)).y();
-        const QRect area = AvailableAreaAt(mapToGlobal(rect().center()));
-        return QPoint(area.left() + 3, statusTop - GapAboveStatusBar - frame.height());
-    });
-    // After the rule, which would take the window back to its default place.
-    if (SavedToolsPlace) {
-        Side.Tools->PlaceAt(*SavedToolsPlace);
+        QTimer::singleShot(0, this, [this] { Places.PlaceAtStart(); });
     }
 }
 
 Tcode* Tmain::MakeCodeWindow() {
     auto* code = new Tcode(this);
     FollowVisibility(*code, {Buttons->SpeedButton3, Menus->Kodrdowy1});
-    // Beside the analysis window, whose top it shares, towards the middle of the screen.
-    code->SetPlacement([this](QSize frame) {
-        const QRect run = Side.Run->frameGeometry();
-        return QPoint(run.left() - 3 - frame.width(), run.top());
-    });
     code->SetSource([this](CodeLanguage language) {
         CodeOptions options;
         options.DynamicArrays = Chosen.Current().DynamicArrays;
@@ -567,18 +494,13 @@ Tcode* Tmain::MakeCodeWindow() {
                             : std::string();
         return GenerateCode(TheWork.Chart(), language, options);
     });
-    Place(code, SavedCode.Place, false);
-    code->SetLanguage(SavedCode.Language);
+    Places.PlaceCodeWindow(*code);
     return code;
 }
 
 TraceWindow* Tmain::MakeTraceWindow() {
     auto* trace = new TraceWindow(this);
-    // Beside the analysis window, whose bottom it shares.
-    trace->SetPlacement([this](QSize frame) {
-        const QRect run = Side.Run->frameGeometry();
-        return QPoint(run.left() - 3 - frame.width(), run.bottom() - frame.height());
-    });
+    Places.PlaceTraceWindow(*trace);
     FollowVisibility(*trace, {Menus->Przebieg1});
     connect(trace, &SideWindow::VisibilityChanged, Insight, &InsightBridge::TraceVisibilityChanged);
     trace->SetSource(&Runs->Controller());

@@ -6,6 +6,7 @@
 #include "app/MainToolbar.h"
 #include "app/PersistedSettings.h"
 #include "app/RecentFilesMenu.h"
+#include "app/SideWindowPlaces.h"
 #include "app/WindowActions.h"
 #include "app/Workspace.h"
 #include "core/DocumentCommands.h"
@@ -16,6 +17,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QStatusBar>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -121,8 +123,6 @@ private:
                           const QList<QAction*>& toggles);
     // The toggles are checked while the window shows.
     void FollowVisibility(SideWindow& window, const QList<QAction*>& toggles);
-    void PlaceToolsWindow();
-    void RestackSideWindows();
     Tcode* MakeCodeWindow();
     TraceWindow* MakeTraceWindow();
     // The cover hides the drawing area while no document is open and while the help shows.
@@ -150,12 +150,6 @@ private:
     UserOptions Chosen;
     PersistedSettings Store;
     RecentFilesMenu* Recent = nullptr;
-    std::optional<QPoint> SavedToolsPlace;
-    // Where the code window goes and what it shows, until it is made.
-    struct {
-        std::optional<WindowPlace> Place;
-        CodeLanguage Language = SavedSettings{}.CodeChoice;
-    } SavedCode;
     QString CommandLineName; // the file named on the command line, if it exists
     QString Backup;
     std::unique_ptr<MainMenu> Menus;
@@ -167,7 +161,8 @@ private:
                          [this] { return CurrentMarks(); }},
                         *Client};
     QWidget* CoverPanel;
-    QStatusBar* Status;
+    QStatusBar* Status = new QStatusBar(this);
+    SideWindowPlaces Places{Side, *this, *Status};
     HelpMode* Helping = nullptr;
     // Runs the flowchart.
     std::unique_ptr<RunBridge> Runs;

@@ -258,6 +258,12 @@ void Trun::ShowRunFrame() {
     }
 }
 
+void Trun::ShowRunFrameNow() {
+    if (Store && Store->ChangeCount() != ShownChanges) {
+        ShowPendingValues();
+    }
+}
+
 void Trun::PaceUpdates(bool freeRun) {
     if (freeRun) {
         const auto frame =

@@ -51,6 +51,8 @@ public:
     // its value column a few times a second; measuring a long array's text costs more than a
     // frame.
     void ShowRunFrame();
+    // The same whatever the pace: the values as they are before a dialog covers the run.
+    void ShowRunFrameNow();
     void PaceUpdates(bool freeRun);
 
     // The run buttons, disabled at first. The main window connects their clicks to the run
