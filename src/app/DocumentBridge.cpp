@@ -2,9 +2,7 @@
 
 #include "app/FileDialogs.h"
 #include "app/WindowActions.h"
-#include "app/Workspace.h"
 #include "core/DocumentList.h"
-#include "core/Utf8Path.h"
 #include "windows/MessageDialogs.h"
 #include "windows/Tcode.h"
 #include "windows/Trun.h"
@@ -13,7 +11,7 @@
 #include <utility>
 
 SaveAnswer DocumentBridge::AskToSave(const std::string& caption, const std::string& text) {
-    return MessageDialogs::AskToSave(Work.Document.Modified(), QString::fromStdString(caption),
+    return MessageDialogs::AskToSave(true, QString::fromStdString(caption),
                                      QString::fromStdString(text));
 }
 
@@ -67,48 +65,14 @@ void DocumentBridge::HideRunAndCodeWindows() {
     }
 }
 
-bool DocumentBridge::Modified() {
-    return Work.Document.Modified();
-}
-
-void DocumentBridge::SetModified(bool modified) {
-    Work.Document.SetModified(modified);
-}
-
-void DocumentBridge::ResetDocument() {
-    Work.ResetDocument();
-    Replaced();
-}
-
-AlgFileStatus DocumentBridge::LoadAlgFile(const std::string& name) {
-    const AlgFileStatus status = Work.LoadAlgFile(PathFromUtf8(name));
-    if (status == AlgFileStatus::Ok) {
-        Replaced();
-    }
-    return Used(name, status);
-}
-
-void DocumentBridge::ShowOpenedFile(const std::string& name, Flowchart chart) {
-    Work.ShowFlowchart(std::move(chart));
-    Replaced();
-    Used(name, AlgFileStatus::Ok);
-}
-
-std::error_code DocumentBridge::SaveAlgFile(const std::string& name) {
-    const std::error_code why = Work.SaveAlgFile(PathFromUtf8(name));
-    Used(name, why ? AlgFileStatus::CannotWrite : AlgFileStatus::Ok);
-    return why;
-}
-
-void DocumentBridge::Replaced() const {
-    if (FlowchartReplaced) {
-        FlowchartReplaced();
+void DocumentBridge::FlowchartReplaced() {
+    if (ReplacedListener) {
+        ReplacedListener();
     }
 }
 
-AlgFileStatus DocumentBridge::Used(const std::string& name, AlgFileStatus status) const {
-    if (status == AlgFileStatus::Ok && FileUsed) {
-        FileUsed(name);
+void DocumentBridge::FileUsed(const std::string& name) {
+    if (FileUsedListener) {
+        FileUsedListener(name);
     }
-    return status;
 }

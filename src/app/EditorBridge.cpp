@@ -1,11 +1,11 @@
 #include "app/EditorBridge.h"
 
+#include "app/DocumentCommands.h"
 #include "app/DrawingView.h"
 #include "app/MainMenu.h"
 #include "app/MainToolbar.h"
 #include "app/WorkArea.h"
 #include "app/Workspace.h"
-#include "core/DocumentCommands.h"
 #include "core/DocumentList.h"
 #include "core/UserOptions.h"
 #include "editor/BlockCommands.h"

@@ -1,7 +1,7 @@
 #include "app/RecentFilesMenu.h"
 
+#include "app/DocumentCommands.h"
 #include "app/PersistedSettings.h"
-#include "core/DocumentCommands.h"
 
 #include <QFileInfo>
 #include <QMenu>

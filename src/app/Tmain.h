@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DocumentBridge.h"
+#include "app/DocumentCommands.h"
 #include "app/DrawingView.h"
 #include "app/MainMenu.h"
 #include "app/MainToolbar.h"
@@ -9,7 +10,6 @@
 #include "app/SideWindowPlaces.h"
 #include "app/WindowActions.h"
 #include "app/Workspace.h"
-#include "core/DocumentCommands.h"
 #include "core/DocumentList.h"
 #include "core/UserOptions.h"
 #include "render/BlockLayout.h"
@@ -145,8 +145,8 @@ private:
     Workspace TheWork{*this, Sizer};
     DocumentList OpenDocuments;
     AttachedWindows Side;
-    DocumentBridge DocumentPort{*this, TheWork, OpenDocuments, Side};
-    DocumentCommands FileCommands{OpenDocuments, DocumentPort, *this};
+    DocumentBridge DocumentPort{*this, OpenDocuments, Side};
+    DocumentCommands FileCommands{OpenDocuments, TheWork, DocumentPort, *this};
     UserOptions Chosen;
     PersistedSettings Store;
     RecentFilesMenu* Recent = nullptr;

@@ -1,4 +1,4 @@
-#include "core/DocumentCommands.h"
+#include "app/DocumentCommands.h"
 
 #include "core/AlgFile.h"
 #include "core/FileSaving.h"
@@ -72,14 +72,22 @@ void DocumentCommands::AppendEntry(const std::string& name) {
     List.CurrentDocument = List.DocumentCount();
 }
 
+SaveAnswer DocumentCommands::AskToSave(const std::string& question) {
+    return Work.Document.Modified() ? Ui.AskToSave(QuestionCaption, question) : SaveAnswer::Nie;
+}
+
+void DocumentCommands::ResetDocument() {
+    Work.ResetDocument();
+    Ui.FlowchartReplaced();
+}
+
 void DocumentCommands::New() {
     if (RefusedDuringRun()) {
         return;
     }
     List.NewDone = false;
     const bool hadDocuments = List.DocumentCount() > 0;
-    const SaveAnswer answer =
-        hadDocuments ? Ui.AskToSave(QuestionCaption, SaveQuestion) : SaveAnswer::Tak;
+    const SaveAnswer answer = hadDocuments ? AskToSave(SaveQuestion) : SaveAnswer::Tak;
     if (answer == SaveAnswer::Anuluj) {
         return;
     }
@@ -87,7 +95,7 @@ void DocumentCommands::New() {
         return;
     }
     if (answer == SaveAnswer::Nie) {
-        Ui.ResetDocument();
+        ResetDocument();
     }
     // Chosen while the old name is still listed, so New on an unchanged Nowy algorytm1 gives 2.
     const std::string name = FreePlaceholderName();
@@ -96,9 +104,9 @@ void DocumentCommands::New() {
         List.NewDone = true;
         return;
     }
-    Ui.ResetDocument();
+    ResetDocument();
     AppendEntry(name);
-    Ui.SetModified(false);
+    Work.Document.SetModified(false);
     Ui.UpdateDocumentUi();
     List.NewDone = true;
 }
@@ -138,7 +146,9 @@ void DocumentCommands::OpenDocumentFile(const std::string& name) {
         SelectDocument(List.CurrentDocument);
         return;
     }
-    Ui.ShowOpenedFile(name, std::move(opened));
+    Work.ShowFlowchart(std::move(opened));
+    Ui.FlowchartReplaced();
+    Ui.FileUsed(name);
     Ui.UpdateDocumentUi();
 }
 
@@ -161,12 +171,13 @@ bool DocumentCommands::SaveTo(const std::string& name) {
         !Ui.Confirm("Zapisz", "Plik jest tylko do odczytu. Zapisać mimo to?")) {
         return false;
     }
-    if (const std::error_code why = Ui.SaveAlgFile(name)) {
+    if (const std::error_code why = Work.SaveAlgFile(PathFromUtf8(name))) {
         Ui.ShowNotice("Błąd zapisu", "Nie można zapisać pliku: " + name +
                                          "\rPowód: " + SaveFailureText(why) + ".");
         return false;
     }
     LastSaved = name;
+    Ui.FileUsed(name);
     return true;
 }
 
@@ -205,12 +216,12 @@ bool DocumentCommands::Close() {
     if (RefusedDuringRun()) {
         return false;
     }
-    const SaveAnswer answer = Ui.AskToSave(QuestionCaption, SaveQuestion);
+    const SaveAnswer answer = AskToSave(SaveQuestion);
     if (answer == SaveAnswer::Anuluj || (answer == SaveAnswer::Tak && !Save())) {
         return false;
     }
     RemoveEntry(List.CurrentDocument);
-    Ui.SetModified(false);
+    Work.Document.SetModified(false);
     SelectDocument(List.DocumentCount());
     if (!List.IsOpen()) {
         Ui.HideRunAndCodeWindows();
@@ -224,7 +235,7 @@ void DocumentCommands::SwitchTo(int32_t entry) {
         return;
     }
     const std::string chosen = List.DocumentFiles[static_cast<size_t>(entry - 1)];
-    const SaveAnswer answer = Ui.AskToSave(QuestionCaption, SwitchQuestion);
+    const SaveAnswer answer = AskToSave(SwitchQuestion);
     if (answer == SaveAnswer::Anuluj) {
         return;
     }
@@ -245,7 +256,9 @@ void DocumentCommands::SelectDocument(int32_t entry) {
     // An entry whose file has gone or changed meanwhile leaves the list; the next one is tried.
     while (List.IsOpen()) {
         const std::string name = List.CurrentName();
-        if (Ui.LoadAlgFile(name) == AlgFileStatus::Ok) {
+        if (Work.LoadAlgFile(PathFromUtf8(name)) == AlgFileStatus::Ok) {
+            Ui.FlowchartReplaced();
+            Ui.FileUsed(name);
             break;
         }
         Ui.ShowNotice(FileErrorCaption,
@@ -265,6 +278,6 @@ bool DocumentCommands::CanCloseProgram() {
     if (List.DocumentCount() == 0) {
         return true;
     }
-    const SaveAnswer answer = Ui.AskToSave(QuestionCaption, SaveQuestion);
+    const SaveAnswer answer = AskToSave(SaveQuestion);
     return answer == SaveAnswer::Nie || (answer == SaveAnswer::Tak && Save());
 }

@@ -1,7 +1,9 @@
-#include "core/DocumentCommands.h"
+#include "app/DocumentCommands.h"
 
+#include "KeepSizes.h"
 #include "PipeFeeder.h"
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -13,22 +15,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The window and the flowchart in memory, with scripted answers. The flowchart is real and is
-// read from and written to real files; its first block's Left tells which one it is.
+// The window with scripted answers, and a real workspace whose flowchart is read from and
+// written to real files; its first block's Left tells which one it is.
 struct FakeUi : DocumentUi, RunGate {
-    Flowchart Chart;
-    bool IsModified = false;
+    struct : WorkspaceView {
+        void ShowChosenZoom() override {}
+        void ClearBlockProperties() override {}
+    } View;
+    KeepSizes Sizes;
+    Workspace Work{View, Sizes};
     bool Running = false;
     std::deque<SaveAnswer> Answers;
     std::deque<bool> Confirmations;
     std::deque<std::optional<std::string>> OpenAnswers, SaveAnswers;
-    std::vector<std::string> Questions, Notices, Events;
+    std::vector<std::string> Questions, Notices, Events, Used;
 
+    // Asked only about a modified flowchart: an unexpected question fails the test.
     SaveAnswer AskToSave(const std::string&, const std::string& text) override {
-        if (!IsModified) {
-            return SaveAnswer::Nie;
-        }
         Questions.push_back(text);
+        EXPECT_TRUE(Modified()) << "asked to save an unmodified flowchart";
         EXPECT_FALSE(Answers.empty()) << "unexpected question: " << text;
         const SaveAnswer answer = Answers.empty() ? SaveAnswer::Anuluj : Answers.front();
         if (!Answers.empty()) {
@@ -53,38 +58,20 @@ struct FakeUi : DocumentUi, RunGate {
     void UpdateDocumentUi() override { Events.push_back("ui"); }
     void UpdateDocumentNames() override { Events.push_back("names"); }
     void HideRunAndCodeWindows() override { Events.push_back("hide"); }
+    void FlowchartReplaced() override { Events.push_back("replaced"); }
+    void FileUsed(const std::string& name) override { Used.push_back(name); }
     bool RunActive() const override { return Running; }
     void RunNoticeBlink() override { Events.push_back("blink"); }
-    bool Modified() override { return IsModified; }
-    void SetModified(bool modified) override { IsModified = modified; }
-    void ResetDocument() override {
-        Chart.Clear();
-        IsModified = false;
-    }
-    AlgFileStatus LoadAlgFile(const std::string& name) override {
-        const AlgFileStatus status = ReadAlgFile(name, Chart);
-        IsModified = false;
-        return status;
-    }
-    void ShowOpenedFile(const std::string&, Flowchart chart) override {
-        Chart = std::move(chart);
-        IsModified = false;
-    }
-    std::error_code SaveAlgFile(const std::string& name) override {
-        const std::error_code why = SaveAlgFileTellingWhy(name, Chart);
-        if (!why) {
-            IsModified = false;
-        }
-        return why;
-    }
 
-    int32_t Marker() const { return Chart.Count() > 0 ? Chart[1].Left : -1; }
+    bool Modified() const { return Work.Document.Modified(); }
+    int32_t Marker() const { return Work.Chart().Count() > 0 ? Work.Chart()[1].Left : -1; }
     void Edit(int32_t marker) {
-        if (Chart.Count() == 0) {
-            Chart.Append();
+        FlowchartDocument& document = Work.Document;
+        if (document.Chart().Count() == 0) {
+            document.Insert(TBlock{});
         }
-        Chart[1].Left = marker;
-        IsModified = true;
+        document.MoveTo(1, marker, document.Chart()[1].Top);
+        document.SetModified(true);
     }
 
 private:
@@ -104,7 +91,7 @@ protected:
     fs::path dir = fs::temp_directory_path() / ("trelindo-documents-" + std::to_string(getpid()));
     DocumentList list;
     FakeUi ui;
-    DocumentCommands commands{list, ui, ui};
+    DocumentCommands commands{list, ui.Work, ui, ui};
 
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
@@ -144,7 +131,7 @@ TEST_F(DocumentCommandsTest, NewAnsweredTakSavesAndAddsAnEntry) {
     commands.New();
     EXPECT_EQ(list.DocumentFiles, (std::vector<std::string>{Path("first.alg"), "Nowy algorytm1"}));
     EXPECT_EQ(list.CurrentDocument, 2);
-    EXPECT_EQ(ui.Chart.Count(), 0);
+    EXPECT_EQ(ui.Work.Chart().Count(), 0);
     EXPECT_TRUE(fs::exists(dir / "first.alg"));
 }
 
@@ -170,7 +157,7 @@ TEST_F(DocumentCommandsTest, SaveOfAPlaceholderOrRelativeNameAsksForAName) {
 
     ui.Edit(3);
     EXPECT_TRUE(commands.Save()) << "a full path is saved without asking";
-    EXPECT_FALSE(ui.IsModified);
+    EXPECT_FALSE(ui.Modified());
 }
 
 TEST_F(DocumentCommandsTest, CloseAnsweredAnulujChangesNothing) {
@@ -180,7 +167,7 @@ TEST_F(DocumentCommandsTest, CloseAnsweredAnulujChangesNothing) {
     EXPECT_FALSE(commands.Close());
     EXPECT_EQ(list.DocumentCount(), 1);
     EXPECT_EQ(ui.Marker(), 8);
-    EXPECT_TRUE(ui.IsModified);
+    EXPECT_TRUE(ui.Modified());
 }
 
 TEST_F(DocumentCommandsTest, ClosingTheOnlyEntryLeavesNoDocument) {
@@ -203,10 +190,14 @@ TEST_F(DocumentCommandsTest, ClosingMakesTheLastEntryCurrent) {
 
 TEST_F(DocumentCommandsTest, OpenOnAnUnchangedDocumentTakesOverItsEntry) {
     commands.New();
+    ui.Events.clear();
     commands.OpenDocumentFile(AlgFile("a.alg", 4));
     EXPECT_EQ(list.DocumentFiles, std::vector<std::string>{Path("a.alg")});
     EXPECT_EQ(ui.Marker(), 4);
-    EXPECT_FALSE(ui.IsModified);
+    EXPECT_FALSE(ui.Modified());
+    // The last run's leftovers go, and the file heads the recent ones.
+    EXPECT_NE(std::find(ui.Events.begin(), ui.Events.end(), "replaced"), ui.Events.end());
+    EXPECT_EQ(ui.Used, std::vector<std::string>{Path("a.alg")});
 }
 
 TEST_F(DocumentCommandsTest, OpenAnsweredAnulujChangesNothing) {
@@ -216,7 +207,7 @@ TEST_F(DocumentCommandsTest, OpenAnsweredAnulujChangesNothing) {
     commands.OpenDocumentFile(AlgFile("a.alg", 4));
     EXPECT_EQ(list.DocumentFiles, std::vector<std::string>{"Nowy algorytm1"});
     EXPECT_EQ(ui.Marker(), 6);
-    EXPECT_TRUE(ui.IsModified);
+    EXPECT_TRUE(ui.Modified());
 }
 
 // The changed flowchart is saved before the file is opened, and may go into that very file.
@@ -238,7 +229,7 @@ TEST_F(DocumentCommandsTest, OpeningTheFileJustSavedShowsWhatWasSaved) {
         ui.Answers = {SaveAnswer::Tak};
         commands.OpenDocumentFile(file);
         EXPECT_EQ(ui.Marker(), 12) << c.what;
-        EXPECT_FALSE(ui.IsModified) << c.what;
+        EXPECT_FALSE(ui.Modified()) << c.what;
         EXPECT_EQ(list.CurrentName(), file) << c.what;
     }
 }
@@ -258,7 +249,7 @@ TEST_F(DocumentCommandsTest, APipeIsOpenedFromOneReading) {
     EXPECT_TRUE(ui.Notices.empty()) << ui.Notices.back();
     EXPECT_EQ(list.DocumentFiles, std::vector<std::string>{pipe.string()});
     EXPECT_EQ(ui.Marker(), 7);
-    EXPECT_FALSE(ui.IsModified);
+    EXPECT_FALSE(ui.Modified());
 }
 
 TEST_F(DocumentCommandsTest, FilesThatAreNoAlgorithmsAreRefused) {
@@ -304,7 +295,7 @@ TEST_F(DocumentCommandsTest, CancelledSaveStopsTheCommandThatAsked) {
         ui.SaveAnswers = {std::nullopt};
         c.run(commands);
         EXPECT_EQ(ui.Marker(), 77) << c.command;
-        EXPECT_TRUE(ui.IsModified) << c.command;
+        EXPECT_TRUE(ui.Modified()) << c.command;
         EXPECT_EQ(list.DocumentFiles,
                   (std::vector<std::string>{Path("first.alg"), "Nowy algorytm1"}))
             << c.command;
@@ -320,7 +311,7 @@ TEST_F(DocumentCommandsTest, FailedSaveKeepsModifiedAndTellsWhichFile) {
     EXPECT_FALSE(commands.SaveAs());
     EXPECT_EQ(ui.Notices.back(), "Błąd zapisu: Nie można zapisać pliku: " + unreachable +
                                      "\rPowód: folder nie istnieje.");
-    EXPECT_TRUE(ui.IsModified);
+    EXPECT_TRUE(ui.Modified());
     EXPECT_EQ(list.CurrentName(), "Nowy algorytm1");
 }
 
@@ -342,13 +333,13 @@ TEST_F(DocumentCommandsTest, SavingOntoAReadOnlyFileAsksFirst) {
     EXPECT_FALSE(commands.SaveAs());
     EXPECT_EQ(ui.Questions.back(), "Zapisz: Plik jest tylko do odczytu. Zapisać mimo to?");
     EXPECT_EQ(blocksIn(), 0);
-    EXPECT_TRUE(ui.IsModified);
+    EXPECT_TRUE(ui.Modified());
 
     ui.SaveAnswers = {locked};
     ui.Confirmations = {true};
     EXPECT_TRUE(commands.SaveAs());
     EXPECT_EQ(blocksIn(), 1);
-    EXPECT_FALSE(ui.IsModified);
+    EXPECT_FALSE(ui.Modified());
 }
 
 TEST_F(DocumentCommandsTest, AnEntryWhoseFileWentAwayLeavesTheList) {

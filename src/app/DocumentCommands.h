@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/DocumentUi.h"
+#include "app/Workspace.h"
 #include "core/DocumentList.h"
-#include "core/DocumentUi.h"
 #include "core/RunGate.h"
 
 #include <string>
@@ -11,8 +12,8 @@
 // loses the flowchart in memory.
 class DocumentCommands {
 public:
-    DocumentCommands(DocumentList& list, DocumentUi& ui, RunGate& gate)
-        : List(list), Ui(ui), Gate(gate) {}
+    DocumentCommands(DocumentList& list, Workspace& work, DocumentUi& ui, RunGate& gate)
+        : List(list), Work(work), Ui(ui), Gate(gate) {}
 
     void New();
     void Open();
@@ -29,6 +30,10 @@ public:
     bool RefusedDuringRun();
 
 private:
+    // Asks only when the flowchart is modified; otherwise the answer is Nie.
+    SaveAnswer AskToSave(const std::string& question);
+    // An empty flowchart in place of the one shown.
+    void ResetDocument();
     std::string FreePlaceholderName() const;
     void RenameCurrent(const std::string& name);
     void RemoveEntry(int32_t entry);
@@ -36,6 +41,7 @@ private:
     bool SaveTo(const std::string& name);
 
     DocumentList& List;
+    Workspace& Work;
     DocumentUi& Ui;
     RunGate& Gate;
     std::string LastSaved; // the file the latest successful save wrote
