@@ -7,8 +7,8 @@
 #include <optional>
 
 class EditorBridge;
-class MainMenu;
-class MainToolbar;
+struct MainMenu;
+struct MainToolbar;
 class WindowActions;
 class WorkArea;
 class Workspace;

@@ -13,8 +13,8 @@
 class DocumentCommands;
 class DrawingView;
 struct DocumentList;
-class MainMenu;
-class MainToolbar;
+struct MainMenu;
+struct MainToolbar;
 class QAction;
 class QMenu;
 class UserOptions;

@@ -7,8 +7,8 @@
 
 #include <QObject>
 
-class DocumentList;
-class MainMenu;
+struct DocumentList;
+struct MainMenu;
 class QPoint;
 class TraceWindow;
 class Ttools;

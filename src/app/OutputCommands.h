@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-class MainMenu;
+struct MainMenu;
 class UserOptions;
 class WindowActions;
 class Workspace;

@@ -9,8 +9,8 @@
 class QAction;
 class QAbstractButton;
 class QEventLoop;
-class MainMenu;
-class MainToolbar;
+struct MainMenu;
+struct MainToolbar;
 class MouseTools;
 class QWidget;
 class UserOptions;

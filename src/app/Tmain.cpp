@@ -5,6 +5,7 @@
 #include "app/EditorBridge.h"
 #include "app/HelpMode.h"
 #include "app/InsightBridge.h"
+#include "app/OptionControls.h"
 #include "app/OutputCommands.h"
 #include "app/RunBridge.h"
 #include "app/ScreenBitmap.h"
@@ -94,7 +95,8 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     DocumentPort.OnFileUsed([this](const std::string& name) { Recent->Used(name); });
     DocumentPort.OnFlowchartReplaced([this] { Runs->Controller().ForgetRun(); });
     ConnectFileCommands();
-    ConnectOptions();
+    connect(Menus->Domyslne1, &QAction::triggered, this, &Tmain::RestoreDefaults);
+    new OptionControls({Chosen, *Menus, *Buttons, *Side.Run, *this, [this] { CodeFollows(); }});
     TheWork.Document.OnHistoryChanged([this] { ShowCaption(); });
     Drawing.OnChartChanged([this] { CodeFollows(); });
     ShowButtonShortcuts();
@@ -265,46 +267,6 @@ void Tmain::ShowButtonShortcuts() {
                             item->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')');
         button->setToolTip(tip);
         button->setStatusTip(tip);
-    }
-}
-
-void Tmain::ConnectOptions() {
-    connect(Menus->Domyslne1, &QAction::triggered, this, &Tmain::RestoreDefaults);
-    connect(Buttons->ToolButton12, &QAction::toggled, this,
-            [this](bool down) { Chosen.Change([down](Options& o) { o.ShowNodes = down; }); });
-    connect(Buttons->lamana, &QAction::toggled, this, [this](bool down) {
-        Chosen.Change([down](Options& o) { o.StraightConnectors = down; });
-    });
-    connect(Menus->Pokaliczniki1, &QAction::toggled, this,
-            [this](bool on) { Chosen.Change([on](Options& o) { o.ShowCounts = on; }); });
-    connect(Menus->Wypisujbezzatrzymywania1, &QAction::toggled, this,
-            [this](bool on) { Chosen.Change([on](Options& o) { o.WriteWithoutStopping = on; }); });
-    Chosen.Listen([this](const Options& now, const Options& before) { ShowOptions(now, before); });
-}
-
-// Every control of an option shows its value, and the drawing follows.
-void Tmain::ShowOptions(const Options& now, const Options& before) {
-    Buttons->ToolButton12->setChecked(now.ShowNodes);
-    Buttons->lamana->setChecked(now.StraightConnectors);
-    Menus->Dopasowujdynamicznietablice1->setChecked(now.DynamicArrays);
-    Menus->Wy1->setChecked(now.HighlightBlocks);
-    Menus->Pokaliczniki1->setChecked(now.ShowCounts);
-    Menus->Wypisujbezzatrzymywania1->setChecked(now.WriteWithoutStopping);
-    Side.Run->SetHighlight(now.HighlightBlocks);
-    if (now.InitialValue != before.InitialValue) {
-        Menus->Wartopocztkowa1->setText(QStringLiteral("Wartość początkowa: ") +
-                                        QString::number(now.InitialValue));
-    }
-    // The code declares its variables with the initial value and sizes its arrays by the rule.
-    if (now.InitialValue != before.InitialValue || now.DynamicArrays != before.DynamicArrays) {
-        CodeFollows();
-    }
-    if (now.HighlightBlocks != before.HighlightBlocks) {
-        Redraw(rmRefresh);
-    } else if (now.ShowNodes != before.ShowNodes ||
-               now.StraightConnectors != before.StraightConnectors ||
-               now.ShowCounts != before.ShowCounts) {
-        Redraw(rmNormal);
     }
 }
 

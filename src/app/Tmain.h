@@ -112,9 +112,6 @@ private:
     // Running, its dialogs and what it leaves behind (breakpoints, counts, trace).
     void ConnectRun();
     void ConnectFileCommands();
-    // Helper nodes shown or hidden, straight or square connectors, and the run's options.
-    void ConnectOptions();
-    void ShowOptions(const Options& now, const Options& before);
     void ShowButtonShortcuts();
     void RebuildDocumentMenu();
     void BlinkTick();

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 class QAction;
-class MainToolbar;
+struct MainToolbar;
 class WindowActions;
 class WorkArea;
 struct ViewState;
