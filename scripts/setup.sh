@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config clang-format dpkg-dev
+  cmake ninja-build g++ clang libclang-rt-14-dev lld pkg-config clang-format dpkg-dev
   qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-liberation2
   desktop-file-utils shared-mime-info xdg-utils
   libgtest-dev libgmock-dev libbenchmark-dev
