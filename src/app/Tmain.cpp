@@ -8,7 +8,7 @@
 #include "app/OptionControls.h"
 #include "app/OutputCommands.h"
 #include "app/RunBridge.h"
-#include "app/ScreenBitmap.h"
+#include "app/StatusLine.h"
 #include "app/ViewCommands.h"
 #include "app/WorkArea.h"
 #include "render/ExportRecording.h"
@@ -29,10 +29,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QMenuBar>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -78,17 +74,13 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
 
     Status->setObjectName(QStringLiteral("StatusBar1"));
     Status->setSizeGripEnabled(false);
-    StatusLabel = new QLabel(Status);
-    Status->addWidget(StatusLabel, 1);
+    StatusTexts = new StatusLine(*Status);
     setStatusBar(Status);
     Side.Tools = new Ttools(this);
     Side.Run = new Trun(this);
     Helping = new HelpMode({*this, *CoverPanel, *ToolbarPanel, *Status, Side,
                             [this](bool show) { ShowCover(show); }, [this] { ShowCaption(); },
                             [this] { return OpenDocuments.IsOpen(); }});
-
-    Timer1 = new QTimer(this);
-    connect(Timer1, &QTimer::timeout, this, &Tmain::BlinkTick);
 
     ShowCover(true);
     Recent = new RecentFilesMenu(*Menus->Ostatnio1, FileCommands, Store);
@@ -344,20 +336,7 @@ bool Tmain::RunActive() const {
 }
 
 void Tmain::RunNoticeBlink() {
-    BlinkCount = 0;
-    Timer1->start(1);
-}
-
-void Tmain::BlinkTick() {
-    Timer1->setInterval(200);
-    ++BlinkCount;
-    SetStatusText(BlinkCount % 2 == 0
-                      ? QStringLiteral("Jeśli chcesz przejść do trybu edycji musisz zakończyć "
-                                       "wykonywanie lub analizowanie algorytmu (klawisz F2)")
-                      : QString());
-    if (BlinkCount >= 4) {
-        Timer1->stop();
-    }
+    StatusTexts->BlinkRunNotice();
 }
 
 HelpPanel* Tmain::Help() const {
@@ -391,11 +370,11 @@ void Tmain::closeEvent(QCloseEvent* event) {
 }
 
 void Tmain::SetStatusText(const QString& text) {
-    StatusLabel->setText(text);
+    StatusTexts->SetText(text);
 }
 
 QString Tmain::StatusText() const {
-    return StatusLabel->text();
+    return StatusTexts->Text();
 }
 
 void Tmain::Redraw(RedrawMode mode) {

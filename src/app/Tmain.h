@@ -22,14 +22,13 @@
 #include <memory>
 #include <optional>
 
-class QLabel;
+class StatusLine;
 class EditorBridge;
 class HelpMode;
 class HelpPanel;
 class InsightBridge;
 class TraceWindow;
 class RunBridge;
-class QTimer;
 class SideWindow;
 class WorkArea;
 
@@ -114,7 +113,6 @@ private:
     void ConnectFileCommands();
     void ShowButtonShortcuts();
     void RebuildDocumentMenu();
-    void BlinkTick();
     // The toggles show and hide the window, made if need be.
     void BindWindowToggle(const std::function<SideWindow&()>& window,
                           const QList<QAction*>& toggles);
@@ -167,8 +165,6 @@ private:
     InsightBridge* Insight = nullptr; // owned by the window
     OnDemand<TraceWindow> Trace;
 
-    QLabel* StatusLabel;
-    QTimer* Timer1;
-    int BlinkCount = 0;
+    StatusLine* StatusTexts;
     bool ToolsWindowPlaced = false;
 };
