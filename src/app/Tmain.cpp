@@ -1,6 +1,7 @@
 #include "app/Tmain.h"
 
 #include "app/ApplicationTitle.h"
+#include "app/DocumentTitles.h"
 #include "app/EditCommands.h"
 #include "app/EditorBridge.h"
 #include "app/HelpMode.h"
@@ -78,9 +79,11 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     setStatusBar(Status);
     Side.Tools = new Ttools(this);
     Side.Run = new Trun(this);
-    Helping = new HelpMode({*this, *CoverPanel, *ToolbarPanel, *Status, Side,
-                            [this](bool show) { ShowCover(show); }, [this] { ShowCaption(); },
-                            [this] { return OpenDocuments.IsOpen(); }});
+    Titles = new DocumentTitles({*this, *Menus, OpenDocuments, TheWork.Document, FileCommands,
+                                 [this] { return HelpShown(); }});
+    Helping = new HelpMode(
+        {*this, *CoverPanel, *ToolbarPanel, *Status, Side, [this](bool show) { ShowCover(show); },
+         [this] { Titles->ShowCaption(); }, [this] { return OpenDocuments.IsOpen(); }});
 
     ShowCover(true);
     Recent = new RecentFilesMenu(*Menus->Ostatnio1, FileCommands, Store);
@@ -89,7 +92,7 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     ConnectFileCommands();
     connect(Menus->Domyslne1, &QAction::triggered, this, &Tmain::RestoreDefaults);
     new OptionControls({Chosen, *Menus, *Buttons, *Side.Run, *this, [this] { CodeFollows(); }});
-    TheWork.Document.OnHistoryChanged([this] { ShowCaption(); });
+    TheWork.Document.OnHistoryChanged([this] { Titles->ShowCaption(); });
     Drawing.OnChartChanged([this] { CodeFollows(); });
     ShowButtonShortcuts();
     // The count over the topmost block stays clear of the toolbar.
@@ -262,46 +265,11 @@ void Tmain::ShowButtonShortcuts() {
     }
 }
 
-void Tmain::RebuildDocumentMenu() {
-    for (QAction* item : Menus->Okna1->actions()) {
-        Menus->DocumentList->Remove(item);
-        Menus->Okna1->removeAction(item);
-        item->deleteLater();
-    }
-    for (int32_t entry = 1; entry <= OpenDocuments.DocumentCount(); ++entry) {
-        QString caption =
-            QString::fromStdString(OpenDocuments.DocumentFiles[static_cast<size_t>(entry - 1)]);
-        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        QAction* item = Menus->Okna1->addAction(caption);
-        item->setCheckable(true);
-        item->setChecked(entry == OpenDocuments.CurrentDocument);
-        connect(item, &QAction::triggered, this, [this, entry] {
-            FileCommands.SwitchTo(entry);
-            RebuildDocumentMenu(); // a refused switch must not leave the clicked item checked
-        });
-        Menus->DocumentList->Add(item);
-    }
-}
-
 void Tmain::UpdateDocumentNames() {
     // A switch to another document brings its breakpoints.
     Insight->DocumentsChanged();
-    ShowCaption();
-    RebuildDocumentMenu();
-}
-
-// The name carries a star while there is something to save.
-void Tmain::ShowCaption() {
-    if (HelpShown()) {
-        return; // the help's own caption stays; closing the help asks again
-    }
-    if (!OpenDocuments.IsOpen()) {
-        setWindowTitle(ApplicationTitle);
-        return;
-    }
-    const QString star = TheWork.Document.Modified() ? QStringLiteral("*") : QString();
-    setWindowTitle(ApplicationTitle + QStringLiteral(" - ") +
-                   QString::fromStdString(OpenDocuments.CurrentName()) + star);
+    Titles->ShowCaption();
+    Titles->RebuildMenu();
 }
 
 void Tmain::ShowCover(bool show) {

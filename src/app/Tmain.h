@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 
+class DocumentTitles;
 class StatusLine;
 class EditorBridge;
 class HelpMode;
@@ -112,7 +113,6 @@ private:
     void ConnectRun();
     void ConnectFileCommands();
     void ShowButtonShortcuts();
-    void RebuildDocumentMenu();
     // The toggles show and hide the window, made if need be.
     void BindWindowToggle(const std::function<SideWindow&()>& window,
                           const QList<QAction*>& toggles);
@@ -122,7 +122,6 @@ private:
     TraceWindow* MakeTraceWindow();
     // The cover hides the drawing area while no document is open and while the help shows.
     void ShowCover(bool show);
-    void ShowCaption();
     SavedSettings CurrentSettings() const;
     // Every remembered setting takes this value; a side window without a place goes where it
     // goes by default, hidden.
@@ -166,5 +165,6 @@ private:
     OnDemand<TraceWindow> Trace;
 
     StatusLine* StatusTexts;
+    DocumentTitles* Titles;
     bool ToolsWindowPlaced = false;
 };
