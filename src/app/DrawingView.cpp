@@ -38,12 +38,13 @@ DrawingView::DrawingView(const Parts& parts, QWidget& parent)
 }
 
 void DrawingView::Follow(ChangeSet what) {
+    // The extent is the chart's alone: a drag, a selection or a pan leaves it as it was.
     if (what.ChartChanged()) {
         for (const auto& follower : ChartFollowers) {
             follower();
         }
+        Ui.Work.UpdateExtent();
     }
-    Ui.Work.UpdateExtent();
     Redraw(Ui.Gate.RunActive() ? rmRunStep : rmNormal);
 }
 

@@ -124,12 +124,12 @@ void RunBridge::ShowHeldFrame() {
     if (SinceFrame.isValid() && SinceFrame.nsecsElapsed() < FramePeriodNs) {
         return;
     }
+    Ui.Windows.Run->ShowRunFrame();
     ShowHeldFrameNow();
 }
 
 void RunBridge::ShowHeldFrameNow() {
     Ui.Windows.Run->ShowHeldInstruction();
-    Ui.Windows.Run->ShowRunFrame();
     if (!FrameHeld) {
         return;
     }
@@ -138,17 +138,21 @@ void RunBridge::ShowHeldFrameNow() {
     SinceFrame.start();
 }
 
-void RunBridge::ShowRunError(std::string_view message) {
-    ShowHeldFrameNow();
+// A dialog covers the run: everything it did so far shows first, whatever the pace.
+void RunBridge::ShowAllBeforeDialog() {
     Ui.Windows.Run->ShowRunFrameNow();
+    ShowHeldFrameNow();
+}
+
+void RunBridge::ShowRunError(std::string_view message) {
+    ShowAllBeforeDialog();
     MessageDialogs::ShowRunError(FromUtf8(message));
 }
 
 IoStatus RunBridge::AskOrShowValue(std::string_view name, std::string_view text, IoMode mode,
                                    ValueEntry* entry) {
     // The dialog stands beside the block and line it belongs to.
-    ShowHeldFrameNow();
-    Ui.Windows.Run->ShowRunFrameNow();
+    ShowAllBeforeDialog();
     return Ui.Windows.InputEdit.Get().AskOrShowValue(name, text, mode, entry);
 }
 

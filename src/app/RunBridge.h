@@ -63,8 +63,10 @@ private:
     void EndDelay();
     // A free run with highlighting and no step delay is shown once per display frame.
     void UpdatePacing(bool freeRun);
-    void ShowHeldFrame();    // when a display frame has passed since the last
-    void ShowHeldFrameNow(); // before a dialog, whatever the time
+    void ShowHeldFrame(); // when a display frame has passed since the last
+    // The held instruction and highlight, whatever the time.
+    void ShowHeldFrameNow();
+    void ShowAllBeforeDialog();
 
     Parts Ui;
     RunController Runner;

@@ -17,26 +17,27 @@ enum class Change : uint8_t {
 class ChangeSet {
 public:
     constexpr ChangeSet() = default;
-    constexpr ChangeSet(Change change) : Bits(static_cast<uint8_t>(change)) {}
+    constexpr ChangeSet(Change change) : Bits(Bit(change)) {}
 
     constexpr ChangeSet operator|(ChangeSet other) const { return FromBits(Bits | other.Bits); }
     constexpr ChangeSet& operator|=(ChangeSet other) {
         Bits |= other.Bits;
         return *this;
     }
-    constexpr bool Has(Change change) const { return (Bits & static_cast<uint8_t>(change)) != 0; }
+    constexpr bool Has(Change change) const { return (Bits & Bit(change)) != 0; }
     constexpr bool Empty() const { return Bits == 0; }
     // The flowchart itself changed, not only how it is shown.
     constexpr bool ChartChanged() const {
-        return (Bits &
-                (static_cast<uint8_t>(Change::Blocks) | static_cast<uint8_t>(Change::Geometry) |
-                 static_cast<uint8_t>(Change::Texts) | static_cast<uint8_t>(Change::Links))) != 0;
+        return (Bits & (Bit(Change::Blocks) | Bit(Change::Geometry) | Bit(Change::Texts) |
+                        Bit(Change::Links))) != 0;
     }
     friend constexpr bool operator==(ChangeSet, ChangeSet) = default;
 
-    static constexpr ChangeSet Everything() { return FromBits(63); }
+    // Every kind, View being the last.
+    static constexpr ChangeSet Everything() { return FromBits(2 * Bit(Change::View) - 1); }
 
 private:
+    static constexpr unsigned Bit(Change change) { return static_cast<unsigned>(change); }
     static constexpr ChangeSet FromBits(unsigned bits) {
         ChangeSet set;
         set.Bits = static_cast<uint8_t>(bits);

@@ -254,13 +254,7 @@ void Trun::ShowHeldInstruction() {
 // When the rows may not be shown yet, their pace shows them later.
 void Trun::ShowRunFrame() {
     if (Store && Store->ChangeCount() != ShownChanges && RowsPace.Allow()) {
-        ShowPendingValues();
-    }
-}
-
-void Trun::ShowRunFrameNow() {
-    if (Store && Store->ChangeCount() != ShownChanges) {
-        ShowPendingValues();
+        ShowRunFrameNow();
     }
 }
 
@@ -274,7 +268,7 @@ void Trun::PaceUpdates(bool freeRun) {
     FitPace.SetPacing(freeRun);
 }
 
-void Trun::ShowPendingValues() {
+void Trun::ShowRunFrameNow() {
     ShowChangedRows();
     if (ValueColumnStale && FitPace.Allow()) {
         ValueColumnStale = false;
@@ -334,7 +328,7 @@ void Trun::StringGrid1SelectCell(int row, int column) {
 }
 
 void Trun::StringGrid1SetEditText(int row, int column, const QString& text) {
-    ShowPendingValues();
+    ShowRunFrameNow();
     // Rows past the store's variables (a list not yet reset) count as rows without a variable.
     if (StringGrid1->CellText(row, 0).isEmpty() || row >= VarCount()) {
         StringGrid1->SetCellText(row, 1, {});
@@ -354,7 +348,7 @@ void Trun::StringGrid1SetEditText(int row, int column, const QString& text) {
 }
 
 void Trun::OpenArrayView() {
-    ShowPendingValues();
+    ShowRunFrameNow();
     Panel1->Open(StringGrid1->currentRow() + 1);
 }
 

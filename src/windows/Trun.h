@@ -89,7 +89,6 @@ private:
     void OpenArrayView();
     void ShowArrayElementStored(int32_t variable);
     // The store marks what a run changes; the texts are built when a frame is shown.
-    void ShowPendingValues();
     void ShowChangedRows();
 
     const VariableStore* Store = nullptr;
@@ -103,8 +102,8 @@ private:
     ArrayView* Panel1;
     uint64_t ShownChanges = 0;     // the store's change count when its changes were last shown
     bool ValueColumnStale = false; // a value cell changed since the column was last fitted
-    PacedUpdate RowsPace{16, [this] { ShowPendingValues(); }};
-    PacedUpdate FitPace{250, [this] { ShowPendingValues(); }};
+    PacedUpdate RowsPace{16, [this] { ShowRunFrameNow(); }};
+    PacedUpdate FitPace{250, [this] { ShowRunFrameNow(); }};
     bool InstructionHeld = false;
     bool HeldInstructionNew = false;
     std::string HeldInstruction; // UTF-8

@@ -92,7 +92,9 @@ struct EditorBench {
     EditorBench() {
         Document.Notices().Listen([this](ChangeSet what) {
             Notices.push_back(what);
-            UpdateExtent(Document.Chart(), View);
+            if (what.ChartChanged()) {
+                UpdateExtent(Document.Chart(), View);
+            }
         });
     }
     const Flowchart& Chart() const { return Document.Chart(); }
