@@ -5,6 +5,7 @@
 #include "app/Workspace.h"
 #include "core/UserOptions.h"
 #include "render/ExportRecording.h"
+#include "render/LinkRoutes.h"
 #include "render/qt/QtTextMetrics.h"
 
 #include <QGuiApplication>
@@ -43,12 +44,15 @@ void DrawingView::Follow(ChangeSet what) {
         for (const auto& follower : ChartFollowers) {
             follower();
         }
-        Ui.Work.UpdateExtent();
+        FollowExtent(Ui.Options.Current());
     }
     Redraw(Ui.Gate.RunActive() ? rmRunStep : rmNormal);
 }
 
 void DrawingView::Redraw(RedrawMode mode) {
+    if (Ui.Options.Current().OrthogonalLinks != ExtentHoldsRoutes) {
+        FollowExtent(Ui.Options.Current());
+    }
     const ScreenUpdate update = Record(mode, Ui.Options.Current());
     ShownRunStep.reset();
     if (update == ScreenUpdate::None) {
@@ -82,7 +86,7 @@ void DrawingView::ShowRunStep() {
     }
     QRegion changed;
     for (const int32_t block : {ShownRunStep->CurrentBlock, now.CurrentBlock}) {
-        for (const RectF& area : RunHighlightAreas(Ui.Work.Chart(), options, block)) {
+        for (const RectF& area : RunHighlightAreas(Ui.Work.Chart(), options, Ui.Metrics, block)) {
             changed += PixelsOf(Ui.Work.View, area, Screen.rect());
         }
     }
@@ -93,13 +97,19 @@ void DrawingView::ShowRunStep() {
 }
 
 const Picture& DrawingView::RecordExport(const Options& options) {
-    Ui.Work.UpdateExtent();
+    FollowExtent(options);
     Record(rmExport, options);
     return Recorded;
 }
 
 Picture DrawingView::PictureOf(const Flowchart& chart) const {
     return RecordWholeFlowchart(chart, Ui.Options.Current(), Ui.Metrics);
+}
+
+void DrawingView::FollowExtent(const Options& options) {
+    Ui.Work.UpdateExtent();
+    IncludeRoutedLinks(Ui.Work.Chart(), options, Ui.Metrics, Ui.Work.View);
+    ExtentHoldsRoutes = options.OrthogonalLinks;
 }
 
 ScreenUpdate DrawingView::Record(RedrawMode mode, const Options& options) {

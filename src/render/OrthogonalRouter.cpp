@@ -1,0 +1,397 @@
+#include "render/OrthogonalRouter.h"
+
+#include "core/Block.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <queue>
+#include <set>
+#include <tuple>
+
+namespace {
+
+constexpr int32_t EntryRun = 16; // the arrowhead and a little more
+constexpr int32_t ShortestExitRun = 10;
+constexpr int64_t BendCost = 20;
+constexpr int64_t SideCost = 35; // a block left or entered by a side
+constexpr int64_t BackCost = 60; // a block left by its top or entered by its bottom
+// Each try costs one pass over the obstacles; a link that needs more gives up on a clear way.
+constexpr int MaxTries = 200;
+
+struct Heading {
+    int32_t X = 0;
+    int32_t Y = 0;
+};
+
+constexpr Heading Up{0, -1}, Down{0, 1}, Leftward{-1, 0}, Rightward{1, 0};
+
+// Where a link leaves or enters a block, and which way it runs there.
+struct Port {
+    Point At;
+    Heading Way;
+    int64_t Cost = 0;
+};
+
+// The chains tried: n segments, where the middle ones run along a free coordinate or beside the
+// ends' straight runs.
+enum class Shape {
+    Straight,  // one segment
+    Corner,    // two: out, then in
+    Step,      // three: out to a free line across, over, in
+    TurnFirst, // four: out to a free line across, over to the target's run, along, in
+    TurnLast,  // four: out, over to a free line, along to the target, in
+    Around,    // five: out, over to a free line, along past the target's run, back, in
+};
+
+constexpr Shape Shapes[] = {Shape::Straight,  Shape::Corner,   Shape::Step,
+                            Shape::TurnFirst, Shape::TurnLast, Shape::Around};
+
+bool IsHorizontal(Heading h) {
+    return h.X != 0;
+}
+int32_t SignOf(Heading h) {
+    return h.X + h.Y;
+}
+
+Point Centre(const BlockBox& b) {
+    return {b.X + b.W / 2, b.Y + b.H / 2};
+}
+
+bool IsPoint(const BlockBox& b, bool nodesShown) {
+    return b.Kind == bkNode && !nodesShown;
+}
+
+std::vector<Port> EveryWay(Point at) {
+    return {{at, Down}, {at, Rightward}, {at, Leftward}, {at, Up}};
+}
+
+std::vector<Port> ExitsOf(const RouteEnds& ends) {
+    const BlockBox& b = ends.From;
+    if (IsPoint(b, ends.NodesShown)) {
+        return EveryWay(Centre(b));
+    }
+    const int32_t middle = b.Y + b.H / 2;
+    if (b.Kind == bkDecision) {
+        return {ends.Exit == Link::Next ? Port{{b.X, middle}, Leftward}
+                                        : Port{{b.X + b.W, middle}, Rightward}};
+    }
+    const Port bottom{{b.X + b.W / 2, b.Y + b.H}, Down};
+    if (b.Kind == bkInputOutput) {
+        return {bottom};
+    }
+    return {bottom,
+            {{b.X, middle}, Leftward, SideCost},
+            {{b.X + b.W, middle}, Rightward, SideCost},
+            {{b.X + b.W / 2, b.Y}, Up, BackCost}};
+}
+
+std::vector<Port> EntriesOf(const RouteEnds& ends) {
+    const BlockBox& b = ends.To;
+    if (IsPoint(b, ends.NodesShown)) {
+        return EveryWay(Centre(b));
+    }
+    const Port top{{b.X + b.W / 2, b.Y}, Down};
+    if (b.Kind == bkDecision || b.Kind == bkInputOutput) {
+        return {top};
+    }
+    const int32_t middle = b.Y + b.H / 2;
+    return {top,
+            {{b.X, middle}, Rightward, SideCost},
+            {{b.X + b.W, middle}, Leftward, SideCost},
+            {{b.X + b.W / 2, b.Y + b.H}, Up, BackCost}};
+}
+
+// One chain's geometry in the coordinates of its exit: A runs along the exit's heading, B across.
+class Frame {
+public:
+    Frame(const Port& exit, const Port& entry, int32_t exitRun)
+        : From(exit), To(entry), AlongX(IsHorizontal(exit.Way)),
+          Parallel(IsHorizontal(exit.Way) == IsHorizontal(entry.Way)), ExitRun(exitRun) {}
+
+    // Whether the shape's free coordinate is an A coordinate (else a B one); none for the
+    // shapes without one.
+    static bool HasFree(Shape s) { return s != Shape::Straight && s != Shape::Corner; }
+    bool FreeAlongX(Shape s) const {
+        const bool alongA = s == Shape::Step || s == Shape::TurnFirst;
+        return alongA == AlongX;
+    }
+
+    bool Fits(Shape s) const {
+        switch (s) {
+        case Shape::Straight:
+        case Shape::Step:
+        case Shape::Around:
+            return Parallel;
+        default:
+            return !Parallel;
+        }
+    }
+
+    // The value of the free coordinate that makes the chain shortest, within what the runs at
+    // both ends allow; 0 for shapes without one.
+    int32_t Ideal(Shape s) const {
+        if (!HasFree(s)) {
+            return 0;
+        }
+        constexpr int64_t Far = std::numeric_limits<int32_t>::max();
+        int64_t low = -Far, high = Far;
+        const bool alongA = s == Shape::Step || s == Shape::TurnFirst;
+        if (alongA) {
+            Bound(A(From.At), SignOf(From.Way), ExitRun, low, high);
+        }
+        if (s == Shape::Step || s == Shape::TurnLast) {
+            const int64_t end = alongA ? A(To.At) : B(To.At);
+            Bound(end, -SignOf(To.Way), EntryRun, low, high);
+        }
+        const int64_t u0 = alongA ? A(From.At) : B(From.At);
+        const int64_t u1 = alongA ? A(To.At) : B(To.At);
+        const int64_t best = (u0 + u1) / 2;
+        return static_cast<int32_t>(std::clamp(best, low, std::max(low, high)));
+    }
+
+    std::optional<std::vector<Point>> Build(Shape s, int32_t free) const {
+        if (!Fits(s)) {
+            return std::nullopt;
+        }
+        const int32_t a0 = A(From.At), b0 = B(From.At), a1 = A(To.At), b1 = B(To.At);
+        const int32_t exitSign = SignOf(From.Way), entrySign = SignOf(To.Way);
+        const auto ahead = [](int64_t from, int64_t to, int32_t sign, int32_t run) {
+            return (to - from) * sign >= run;
+        };
+        const int32_t stubOut = a0 + exitSign * ExitRun;
+        std::vector<Point> chain{From.At};
+        switch (s) {
+        case Shape::Straight:
+            if (b0 != b1 || exitSign != entrySign || !ahead(a0, a1, exitSign, EntryRun)) {
+                return std::nullopt;
+            }
+            break;
+        case Shape::Corner:
+            if (!ahead(a0, a1, exitSign, ExitRun) || !ahead(b0, b1, entrySign, EntryRun)) {
+                return std::nullopt;
+            }
+            chain.push_back(Make(a1, b0));
+            break;
+        case Shape::Step:
+            if (!ahead(a0, free, exitSign, ExitRun) || !ahead(free, a1, entrySign, EntryRun)) {
+                return std::nullopt;
+            }
+            chain.insert(chain.end(), {Make(free, b0), Make(free, b1)});
+            break;
+        case Shape::TurnFirst: {
+            if (!ahead(a0, free, exitSign, ExitRun)) {
+                return std::nullopt;
+            }
+            const int32_t stubIn = b1 - entrySign * EntryRun;
+            chain.insert(chain.end(), {Make(free, b0), Make(free, stubIn), Make(a1, stubIn)});
+            break;
+        }
+        case Shape::TurnLast:
+            if (!ahead(free, b1, entrySign, EntryRun)) {
+                return std::nullopt;
+            }
+            chain.insert(chain.end(), {Make(stubOut, b0), Make(stubOut, free), Make(a1, free)});
+            break;
+        case Shape::Around: {
+            const int32_t stubIn = a1 - entrySign * EntryRun;
+            chain.insert(chain.end(), {Make(stubOut, b0), Make(stubOut, free), Make(stubIn, free),
+                                       Make(stubIn, b1)});
+            break;
+        }
+        }
+        chain.push_back(To.At);
+        return Simplified(chain);
+    }
+
+private:
+    Port From, To;
+    bool AlongX;
+    bool Parallel;
+    int32_t ExitRun;
+
+    int32_t A(Point p) const { return AlongX ? p.X : p.Y; }
+    int32_t B(Point p) const { return AlongX ? p.Y : p.X; }
+    Point Make(int32_t a, int32_t b) const { return AlongX ? Point{a, b} : Point{b, a}; }
+
+    // Narrows [low, high] to the values at least run past from in the direction sign.
+    static void Bound(int64_t from, int32_t sign, int32_t run, int64_t& low, int64_t& high) {
+        if (sign > 0) {
+            low = std::max(low, from + run);
+        } else {
+            high = std::min(high, from - run);
+        }
+    }
+
+    // Drops empty segments and joins straight runs; a chain that doubles back on itself is none.
+    static std::optional<std::vector<Point>> Simplified(const std::vector<Point>& chain) {
+        std::vector<Point> kept;
+        for (const Point p : chain) {
+            if (!kept.empty() && kept.back() == p) {
+                continue;
+            }
+            if (kept.size() >= 2) {
+                const Point a = kept[kept.size() - 2], b = kept.back();
+                const bool sameLine = (a.X == b.X && b.X == p.X) || (a.Y == b.Y && b.Y == p.Y);
+                if (sameLine) {
+                    const bool onward = (int64_t{b.X} - a.X) * (int64_t{p.X} - b.X) +
+                                            (int64_t{b.Y} - a.Y) * (int64_t{p.Y} - b.Y) >
+                                        0;
+                    if (!onward) {
+                        return std::nullopt;
+                    }
+                    kept.back() = p;
+                    continue;
+                }
+            }
+            kept.push_back(p);
+        }
+        return kept;
+    }
+};
+
+int64_t CostOf(const std::vector<Point>& chain, const Port& exit, const Port& entry) {
+    int64_t length = 0;
+    for (size_t k = 1; k < chain.size(); ++k) {
+        length += std::abs(int64_t{chain[k].X} - chain[k - 1].X) +
+                  std::abs(int64_t{chain[k].Y} - chain[k - 1].Y);
+    }
+    const auto bends = static_cast<int64_t>(chain.size()) - 2;
+    return length + BendCost * bends + exit.Cost + entry.Cost;
+}
+
+// The obstacles whose inside the chain passes through, by index. Between its two ends the chain
+// must also keep margin away from them; the end segments touch their blocks.
+std::vector<size_t> Crossed(const std::vector<Point>& chain, std::span<const Rect> obstacles,
+                            int32_t margin) {
+    Rect span{chain[0].X, chain[0].Y, chain[0].X, chain[0].Y};
+    for (const Point p : chain) {
+        span = {std::min(span.Left, p.X), std::min(span.Top, p.Y), std::max(span.Right, p.X),
+                std::max(span.Bottom, p.Y)};
+    }
+    std::vector<size_t> crossed;
+    const size_t last = chain.size() - 1;
+    for (size_t i = 0; i < obstacles.size(); ++i) {
+        const Rect& r = obstacles[i];
+        if (r.Right + margin <= span.Left || r.Left - margin >= span.Right ||
+            r.Bottom + margin <= span.Top || r.Top - margin >= span.Bottom) {
+            continue;
+        }
+        const Rect wide{r.Left - margin, r.Top - margin, r.Right + margin, r.Bottom + margin};
+        for (size_t k = 1; k <= last; ++k) {
+            const bool end = k == 1 || k == last;
+            if (CrossesInterior(chain[k - 1], chain[k], end ? r : wide)) {
+                crossed.push_back(i);
+                break;
+            }
+        }
+    }
+    return crossed;
+}
+
+struct Try {
+    int64_t Cost = 0;
+    int64_t Order = 0; // among equal costs, the one offered first
+    size_t Frame = 0;
+    Shape Form = Shape::Straight;
+    int32_t Free = 0;
+    friend bool operator>(const Try& a, const Try& b) {
+        return std::tie(a.Cost, a.Order) > std::tie(b.Cost, b.Order);
+    }
+};
+
+// Best first over the shapes for every pair of ports: a chain blocked by obstacles offers the
+// same shape with its free line moved just past each of them, so the search walks around what
+// is in the way and stops at the cheapest clear chain.
+class Search {
+public:
+    Search(std::span<const Rect> obstacles, const RouteEnds& ends)
+        : Obstacles(obstacles), Exits(ExitsOf(ends)), Entries(EntriesOf(ends)) {
+        const int32_t exitRun = std::max(ShortestExitRun, ends.ExitRun);
+        for (const Port& exit : Exits) {
+            for (const Port& entry : Entries) {
+                Frames.emplace_back(exit, entry, exitRun);
+            }
+        }
+    }
+
+    // The cheapest chain found clear of the obstacles widened by margin; else the one that
+    // crossed fewest.
+    std::vector<Point> Run(int32_t margin, bool& clear) {
+        Queue = {};
+        Offered.clear();
+        for (size_t frame = 0; frame < Frames.size(); ++frame) {
+            for (const Shape shape : Shapes) {
+                if (Frames[frame].Fits(shape)) {
+                    Offer(frame, shape, Frames[frame].Ideal(shape));
+                }
+            }
+        }
+        std::vector<Point> leastCrossing{Exits.front().At, Entries.front().At};
+        size_t fewest = std::numeric_limits<size_t>::max();
+        for (int tries = 0; tries < MaxTries && !Queue.empty(); ++tries) {
+            const Try t = Queue.top();
+            Queue.pop();
+            const std::vector<Point> chain = *Frames[t.Frame].Build(t.Form, t.Free);
+            const std::vector<size_t> crossed = Crossed(chain, Obstacles, margin);
+            if (crossed.empty()) {
+                clear = true;
+                return chain;
+            }
+            if (crossed.size() < fewest) {
+                fewest = crossed.size();
+                leastCrossing = chain;
+            }
+            if (Frame::HasFree(t.Form)) {
+                const bool alongX = Frames[t.Frame].FreeAlongX(t.Form);
+                for (const size_t i : crossed) {
+                    const Rect& r = Obstacles[i];
+                    Offer(t.Frame, t.Form, (alongX ? r.Left : r.Top) - RouteClearance);
+                    Offer(t.Frame, t.Form, (alongX ? r.Right : r.Bottom) + RouteClearance);
+                }
+            }
+        }
+        clear = false;
+        return leastCrossing;
+    }
+
+private:
+    std::span<const Rect> Obstacles;
+    std::vector<Port> Exits, Entries;
+    std::vector<Frame> Frames; // every exit with every entry
+    std::priority_queue<Try, std::vector<Try>, std::greater<>> Queue;
+    std::set<std::tuple<size_t, Shape, int32_t>> Offered;
+    int64_t Order = 0;
+
+    void Offer(size_t frame, Shape shape, int32_t free) {
+        if (!Offered.emplace(frame, shape, free).second) {
+            return;
+        }
+        if (const auto chain = Frames[frame].Build(shape, free)) {
+            const Port& exit = Exits[frame / Entries.size()];
+            const Port& entry = Entries[frame % Entries.size()];
+            Queue.push({CostOf(*chain, exit, entry), Order++, frame, shape, free});
+        }
+    }
+};
+
+} // namespace
+
+bool CrossesInterior(Point a, Point b, const Rect& r) {
+    if (a.Y == b.Y) {
+        return r.Top < a.Y && a.Y < r.Bottom && std::min(a.X, b.X) < r.Right &&
+               std::max(a.X, b.X) > r.Left;
+    }
+    return r.Left < a.X && a.X < r.Right && std::min(a.Y, b.Y) < r.Bottom &&
+           std::max(a.Y, b.Y) > r.Top;
+}
+
+std::vector<Point> RouteLink(std::span<const Rect> obstacles, const RouteEnds& ends) {
+    Search search(obstacles, ends);
+    bool clear = false;
+    std::vector<Point> chain = search.Run(RouteMargin, clear);
+    // Squeezed between blocks: touching them is better than passing through.
+    return clear ? chain : search.Run(0, clear);
+}
