@@ -7,13 +7,13 @@
 
 namespace {
 
-// Between a decision's label and a link passing it, and past the label along its own exit.
+// Between a decision's label and a link passing it.
 constexpr int32_t LabelGap = 4;
 
+// The label's own exit runs just under it, so the gap is left out there.
 Rect AroundLabel(const DecisionLabel& label) {
     return {label.TopLeft.X - LabelGap, label.TopLeft.Y - LabelGap,
-            label.TopLeft.X + label.Extent.Width + LabelGap,
-            label.TopLeft.Y + label.Extent.Height + LabelGap};
+            label.TopLeft.X + label.Extent.Width + LabelGap, label.TopLeft.Y + label.Extent.Height};
 }
 
 } // namespace
@@ -32,11 +32,13 @@ LinkRouter::LinkRouter(const Flowchart& chart, Point shift, bool nodesShown,
         Obstacles.push_back({b.X, b.Y, b.X + b.W, b.Y + b.H});
         if (b.Kind == bkDecision) {
             const auto labels = DecisionLabels(b, chart[i].AltIsYes != 0, metrics);
+            const Rect left = AroundLabel(labels[0]), right = AroundLabel(labels[1]);
+            // Each exit turns only past its label, by the margin kept from it.
             const auto at = static_cast<size_t>(i);
-            NextRuns[at] = labels[0].Extent.Width + LabelGap + RouteMargin;
-            AltRuns[at] = labels[1].Extent.Width + LabelGap + RouteMargin;
-            Obstacles.push_back(AroundLabel(labels[0]));
-            Obstacles.push_back(AroundLabel(labels[1]));
+            NextRuns[at] = b.X - (left.Left - RouteMargin);
+            AltRuns[at] = right.Right + RouteMargin - (b.X + b.W);
+            Obstacles.push_back(left);
+            Obstacles.push_back(right);
         }
     }
 }

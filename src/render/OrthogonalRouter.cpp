@@ -17,7 +17,7 @@ constexpr int32_t EntryRun = 16; // the arrowhead and a little more
 constexpr int32_t ShortestExitRun = 10;
 constexpr int64_t BendCost = 20;
 constexpr int64_t SideCost = 35; // a block left or entered by a side
-constexpr int64_t BackCost = 60; // a block left by its top or entered by its bottom
+constexpr int64_t BackCost = 60; // a node left by its top or entered by its bottom
 // Each try costs one pass over the obstacles; a link that needs more gives up on a clear way.
 constexpr int MaxTries = 200;
 
@@ -82,10 +82,13 @@ std::vector<Port> ExitsOf(const RouteEnds& ends) {
     if (b.Kind == bkInputOutput) {
         return {bottom};
     }
-    return {bottom,
-            {{b.X, middle}, Leftward, SideCost},
-            {{b.X + b.W, middle}, Rightward, SideCost},
-            {{b.X + b.W / 2, b.Y}, Up, BackCost}};
+    std::vector<Port> ports{
+        bottom, {{b.X, middle}, Leftward, SideCost}, {{b.X + b.W, middle}, Rightward, SideCost}};
+    // Links come into a block from above: only a node, a mere joint, may be left upward.
+    if (b.Kind == bkNode) {
+        ports.push_back({{b.X + b.W / 2, b.Y}, Up, BackCost});
+    }
+    return ports;
 }
 
 std::vector<Port> EntriesOf(const RouteEnds& ends) {
@@ -98,10 +101,13 @@ std::vector<Port> EntriesOf(const RouteEnds& ends) {
         return {top};
     }
     const int32_t middle = b.Y + b.H / 2;
-    return {top,
-            {{b.X, middle}, Rightward, SideCost},
-            {{b.X + b.W, middle}, Leftward, SideCost},
-            {{b.X + b.W / 2, b.Y + b.H}, Up, BackCost}};
+    std::vector<Port> ports{
+        top, {{b.X, middle}, Rightward, SideCost}, {{b.X + b.W, middle}, Leftward, SideCost}};
+    // Links leave a block downward: only a node may be entered from below.
+    if (b.Kind == bkNode) {
+        ports.push_back({{b.X + b.W / 2, b.Y + b.H}, Up, BackCost});
+    }
+    return ports;
 }
 
 // One chain's geometry in the coordinates of its exit: A runs along the exit's heading, B across.

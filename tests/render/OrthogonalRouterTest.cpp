@@ -2,6 +2,7 @@
 
 #include "FakeTextMetrics.h"
 #include "core/AlgFile.h"
+#include "render/DecisionLabels.h"
 #include "render/LinkRoutes.h"
 
 #include <filesystem>
@@ -211,8 +212,27 @@ TEST(OrthogonalRoute, ClearChainsFromExitToEntry) {
     }
 }
 
+// What a link must not pass through: every block drawn, and the Tak/Nie labels.
+std::vector<Rect> Covered(const Flowchart& chart, bool nodesShown, const TextMetrics& metrics) {
+    std::vector<Rect> covered;
+    for (int32_t i = 1; i <= chart.Count(); ++i) {
+        const BlockBox b = DrawnBox(chart[i], {});
+        if (b.Kind != bkNode || nodesShown) {
+            covered.push_back(RectOf(b));
+        }
+        if (b.Kind == bkDecision) {
+            for (const DecisionLabel& label : DecisionLabels(b, chart[i].AltIsYes != 0, metrics)) {
+                covered.push_back({label.TopLeft.X, label.TopLeft.Y,
+                                   label.TopLeft.X + label.Extent.Width,
+                                   label.TopLeft.Y + label.Extent.Height});
+            }
+        }
+    }
+    return covered;
+}
+
 // The examples as students see them: with nodes shown and hidden, no link of any of them
-// passes through a block.
+// passes through a block or a decision's label.
 TEST(OrthogonalRoute, NoLinkOfTheExamplesCrossesABlock) {
     const FakeTextMetrics metrics;
     int examples = 0;
@@ -225,18 +245,16 @@ TEST(OrthogonalRoute, NoLinkOfTheExamplesCrossesABlock) {
         ASSERT_EQ(ReadAlgFile(entry.path(), chart), AlgFileStatus::Ok) << entry.path();
         for (const bool nodesShown : {true, false}) {
             const LinkRouter router(chart, {}, nodesShown, metrics);
+            const std::vector<Rect> covered = Covered(chart, nodesShown, metrics);
             for (int32_t from = 1; from <= chart.Count(); ++from) {
                 for (const Link exit : {Link::Next, Link::NextAlt}) {
                     const std::vector<Point> chain = router.Route(from, exit).Chain;
-                    for (int32_t i = 1; i <= chart.Count(); ++i) {
-                        const BlockBox b = DrawnBox(chart[i], {});
-                        if (b.Kind == bkNode && !nodesShown) {
-                            continue;
-                        }
+                    for (const Rect& r : covered) {
                         for (size_t k = 1; k < chain.size(); ++k) {
-                            EXPECT_FALSE(CrossesInterior(chain[k - 1], chain[k], RectOf(b)))
+                            EXPECT_FALSE(CrossesInterior(chain[k - 1], chain[k], r))
                                 << entry.path().filename() << ": link of block " << from
-                                << " crosses block " << i << ", " << Describe(chain);
+                                << " crosses " << r.Left << "," << r.Top << "-" << r.Right << ","
+                                << r.Bottom << ": " << Describe(chain);
                         }
                     }
                 }
