@@ -82,10 +82,11 @@ std::vector<Port> ExitsOf(const RouteEnds& ends) {
     if (b.Kind == bkInputOutput) {
         return {bottom};
     }
-    std::vector<Port> ports{
-        bottom, {{b.X, middle}, Leftward, SideCost}, {{b.X + b.W, middle}, Rightward, SideCost}};
-    // Links come into a block from above: only a node, a mere joint, may be left upward.
+    // Links come into a block from above and from the left, where a decision's right exit
+    // reaches it: only a node, a mere joint, is left by every side.
+    std::vector<Port> ports{bottom, {{b.X + b.W, middle}, Rightward, SideCost}};
     if (b.Kind == bkNode) {
+        ports.push_back({{b.X, middle}, Leftward, SideCost});
         ports.push_back({{b.X + b.W / 2, b.Y}, Up, BackCost});
     }
     return ports;

@@ -28,8 +28,8 @@ struct RouteEnds {
 // tried that cross no obstacle's interior, or, when each one tried crosses some, the one that
 // crosses fewest. A decision leaves from its left vertex by Next and its right one by NextAlt
 // and is entered at its top vertex; an input/output block is left at its bottom and entered at
-// its top; other blocks prefer those sides too, else a side, and never the reverse (links come
-// in from above and leave downward) but at a helper node.
+// its top; other blocks prefer those sides too, else they are left by the right side and
+// entered by either. Only a helper node is left upward or leftward, or entered from below.
 std::vector<Point> RouteLink(std::span<const Rect> obstacles, const RouteEnds& ends);
 
 // Whether the open segment from a to b, horizontal or vertical, passes through the inside of r.
