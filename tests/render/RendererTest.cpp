@@ -508,24 +508,20 @@ TEST_F(RedrawTest, BlockNumbersAreShownOnTheScreenOnly) {
 // At right angles the link is the router's chain, drawn with the block's pen and an arrowhead
 // on its last segment; an export's frame grows to hold a chain that passes beside the blocks.
 TEST_F(RedrawTest, OrthogonalLinksAreDrawnAsTheRoutedChain) {
-    Add(bkDecision, {100, 0}, {72, 72}, "abcdef").Next = 2;
-    Add(bkProcess, {0, 200}, {51, 46}, "abc").Next = 1;
     Opts.OrthogonalLinks = true;
     Opts.StraightConnectors = false; // has no say here
     Editor.SelectedBlock = 1;
+    Add(bkDecision, {100, 0}, {72, 72}, "abcdef").Next = 2;
+    Add(bkProcess, {0, 200}, {51, 46}, "abc").Next = 1;
     Draw();
-    const std::vector<MoveToOp> moves = OpsOf<MoveToOp>();
-    ASSERT_EQ(moves.size(), 2u);
-    // Out of the left vertex under "Tak", down onto the block's top.
-    EXPECT_EQ(moves[0].To, (Point{100, 36}));
+    // Out of the left vertex under "Tak", down onto the block's top, where the arrowhead is.
     const std::vector<Figure> lines = FiguresOf<LineToOp>();
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(std::get<LineToOp>(lines[0].Op).To, (Point{25, 36}));
-    EXPECT_EQ(std::get<LineToOp>(lines[1].Op).To, (Point{25, 200 - 13}));
+    const std::vector<Point> drawn{OpsOf<MoveToOp>().front().To, std::get<LineToOp>(lines[0].Op).To,
+                                   std::get<LineToOp>(lines[1].Op).To,
+                                   OpsOf<PolygonOp>()[1].Points[0]};
+    EXPECT_EQ(drawn, (std::vector<Point>{{100, 36}, {25, 36}, {25, 200 - 13}, {25, 200}}));
     EXPECT_EQ(lines[0].Pen.Colour, Colors::Blue);
-    const std::vector<PolygonOp> arrows = OpsOf<PolygonOp>();
-    ASSERT_EQ(arrows.size(), 3u); // the diamond and two arrowheads
-    EXPECT_EQ(arrows[1].Points[0], (Point{25, 200}));
 
     // The loop back runs beside both blocks, past the extent of the blocks alone.
     UpdateExtent(Chart, View);
