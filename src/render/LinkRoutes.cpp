@@ -4,6 +4,7 @@
 #include "render/OrthogonalRouter.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -19,40 +20,49 @@ Rect AroundLabel(const DecisionLabel& label) {
 } // namespace
 
 LinkRouter::LinkRouter(const Flowchart& chart, Point shift, bool nodesShown,
-                       const TextMetrics& metrics)
-    : Chart(chart), Shift(shift), NodesShown(nodesShown) {
+                       const TextMetrics& metrics) {
     const auto count = static_cast<size_t>(std::max(chart.Count(), 0));
-    NextRuns.assign(count + 1, 0);
-    AltRuns.assign(count + 1, 0);
+    std::vector<Rect> obstacles;
+    // By block number: how far each exit runs straight, past its label on a decision.
+    std::vector<int32_t> nextRuns(count + 1, 0), altRuns(count + 1, 0);
     for (int32_t i = 1; i <= chart.Count(); ++i) {
         const BlockBox b = DrawnBox(chart[i], shift);
         if (b.Kind == bkNode && !nodesShown) {
             continue; // a point the links pass through
         }
-        Obstacles.push_back({b.X, b.Y, b.X + b.W, b.Y + b.H});
+        obstacles.push_back({b.X, b.Y, b.X + b.W, b.Y + b.H});
         if (b.Kind == bkDecision) {
             const auto labels = DecisionLabels(b, chart[i].AltIsYes != 0, metrics);
             const Rect left = AroundLabel(labels[0]), right = AroundLabel(labels[1]);
             // Each exit turns only past its label, by the margin kept from it.
             const auto at = static_cast<size_t>(i);
-            NextRuns[at] = b.X - (left.Left - RouteMargin);
-            AltRuns[at] = right.Right + RouteMargin - (b.X + b.W);
-            Obstacles.push_back(left);
-            Obstacles.push_back(right);
+            nextRuns[at] = b.X - (left.Left - RouteMargin);
+            altRuns[at] = right.Right + RouteMargin - (b.X + b.W);
+            obstacles.push_back(left);
+            obstacles.push_back(right);
+        }
+    }
+    Routes.resize(2 * (count + 1));
+    TakenLines taken;
+    for (int32_t i = 1; i <= chart.Count(); ++i) {
+        const TBlock& source = chart[i];
+        const auto at = static_cast<size_t>(i);
+        for (const auto& [to, exit] :
+             {std::pair{source.Next, Link::Next}, {source.NextAlt, Link::NextAlt}}) {
+            if (!chart.IsBlock(to)) {
+                continue;
+            }
+            const RouteEnds ends{DrawnBox(source, shift), DrawnBox(chart[to], shift), exit,
+                                 exit == Link::Next ? nextRuns[at] : altRuns[at], nodesShown};
+            RoutedLink& route = Routes[2 * at + (exit == Link::Next ? 0 : 1)];
+            route = {RouteLink(obstacles, ends, taken), EndsWithoutArrow(ends.To, nodesShown)};
+            taken.Take(route.Chain);
         }
     }
 }
 
-RoutedLink LinkRouter::Route(int32_t from, Link exit) const {
-    const TBlock& source = Chart[from];
-    const int32_t to = exit == Link::Next ? source.Next : source.NextAlt;
-    if (!Chart.IsBlock(to)) {
-        return {};
-    }
-    const auto at = static_cast<size_t>(from);
-    const RouteEnds ends{DrawnBox(source, Shift), DrawnBox(Chart[to], Shift), exit,
-                         exit == Link::Next ? NextRuns[at] : AltRuns[at], NodesShown};
-    return {RouteLink(Obstacles, ends), EndsWithoutArrow(ends.To, NodesShown)};
+const RoutedLink& LinkRouter::Route(int32_t from, Link exit) const {
+    return Routes[2 * static_cast<size_t>(from) + (exit == Link::Next ? 0 : 1)];
 }
 
 void IncludeRoutedLinks(const Flowchart& chart, const Options& options, const TextMetrics& metrics,

@@ -16,21 +16,17 @@ struct RoutedLink {
     bool Plain = false;       // no arrowhead
 };
 
-// Routes a flowchart's links around its blocks and clear of its decisions' labels, in the
-// renderer's shifted coordinates.
+// Routes a flowchart's links around its blocks, clear of its decisions' labels and, where it
+// can, off each other's lines, in the renderer's shifted coordinates. Every link is routed at
+// once, block by block, so a link's route does not depend on which ones are asked for.
 class LinkRouter {
 public:
     LinkRouter(const Flowchart& chart, Point shift, bool nodesShown, const TextMetrics& metrics);
 
-    RoutedLink Route(int32_t from, Link exit) const;
+    const RoutedLink& Route(int32_t from, Link exit) const;
 
 private:
-    const Flowchart& Chart;
-    Point Shift;
-    bool NodesShown;
-    std::vector<Rect> Obstacles;
-    // By block number: how far each exit runs straight, past its label on a decision.
-    std::vector<int32_t> NextRuns, AltRuns;
+    std::vector<RoutedLink> Routes; // Next and NextAlt of each block, by block number
 };
 
 // While options.OrthogonalLinks holds, widens the view's extent (the blocks') to every routed

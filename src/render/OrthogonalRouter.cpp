@@ -16,8 +16,10 @@ namespace {
 constexpr int32_t EntryRun = 16; // the arrowhead and a little more
 constexpr int32_t ShortestExitRun = 10;
 constexpr int64_t BendCost = 20;
-constexpr int64_t SideCost = 35; // a block left or entered by a side
-constexpr int64_t BackCost = 60; // a node left by its top or entered by its bottom
+constexpr int64_t SideCost = 35;     // a block left or entered by a side
+constexpr int64_t BackCost = 60;     // a node left by its top or entered by its bottom
+constexpr int64_t CrowdingCost = 40; // running along another link, besides twice the length
+constexpr int32_t LaneGap = 8;       // between links that would run along one line
 // Each try costs one pass over the obstacles; a link that needs more gives up on a clear way.
 constexpr int MaxTries = 200;
 
@@ -155,7 +157,7 @@ public:
         }
         const int64_t u0 = alongA ? A(From.At) : B(From.At);
         const int64_t u1 = alongA ? A(To.At) : B(To.At);
-        const int64_t best = (u0 + u1) / 2;
+        const int64_t best = (u0 + u1) >> 1; // rounded down wherever the chart lies
         return static_cast<int32_t>(std::clamp(best, low, std::max(low, high)));
     }
 
@@ -304,6 +306,7 @@ struct Try {
     size_t Frame = 0;
     Shape Form = Shape::Straight;
     int32_t Free = 0;
+    bool Crowded = false; // runs along a taken line, and its cost says so
     friend bool operator>(const Try& a, const Try& b) {
         return std::tie(a.Cost, a.Order) > std::tie(b.Cost, b.Order);
     }
@@ -314,8 +317,8 @@ struct Try {
 // is in the way and stops at the cheapest clear chain.
 class Search {
 public:
-    Search(std::span<const Rect> obstacles, const RouteEnds& ends)
-        : Obstacles(obstacles), Exits(ExitsOf(ends)), Entries(EntriesOf(ends)) {
+    Search(std::span<const Rect> obstacles, const RouteEnds& ends, const TakenLines& taken)
+        : Obstacles(obstacles), Taken(taken), Exits(ExitsOf(ends)), Entries(EntriesOf(ends)) {
         const int32_t exitRun = std::max(ShortestExitRun, ends.ExitRun);
         for (const Port& exit : Exits) {
             for (const Port& entry : Entries) {
@@ -344,8 +347,19 @@ public:
             const std::vector<Point> chain = *Frames[t.Frame].Build(t.Form, t.Free);
             const std::vector<size_t> crossed = Crossed(chain, Obstacles, margin);
             if (crossed.empty()) {
-                clear = true;
-                return chain;
+                const int64_t shared = t.Crowded ? 0 : Taken.Shared(chain);
+                if (shared == 0) {
+                    clear = true;
+                    return chain;
+                }
+                // Kept as the last resort; the same shape a lane to either side comes first.
+                Queue.push(
+                    {t.Cost + CrowdingCost + 2 * shared, Order++, t.Frame, t.Form, t.Free, true});
+                if (Frame::HasFree(t.Form)) {
+                    Offer(t.Frame, t.Form, t.Free - LaneGap);
+                    Offer(t.Frame, t.Form, t.Free + LaneGap);
+                }
+                continue;
             }
             if (crossed.size() < fewest) {
                 fewest = crossed.size();
@@ -366,6 +380,7 @@ public:
 
 private:
     std::span<const Rect> Obstacles;
+    const TakenLines& Taken;
     std::vector<Port> Exits, Entries;
     std::vector<Frame> Frames; // every exit with every entry
     std::priority_queue<Try, std::vector<Try>, std::greater<>> Queue;
@@ -395,8 +410,9 @@ bool CrossesInterior(Point a, Point b, const Rect& r) {
            std::max(a.Y, b.Y) > r.Top;
 }
 
-std::vector<Point> RouteLink(std::span<const Rect> obstacles, const RouteEnds& ends) {
-    Search search(obstacles, ends);
+std::vector<Point> RouteLink(std::span<const Rect> obstacles, const RouteEnds& ends,
+                             const TakenLines& taken) {
+    Search search(obstacles, ends, taken);
     bool clear = false;
     std::vector<Point> chain = search.Run(RouteMargin, clear);
     // Squeezed between blocks: touching them is better than passing through.

@@ -2,6 +2,7 @@
 
 #include "render/Connector.h"
 #include "render/Geometry.h"
+#include "render/TakenLines.h"
 
 #include <cstdint>
 #include <span>
@@ -25,12 +26,14 @@ struct RouteEnds {
 
 // The link as a chain of horizontal and vertical segments, from the source's exit to the point
 // where the last segment enters the target: the shortest, with fewest bends, among the chains
-// tried that cross no obstacle's interior, or, when each one tried crosses some, the one that
-// crosses fewest. A decision leaves from its left vertex by Next and its right one by NextAlt
-// and is entered at its top vertex; an input/output block is left at its bottom and entered at
-// its top; other blocks prefer those sides too, else they are left by the right side and
-// entered by either. Only a helper node is left upward or leftward, or entered from below.
-std::vector<Point> RouteLink(std::span<const Rect> obstacles, const RouteEnds& ends);
+// tried that cross no obstacle's interior, running beside a taken line rather than along it
+// where that costs little; when each chain tried crosses some obstacle, the one that crosses
+// fewest. A decision leaves from its left vertex by Next and its right one by NextAlt and is
+// entered at its top vertex; an input/output block is left at its bottom and entered at its
+// top; other blocks prefer those sides too, else they are left by the right side and entered by
+// either. Only a helper node is left upward or leftward, or entered from below.
+std::vector<Point> RouteLink(std::span<const Rect> obstacles, const RouteEnds& ends,
+                             const TakenLines& taken = TakenLines{});
 
 // Whether the open segment from a to b, horizontal or vertical, passes through the inside of r.
 bool CrossesInterior(Point a, Point b, const Rect& r);

@@ -268,7 +268,7 @@ private:
         }
         SetBrush(Out, Colors::Black);
         if (Router) {
-            const RoutedLink route = Router->Route(from, link);
+            const RoutedLink& route = Router->Route(from, link);
             DrawChain(Out, route.Chain, route.Plain);
             return;
         }
@@ -373,7 +373,7 @@ std::vector<RectF> RunHighlightAreas(const Flowchart& chart, const Options& opti
     if (options.OrthogonalLinks) {
         const LinkRouter router(chart, {}, options.ShowNodes, metrics);
         for (const Link link : {Link::Next, Link::NextAlt}) {
-            const std::vector<Point> chain = router.Route(block, link).Chain;
+            const std::vector<Point>& chain = router.Route(block, link).Chain;
             for (size_t k = 1; k < chain.size(); ++k) {
                 areas.push_back(around(chain[k - 1].X, chain[k - 1].Y, chain[k].X, chain[k].Y));
             }

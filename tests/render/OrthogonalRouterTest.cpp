@@ -212,6 +212,21 @@ TEST(OrthogonalRoute, ClearChainsFromExitToEntry) {
     }
 }
 
+// Links between the same two rows would run along one line; the next keeps a lane beside it.
+TEST(OrthogonalRoute, ALinkKeepsOffTheLinesOfThoseRoutedBefore) {
+    const BlockBox from = Process(0, 0), to = Process(200, 200);
+    const std::vector<Rect> obstacles{RectOf(from), RectOf(to)};
+    const RouteEnds ends{from, to, Link::Next, 0, true};
+    TakenLines taken;
+    const std::vector<Point> first = RouteLink(obstacles, ends, taken);
+    taken.Take(first);
+    EXPECT_GT(taken.Shared(first), 0);
+    const std::vector<Point> next = RouteLink(obstacles, ends, taken);
+    EXPECT_EQ(taken.Shared(next), 0) << Describe(first) << " then " << Describe(next);
+    EXPECT_EQ(next.front(), first.front());
+    EXPECT_EQ(next.back(), first.back());
+}
+
 // What a link must not pass through: every block drawn, and the Tak/Nie labels.
 std::vector<Rect> Covered(const Flowchart& chart, bool nodesShown, const TextMetrics& metrics) {
     std::vector<Rect> covered;
