@@ -35,6 +35,9 @@ QRect PixelsOf(const ViewState& view, const RectF& area, const QRect& bitmap) {
 DrawingView::DrawingView(const Parts& parts, QWidget& parent)
     : Ui(parts), Replayer(ScreenPixelsPerInch()), Shown(new WorkArea(&parent, Screen)) {
     FitScreen();
+    Ui.Work.SetExtentRule([this](const Flowchart& chart, ViewState& view) {
+        FindExtent(chart, Ui.Options.Current(), view);
+    });
     Ui.Work.Document.Notices().Listen([this](ChangeSet what) { Follow(what); });
 }
 
@@ -44,14 +47,14 @@ void DrawingView::Follow(ChangeSet what) {
         for (const auto& follower : ChartFollowers) {
             follower();
         }
-        FollowExtent(Ui.Options.Current());
+        Ui.Work.UpdateExtent();
     }
     Redraw(Ui.Gate.RunActive() ? rmRunStep : rmNormal);
 }
 
 void DrawingView::Redraw(RedrawMode mode) {
     if (Ui.Options.Current().OrthogonalLinks != ExtentHoldsRoutes) {
-        FollowExtent(Ui.Options.Current());
+        Ui.Work.UpdateExtent();
     }
     const ScreenUpdate update = Record(mode, Ui.Options.Current());
     ShownRunStep.reset();
@@ -97,7 +100,7 @@ void DrawingView::ShowRunStep() {
 }
 
 const Picture& DrawingView::RecordExport(const Options& options) {
-    FollowExtent(options);
+    FindExtent(Ui.Work.Chart(), options, Ui.Work.View);
     Record(rmExport, options);
     return Recorded;
 }
@@ -106,9 +109,9 @@ Picture DrawingView::PictureOf(const Flowchart& chart) const {
     return RecordWholeFlowchart(chart, Ui.Options.Current(), Ui.Metrics);
 }
 
-void DrawingView::FollowExtent(const Options& options) {
-    Ui.Work.UpdateExtent();
-    IncludeRoutedLinks(Ui.Work.Chart(), options, Ui.Metrics, Ui.Work.View);
+void DrawingView::FindExtent(const Flowchart& chart, const Options& options, ViewState& view) {
+    ::UpdateExtent(chart, view);
+    IncludeRoutedLinks(chart, options, Ui.Metrics, view);
     ExtentHoldsRoutes = options.OrthogonalLinks;
 }
 

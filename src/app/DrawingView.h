@@ -60,7 +60,7 @@ public:
 private:
     void Follow(ChangeSet what);
     // The blocks' extent, widened to the links when they go round the blocks.
-    void FollowExtent(const Options& options);
+    void FindExtent(const Flowchart& chart, const Options& options, ViewState& view);
     ScreenUpdate Record(RedrawMode mode, const Options& options);
 
     Parts Ui;

@@ -62,18 +62,35 @@ Point Centre(const BlockBox& b) {
     return {b.X + b.W / 2, b.Y + b.H / 2};
 }
 
-bool IsPoint(const BlockBox& b, bool nodesShown) {
-    return b.Kind == bkNode && !nodesShown;
+// A hidden node is a point that links pass through every way; a shown one is a mere joint,
+// left and entered by any side alike. None for other blocks.
+std::optional<std::vector<Port>> NodePorts(const BlockBox& b, bool nodesShown, bool inward) {
+    if (b.Kind != bkNode) {
+        return std::nullopt;
+    }
+    if (!nodesShown) {
+        const Point c = Centre(b);
+        return std::vector<Port>{{c, Down}, {c, Rightward}, {c, Leftward}, {c, Up}};
+    }
+    const int32_t centreX = b.X + b.W / 2, middle = b.Y + b.H / 2;
+    std::vector<Port> ports{{{centreX, b.Y + b.H}, Down},
+                            {{b.X + b.W, middle}, Rightward},
+                            {{b.X, middle}, Leftward},
+                            {{centreX, b.Y}, Up}};
+    if (inward) {
+        for (Port& port : ports) {
+            port.Way = {-port.Way.X, -port.Way.Y};
+        }
+    }
+    return ports;
 }
 
-std::vector<Port> EveryWay(Point at) {
-    return {{at, Down}, {at, Rightward}, {at, Leftward}, {at, Up}};
-}
-
+// Links come into a block from above, and from the left where a decision's right exit reaches
+// it; so they leave it downward or by its right side.
 std::vector<Port> ExitsOf(const RouteEnds& ends) {
     const BlockBox& b = ends.From;
-    if (IsPoint(b, ends.NodesShown)) {
-        return EveryWay(Centre(b));
+    if (auto ports = NodePorts(b, ends.NodesShown, false)) {
+        return *ports;
     }
     const int32_t middle = b.Y + b.H / 2;
     if (b.Kind == bkDecision) {
@@ -84,33 +101,20 @@ std::vector<Port> ExitsOf(const RouteEnds& ends) {
     if (b.Kind == bkInputOutput) {
         return {bottom};
     }
-    // Links come into a block from above and from the left, where a decision's right exit
-    // reaches it: only a node, a mere joint, is left by every side.
-    std::vector<Port> ports{bottom, {{b.X + b.W, middle}, Rightward, SideCost}};
-    if (b.Kind == bkNode) {
-        ports.push_back({{b.X, middle}, Leftward, SideCost});
-        ports.push_back({{b.X + b.W / 2, b.Y}, Up, BackCost});
-    }
-    return ports;
+    return {bottom, {{b.X + b.W, middle}, Rightward, SideCost}};
 }
 
 std::vector<Port> EntriesOf(const RouteEnds& ends) {
     const BlockBox& b = ends.To;
-    if (IsPoint(b, ends.NodesShown)) {
-        return EveryWay(Centre(b));
+    if (auto ports = NodePorts(b, ends.NodesShown, true)) {
+        return *ports;
     }
     const Port top{{b.X + b.W / 2, b.Y}, Down};
     if (b.Kind == bkDecision || b.Kind == bkInputOutput) {
         return {top};
     }
     const int32_t middle = b.Y + b.H / 2;
-    std::vector<Port> ports{
-        top, {{b.X, middle}, Rightward, SideCost}, {{b.X + b.W, middle}, Leftward, SideCost}};
-    // Links leave a block downward: only a node may be entered from below.
-    if (b.Kind == bkNode) {
-        ports.push_back({{b.X + b.W / 2, b.Y + b.H}, Up, BackCost});
-    }
-    return ports;
+    return {top, {{b.X, middle}, Rightward, SideCost}, {{b.X + b.W, middle}, Leftward, SideCost}};
 }
 
 // One chain's geometry in the coordinates of its exit: A runs along the exit's heading, B across.

@@ -31,7 +31,7 @@ struct RouteEnds {
 // fewest. A decision leaves from its left vertex by Next and its right one by NextAlt and is
 // entered at its top vertex; an input/output block is left at its bottom and entered at its
 // top; other blocks prefer those sides too, else they are left by the right side and entered by
-// either. Only a helper node is left upward or leftward, or entered from below.
+// either. A helper node is left and entered by any side alike.
 std::vector<Point> RouteLink(std::span<const Rect> obstacles, const RouteEnds& ends,
                              const TakenLines& taken = TakenLines{});
 
