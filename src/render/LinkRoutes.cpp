@@ -22,7 +22,7 @@ Rect AroundLabel(const DecisionLabel& label) {
 LinkRouter::LinkRouter(const Flowchart& chart, Point shift, bool nodesShown,
                        const TextMetrics& metrics) {
     const auto count = static_cast<size_t>(std::max(chart.Count(), 0));
-    std::vector<Rect> obstacles;
+    std::vector<Rect> rects;
     // By block number: how far each exit runs straight, past its label on a decision.
     std::vector<int32_t> nextRuns(count + 1, 0), altRuns(count + 1, 0);
     for (int32_t i = 1; i <= chart.Count(); ++i) {
@@ -30,7 +30,7 @@ LinkRouter::LinkRouter(const Flowchart& chart, Point shift, bool nodesShown,
         if (b.Kind == bkNode && !nodesShown) {
             continue; // a point the links pass through
         }
-        obstacles.push_back({b.X, b.Y, b.X + b.W, b.Y + b.H});
+        rects.push_back({b.X, b.Y, b.X + b.W, b.Y + b.H});
         if (b.Kind == bkDecision) {
             const auto labels = DecisionLabels(b, chart[i].AltIsYes != 0, metrics);
             const Rect left = AroundLabel(labels[0]), right = AroundLabel(labels[1]);
@@ -38,10 +38,11 @@ LinkRouter::LinkRouter(const Flowchart& chart, Point shift, bool nodesShown,
             const auto at = static_cast<size_t>(i);
             nextRuns[at] = b.X - (left.Left - RouteMargin);
             altRuns[at] = right.Right + RouteMargin - (b.X + b.W);
-            obstacles.push_back(left);
-            obstacles.push_back(right);
+            rects.push_back(left);
+            rects.push_back(right);
         }
     }
+    const RouteObstacles obstacles(std::move(rects));
     Routes.resize(2 * (count + 1));
     TakenLines taken;
     for (int32_t i = 1; i <= chart.Count(); ++i) {

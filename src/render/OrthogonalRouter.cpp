@@ -21,7 +21,7 @@ constexpr int64_t BackCost = 60;     // a node left by its top or entered by its
 constexpr int64_t CrowdingCost = 40; // running along another link, besides twice the length
 constexpr int32_t LaneGap = 8;       // between links that would run along one line
 // Each try costs one pass over the obstacles; a link that needs more gives up on a clear way.
-constexpr int MaxTries = 200;
+constexpr int MaxTries = 64;
 
 struct Heading {
     int32_t X = 0;
@@ -277,30 +277,25 @@ int64_t CostOf(const std::vector<Point>& chain, const Port& exit, const Port& en
 
 // The obstacles whose inside the chain passes through, by index. Between its two ends the chain
 // must also keep margin away from them; the end segments touch their blocks.
-std::vector<size_t> Crossed(const std::vector<Point>& chain, std::span<const Rect> obstacles,
+std::vector<size_t> Crossed(const std::vector<Point>& chain, const RouteObstacles& obstacles,
                             int32_t margin) {
-    Rect span{chain[0].X, chain[0].Y, chain[0].X, chain[0].Y};
-    for (const Point p : chain) {
-        span = {std::min(span.Left, p.X), std::min(span.Top, p.Y), std::max(span.Right, p.X),
-                std::max(span.Bottom, p.Y)};
-    }
     std::vector<size_t> crossed;
     const size_t last = chain.size() - 1;
-    for (size_t i = 0; i < obstacles.size(); ++i) {
-        const Rect& r = obstacles[i];
-        if (r.Right + margin <= span.Left || r.Left - margin >= span.Right ||
-            r.Bottom + margin <= span.Top || r.Top - margin >= span.Bottom) {
-            continue;
-        }
-        const Rect wide{r.Left - margin, r.Top - margin, r.Right + margin, r.Bottom + margin};
-        for (size_t k = 1; k <= last; ++k) {
-            const bool end = k == 1 || k == last;
-            if (CrossesInterior(chain[k - 1], chain[k], end ? r : wide)) {
+    for (size_t k = 1; k <= last; ++k) {
+        const Point a = chain[k - 1], b = chain[k];
+        const int32_t keep = k == 1 || k == last ? 0 : margin;
+        const Rect reach{std::min(a.X, b.X) - keep, std::min(a.Y, b.Y) - keep,
+                         std::max(a.X, b.X) + keep, std::max(a.Y, b.Y) + keep};
+        for (const size_t i : obstacles.Near(reach)) {
+            const Rect& r = obstacles.All()[i];
+            const Rect wide{r.Left - keep, r.Top - keep, r.Right + keep, r.Bottom + keep};
+            if (CrossesInterior(a, b, wide)) {
                 crossed.push_back(i);
-                break;
             }
         }
     }
+    std::sort(crossed.begin(), crossed.end());
+    crossed.erase(std::unique(crossed.begin(), crossed.end()), crossed.end());
     return crossed;
 }
 
@@ -321,7 +316,7 @@ struct Try {
 // is in the way and stops at the cheapest clear chain.
 class Search {
 public:
-    Search(std::span<const Rect> obstacles, const RouteEnds& ends, const TakenLines& taken)
+    Search(const RouteObstacles& obstacles, const RouteEnds& ends, const TakenLines& taken)
         : Obstacles(obstacles), Taken(taken), Exits(ExitsOf(ends)), Entries(EntriesOf(ends)) {
         const int32_t exitRun = std::max(ShortestExitRun, ends.ExitRun);
         for (const Port& exit : Exits) {
@@ -331,11 +326,9 @@ public:
         }
     }
 
-    // The cheapest chain found clear of the obstacles widened by margin; else the one that
-    // crossed fewest.
-    std::vector<Point> Run(int32_t margin, bool& clear) {
-        Queue = {};
-        Offered.clear();
+    // The cheapest chain found that keeps RouteMargin from the obstacles; else the cheapest
+    // that at least touches them only; else the one that crossed fewest.
+    std::vector<Point> Run() {
         for (size_t frame = 0; frame < Frames.size(); ++frame) {
             for (const Shape shape : Shapes) {
                 if (Frames[frame].Fits(shape)) {
@@ -343,17 +336,17 @@ public:
                 }
             }
         }
+        std::optional<std::vector<Point>> squeezed;
         std::vector<Point> leastCrossing{Exits.front().At, Entries.front().At};
         size_t fewest = std::numeric_limits<size_t>::max();
         for (int tries = 0; tries < MaxTries && !Queue.empty(); ++tries) {
             const Try t = Queue.top();
             Queue.pop();
             const std::vector<Point> chain = *Frames[t.Frame].Build(t.Form, t.Free);
-            const std::vector<size_t> crossed = Crossed(chain, Obstacles, margin);
+            const std::vector<size_t> crossed = Crossed(chain, Obstacles, RouteMargin);
             if (crossed.empty()) {
                 const int64_t shared = t.Crowded ? 0 : Taken.Shared(chain);
                 if (shared == 0) {
-                    clear = true;
                     return chain;
                 }
                 // Kept as the last resort; the same shape a lane to either side comes first.
@@ -365,25 +358,29 @@ public:
                 }
                 continue;
             }
-            if (crossed.size() < fewest) {
-                fewest = crossed.size();
-                leastCrossing = chain;
+            if (!squeezed) {
+                const size_t inside = Crossed(chain, Obstacles, 0).size();
+                if (inside == 0) {
+                    squeezed = chain;
+                } else if (inside < fewest) {
+                    fewest = inside;
+                    leastCrossing = chain;
+                }
             }
             if (Frame::HasFree(t.Form)) {
                 const bool alongX = Frames[t.Frame].FreeAlongX(t.Form);
                 for (const size_t i : crossed) {
-                    const Rect& r = Obstacles[i];
+                    const Rect& r = Obstacles.All()[i];
                     Offer(t.Frame, t.Form, (alongX ? r.Left : r.Top) - RouteClearance);
                     Offer(t.Frame, t.Form, (alongX ? r.Right : r.Bottom) + RouteClearance);
                 }
             }
         }
-        clear = false;
-        return leastCrossing;
+        return squeezed ? *squeezed : leastCrossing;
     }
 
 private:
-    std::span<const Rect> Obstacles;
+    const RouteObstacles& Obstacles;
     const TakenLines& Taken;
     std::vector<Port> Exits, Entries;
     std::vector<Frame> Frames; // every exit with every entry
@@ -414,11 +411,7 @@ bool CrossesInterior(Point a, Point b, const Rect& r) {
            std::max(a.Y, b.Y) > r.Top;
 }
 
-std::vector<Point> RouteLink(std::span<const Rect> obstacles, const RouteEnds& ends,
+std::vector<Point> RouteLink(const RouteObstacles& obstacles, const RouteEnds& ends,
                              const TakenLines& taken) {
-    Search search(obstacles, ends, taken);
-    bool clear = false;
-    std::vector<Point> chain = search.Run(RouteMargin, clear);
-    // Squeezed between blocks: touching them is better than passing through.
-    return clear ? chain : search.Run(0, clear);
+    return Search(obstacles, ends, taken).Run();
 }

@@ -2,10 +2,10 @@
 
 #include "render/Connector.h"
 #include "render/Geometry.h"
+#include "render/RouteObstacles.h"
 #include "render/TakenLines.h"
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 // Routes go round a block this far from it, and keep at least RouteMargin from every block
@@ -32,7 +32,7 @@ struct RouteEnds {
 // entered at its top vertex; an input/output block is left at its bottom and entered at its
 // top; other blocks prefer those sides too, else they are left by the right side and entered by
 // either. A helper node is left and entered by any side alike.
-std::vector<Point> RouteLink(std::span<const Rect> obstacles, const RouteEnds& ends,
+std::vector<Point> RouteLink(const RouteObstacles& obstacles, const RouteEnds& ends,
                              const TakenLines& taken = TakenLines{});
 
 // Whether the open segment from a to b, horizontal or vertical, passes through the inside of r.

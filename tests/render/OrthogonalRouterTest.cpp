@@ -170,7 +170,7 @@ TEST(OrthogonalRoute, ClearChainsFromExitToEntry) {
         }
         const int32_t run = c.from.Kind == bkDecision ? LabelRun : 0;
         const std::vector<Point> chain =
-            RouteLink(obstacles, {c.from, c.to, c.exit, run, c.nodesShown});
+            RouteLink(RouteObstacles(obstacles), {c.from, c.to, c.exit, run, c.nodesShown});
         const std::string shown = std::string(c.name) + ": " + Describe(chain);
         if (c.expected) {
             EXPECT_EQ(chain, *c.expected) << shown;
@@ -215,7 +215,7 @@ TEST(OrthogonalRoute, ClearChainsFromExitToEntry) {
 // Links between the same two rows would run along one line; the next keeps a lane beside it.
 TEST(OrthogonalRoute, ALinkKeepsOffTheLinesOfThoseRoutedBefore) {
     const BlockBox from = Process(0, 0), to = Process(200, 200);
-    const std::vector<Rect> obstacles{RectOf(from), RectOf(to)};
+    const RouteObstacles obstacles({RectOf(from), RectOf(to)});
     const RouteEnds ends{from, to, Link::Next, 0, true};
     TakenLines taken;
     const std::vector<Point> first = RouteLink(obstacles, ends, taken);
