@@ -1,9 +1,8 @@
 #include "app/EditorBridge.h"
 
+#include "app/CommandTable.h"
 #include "app/DocumentCommands.h"
 #include "app/DrawingView.h"
-#include "app/MainMenu.h"
-#include "app/MainToolbar.h"
 #include "app/WorkArea.h"
 #include "app/Workspace.h"
 #include "core/DocumentList.h"
@@ -18,6 +17,25 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
+
+namespace {
+
+// Each tool with the command that chooses it.
+constexpr struct {
+    Command id;
+    int32_t mode;
+} ToolCommands[] = {
+    {Command::PanTool, tmPan},
+    {Command::SelectTool, tmSelect},
+    {Command::StartTool, bkStart},
+    {Command::EndTool, bkEnd},
+    {Command::ProcessTool, bkProcess},
+    {Command::DecisionTool, bkDecision},
+    {Command::InputOutputTool, bkInputOutput},
+    {Command::NodeTool, bkNode},
+};
+
+} // namespace
 
 EditorBridge::EditorBridge(const Parts& parts)
     : QObject(&parts.Window.Widget()), Ui(parts), Mouse(Context(), 0),
@@ -68,55 +86,38 @@ EditorContext EditorBridge::Context() {
     return {Ui.Work.Document, Ui.Work.View, Ui.Work.Editor, *this, Ui.Window};
 }
 
-std::array<EditorBridge::ToolControls, 8> EditorBridge::ToolChoices() const {
-    const MainToolbar& bar = Ui.Toolbar;
-    const MainMenu& menu = Ui.Menu;
-    return {{
-        {bar.ToolButton8, menu.Przesuobszarroboczy1, tmPan},
-        {bar.ToolButton4, menu.Wybieranieiprzesuwanieblokw1, tmSelect},
-        {bar.ToolButton1, menu.Blokrozpoczynajcyprogram1, bkStart},
-        {bar.ToolButton3, menu.Blokkoczcyprogram1, bkEnd},
-        {bar.ToolButton5, menu.Blokprzetwarzaniadanych1, bkProcess},
-        {bar.ToolButton6, menu.Blokwarunkowy1, bkDecision},
-        {bar.ToolButton15, menu.BlokWejciaWyjcia1, bkInputOutput},
-        {bar.ToolButton11, menu.Wzepomocniczy2, bkNode},
-    }};
-}
-
 void EditorBridge::AttachMagnifier(const MagnifierBridge::Parts& parts) {
     Magnifier.emplace(parts);
 }
 
 void EditorBridge::ConnectTools() {
-    for (const ToolControls& tool : ToolChoices()) {
+    for (const auto& tool : ToolCommands) {
         const int32_t mode = tool.mode;
-        for (QAction* action : {tool.button, tool.item}) {
-            connect(action, &QAction::triggered, this, [this, mode] { Mouse.ChooseTool(mode); });
-        }
+        Ui.Table.OnTriggered(tool.id, this, [this, mode] { Mouse.ChooseTool(mode); });
     }
 }
 
 void EditorBridge::ConnectBlockCommands() {
-    MainMenu& menu = Ui.Menu;
-    connect(Ui.Toolbar.SpeedButton5, &QAction::triggered, this, [this] {
+    CommandTable& commands = Ui.Table;
+    commands.OnTriggered(Command::CentreVertically, this, [this] {
         EditorContext context = Context();
         CentreVertically(context);
     });
-    connect(Ui.Toolbar.SpeedButton4, &QAction::triggered, this, [this] {
+    commands.OnTriggered(Command::CentreHorizontally, this, [this] {
         EditorContext context = Context();
         CentreHorizontally(context);
     });
     const struct {
-        QAction* item;
+        Command id;
         StarterTemplate kind;
     } templates[] = {
-        {menu.StartKoniec1, StarterTemplate::StartEnd},
-        {menu.StartKoniec2, StarterTemplate::StartProcessEnd},
-        {menu.StartWeWyKoniec1, StarterTemplate::StartInputOutputEnd},
+        {Command::NewStartEnd, StarterTemplate::StartEnd},
+        {Command::NewStartProcessEnd, StarterTemplate::StartProcessEnd},
+        {Command::NewStartInputOutputEnd, StarterTemplate::StartInputOutputEnd},
     };
     for (const auto& entry : templates) {
         const StarterTemplate kind = entry.kind;
-        connect(entry.item, &QAction::triggered, this, [this, kind] {
+        commands.OnTriggered(entry.id, this, [this, kind] {
             if (Ui.Commands.RefusedDuringRun()) {
                 return;
             }
@@ -169,18 +170,18 @@ void EditorBridge::ShowMessage(std::string_view text) {
 }
 
 void EditorBridge::SetDeleteEnabled(bool enabled) {
-    Ui.Menu.Wytnij1->setEnabled(enabled);
+    Ui.Table.Item(Command::Delete)->setEnabled(enabled);
 }
 
 void EditorBridge::SetCentringEnabled(bool enabled) {
-    Ui.Toolbar.SpeedButton5->setEnabled(enabled);
-    Ui.Toolbar.SpeedButton4->setEnabled(enabled);
+    Ui.Table.Item(Command::CentreVertically)->setEnabled(enabled);
+    Ui.Table.Item(Command::CentreHorizontally)->setEnabled(enabled);
 }
 
 void EditorBridge::ShowTool(int32_t toolMode) {
-    for (const ToolControls& tool : ToolChoices()) {
+    for (const auto& tool : ToolCommands) {
         if (tool.mode == toolMode) {
-            tool.button->setChecked(true);
+            Ui.Table.Button(tool.id)->setChecked(true);
         }
     }
     Ui.Drawing.Area().setCursor(toolMode == tmPan      ? Qt::SizeAllCursor

@@ -7,15 +7,12 @@
 #include "windows/BlockPropertiesHost.h"
 
 #include <QObject>
-#include <array>
 #include <optional>
 
 class DocumentCommands;
 class DrawingView;
 struct DocumentList;
-struct MainMenu;
-struct MainToolbar;
-class QAction;
+class CommandTable;
 class QMenu;
 class UserOptions;
 class WorkArea;
@@ -30,8 +27,7 @@ public:
     // What editing works on and with; the window owns all of it.
     struct Parts {
         Workspace& Work;
-        MainMenu& Menu;
-        MainToolbar& Toolbar;
+        CommandTable& Table;
         DrawingView& Drawing;
         AttachedWindows& Windows;
         DocumentCommands& Commands;
@@ -71,13 +67,6 @@ public:
     void SetEditAnchorFromSelection() override;
 
 private:
-    // Each tool with its toolbar button and "Edycja" menu item.
-    struct ToolControls {
-        QAction* button;
-        QAction* item;
-        int32_t mode;
-    };
-    std::array<ToolControls, 8> ToolChoices() const;
     void ConnectTools();
     void ConnectBlockCommands();
     void BuildInsertPopup();

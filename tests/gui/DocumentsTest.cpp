@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(main->Work().Chart().Count(), 9);
         QVERIFY(!main->Work().Document.Modified());
         QVERIFY(main->Panel1()->isVisibleTo(main.get()));
-        QVERIFY(main->Menu().Zapisz1->isEnabled());
+        QVERIFY(main->Item(Command::Save)->isEnabled());
         QVERIFY(HasDrawing(main->ScreenBitmap()));
     }
 
@@ -97,11 +97,11 @@ private slots:
 
     void NewNamesTheFirstPlaceholder() {
         const auto main = CreateWindows({});
-        main->Menu().Nowy1->trigger();
+        main->Item(Command::New)->trigger();
         QCOMPARE(main->windowTitle(), QStringLiteral("Trelindo - Nowy algorytm1"));
         QCOMPARE(DocumentItems(*main), QStringList{"[x] Nowy algorytm1"});
         QVERIFY(main->Menu().Uruchom1->menuAction()->isEnabled());
-        main->Toolbar().ToolButton16->trigger();
+        main->Button(Command::New)->trigger();
         QCOMPARE(DocumentItems(*main), QStringList{"[x] Nowy algorytm2"});
     }
 
@@ -122,7 +122,7 @@ private slots:
             TypeFileName(od1, sum);
             static_cast<QDialog*>(od1)->accept(); // the file dialog checks the choice
         });
-        main->Menu().Otwrz1->trigger();
+        main->Item(Command::Open)->trigger();
         QCOMPARE(DocumentItems(*main), QStringList{"[x] " + sum});
 
         // A changed flowchart saved first keeps its entry; the opened file gets a new one.
@@ -148,12 +148,12 @@ private slots:
 
         main->Run()->show();
         main->Code()->show();
-        main->Menu().Zamknij1->trigger();
+        main->Item(Command::Close)->trigger();
         QCOMPARE(main->windowTitle(), QStringLiteral("Trelindo"));
         QVERIFY(DocumentItems(*main).isEmpty());
         QVERIFY(!main->Run()->isVisible());
         QVERIFY(!main->Code()->isVisible());
-        QVERIFY(!main->Menu().Zapisz1->isEnabled());
+        QVERIFY(!main->Item(Command::Save)->isEnabled());
         QVERIFY(!main->Menu().Okna1->menuAction()->isEnabled());
     }
 
@@ -171,7 +171,7 @@ private slots:
             TypeFileName(qobject_cast<QFileDialog*>(dialog), pipe);
             static_cast<QDialog*>(dialog)->accept();
         });
-        main->Menu().Otwrz1->trigger();
+        main->Item(Command::Open)->trigger();
         QCOMPARE(DocumentItems(*main), QStringList{"[x] " + pipe});
         QCOMPARE(main->Work().Chart().Count(), 9);
     }
@@ -187,7 +187,7 @@ private slots:
             TypeFileName(sd1, dir.filePath("plan"));
             static_cast<QDialog*>(sd1)->accept();
         });
-        main->Menu().Zapiszjako1->trigger();
+        main->Item(Command::SaveAs)->trigger();
         QCOMPARE(main->windowTitle(), "Trelindo - " + dir.filePath("plan.alg"));
         QVERIFY(QFile::exists(dir.filePath("plan.alg")));
     }
