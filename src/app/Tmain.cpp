@@ -332,6 +332,17 @@ void Tmain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     Drawing.FitScreen();
     Drawing.Redraw(rmNormal);
+    FollowMainWindow();
+}
+
+void Tmain::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    FollowMainWindow();
+}
+
+// Once the layout has followed the new size, so that the status bar is where it will stay.
+void Tmain::FollowMainWindow() {
+    QTimer::singleShot(0, this, [this] { Places.MainWindowMoved(); });
 }
 
 void Tmain::showEvent(QShowEvent* event) {

@@ -110,6 +110,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -133,6 +134,8 @@ private:
     void RestoreDefaults();
     RunPosition CurrentRunPosition() const;
     RunMarks CurrentMarks() const;
+    // "Narzędzia" keeps to its corner of the main window.
+    void FollowMainWindow();
     // The code window shows the code of the flowchart as it is now.
     void CodeFollows();
 
