@@ -2,38 +2,39 @@
 
 #include <QMainWindow>
 #include <QMenuBar>
+#include <initializer_list>
 
 namespace {
 
-QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
-    QMenu* menu = bar->addMenu(caption);
+// One line of a menu: an item, or a separator where Name is null.
+struct ItemRow {
+    Command Id{};
+    const char* Name = nullptr;
+    const char* Caption = nullptr; // UTF-8
+    QKeyCombination Key{};
+};
+
+constexpr ItemRow Separator{};
+
+QMenu* Named(QMenu* menu, const char* name) {
     menu->setObjectName(QLatin1String(name));
     menu->menuAction()->setObjectName(QLatin1String(name));
     return menu;
 }
 
-QMenu* AddSubmenu(QMenu* parent, const char* name, const QString& caption) {
-    QMenu* menu = parent->addMenu(caption);
-    menu->setObjectName(QLatin1String(name));
-    menu->menuAction()->setObjectName(QLatin1String(name));
-    return menu;
-}
-
-QAction* AddItem(CommandTable& commands, QMenu* menu, Command id, const char* name,
-                 const QString& caption, const QKeySequence& shortcut = {}) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcut(shortcut);
-    commands.AddItem(id, action);
-    return action;
-}
-
-QAction* AddCheckItem(CommandTable& commands, QMenu* menu, Command id, const char* name,
-                      const QString& caption, bool checked) {
-    QAction* action = AddItem(commands, menu, id, name, caption);
-    action->setCheckable(true);
-    action->setChecked(checked);
-    return action;
+void AddItems(CommandTable& commands, QMenu* menu, std::initializer_list<ItemRow> rows) {
+    for (const ItemRow& row : rows) {
+        if (!row.Name) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(QString::fromUtf8(row.Caption));
+        action->setObjectName(QLatin1String(row.Name));
+        if (row.Key != QKeyCombination()) {
+            action->setShortcut(QKeySequence(row.Key));
+        }
+        commands.AddItem(row.Id, action);
+    }
 }
 
 } // namespace
@@ -41,141 +42,125 @@ QAction* AddCheckItem(CommandTable& commands, QMenu* menu, Command id, const cha
 MainMenu::MainMenu(QMainWindow& window, CommandTable& commands) {
     QMenuBar* bar = window.menuBar();
     bar->setObjectName(QStringLiteral("RxMainMenu1"));
+    const auto addMenu = [bar](const char* name, const char* caption) {
+        return Named(bar->addMenu(QString::fromUtf8(caption)), name);
+    };
 
-    Plik1 = AddMenu(bar, "Plik1", QStringLiteral("&Plik"));
-    AddItem(commands, Plik1, Command::New, "Nowy1", QStringLiteral("Nowy"),
-            QKeySequence(Qt::CTRL | Qt::Key_N));
-    Nowy2 = AddSubmenu(Plik1, "Nowy2", QStringLiteral("Nowy ..."));
-    AddItem(commands, Nowy2, Command::NewStartEnd, "StartKoniec1",
-            QStringLiteral("Start - Koniec"));
-    AddItem(commands, Nowy2, Command::NewStartProcessEnd, "StartKoniec2",
-            QStringLiteral("Start - ... - Koniec"));
-    AddItem(commands, Nowy2, Command::NewStartInputOutputEnd, "StartWeWyKoniec1",
-            QStringLiteral("Start - We/Wy - Koniec"));
-    AddItem(commands, Plik1, Command::Open, "Otwrz1", QStringLiteral("Otwórz"),
-            QKeySequence(Qt::CTRL | Qt::Key_O));
-    Okna1 = AddSubmenu(Plik1, "Okna1", QStringLiteral("Otwórz z listy"));
-    Ostatnio1 = AddSubmenu(Plik1, "Ostatnio1", QStringLiteral("Ostatnio otwierane"));
-    AddItem(commands, Plik1, Command::Save, "Zapisz1", QStringLiteral("Zapisz"),
-            QKeySequence(Qt::CTRL | Qt::Key_S));
-    AddItem(commands, Plik1, Command::SaveAs, "Zapiszjako1", QStringLiteral("Zapisz jako ..."));
-    AddItem(commands, Plik1, Command::Close, "Zamknij1", QStringLiteral("Zamknij"),
-            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X));
-    Plik1->addSeparator();
-    AddItem(commands, Plik1, Command::PrinterSetup, "Ustawieniadrukarki1",
-            QStringLiteral("Ustawienia drukarki"));
-    AddItem(commands, Plik1, Command::Print, "Drukuj1", QStringLiteral("Drukuj"),
-            QKeySequence(Qt::CTRL | Qt::Key_P));
-    AddItem(commands, Plik1, Command::PrintPreview, "Podgladwydruku1",
-            QStringLiteral("Podgląd wydruku"));
-    Plik1->addSeparator();
-    AddItem(commands, Plik1, Command::ExportToClipboard, "Eksportuj1",
-            QStringLiteral("Eksportuj do schowka"));
-    AddItem(commands, Plik1, Command::ExportToFile, "Eksportujdopliku1",
-            QStringLiteral("Eksportuj do pliku"));
-    Plik1->addSeparator();
-    AddItem(commands, Plik1, Command::Quit, "Koniec1", QStringLiteral("Koniec"),
-            QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Plik1 = addMenu("Plik1", "&Plik");
+    AddItems(commands, Plik1, {{Command::New, "Nowy1", "Nowy", Qt::CTRL | Qt::Key_N}});
+    Nowy2 = Named(Plik1->addMenu(QStringLiteral("Nowy ...")), "Nowy2");
+    AddItems(commands, Nowy2,
+             {{Command::NewStartEnd, "StartKoniec1", "Start - Koniec"},
+              {Command::NewStartProcessEnd, "StartKoniec2", "Start - ... - Koniec"},
+              {Command::NewStartInputOutputEnd, "StartWeWyKoniec1", "Start - We/Wy - Koniec"}});
+    AddItems(commands, Plik1, {{Command::Open, "Otwrz1", "Otwórz", Qt::CTRL | Qt::Key_O}});
+    Okna1 = Named(Plik1->addMenu(QStringLiteral("Otwórz z listy")), "Okna1");
+    Ostatnio1 = Named(Plik1->addMenu(QStringLiteral("Ostatnio otwierane")), "Ostatnio1");
+    AddItems(commands, Plik1,
+             {{Command::Save, "Zapisz1", "Zapisz", Qt::CTRL | Qt::Key_S},
+              {Command::SaveAs, "Zapiszjako1", "Zapisz jako ..."},
+              {Command::Close, "Zamknij1", "Zamknij", Qt::CTRL | Qt::ALT | Qt::Key_X},
+              Separator,
+              {Command::PrinterSetup, "Ustawieniadrukarki1", "Ustawienia drukarki"},
+              {Command::Print, "Drukuj1", "Drukuj", Qt::CTRL | Qt::Key_P},
+              {Command::PrintPreview, "Podgladwydruku1", "Podgląd wydruku"},
+              Separator,
+              {Command::ExportToClipboard, "Eksportuj1", "Eksportuj do schowka"},
+              {Command::ExportToFile, "Eksportujdopliku1", "Eksportuj do pliku"},
+              Separator,
+              {Command::Quit, "Koniec1", "Koniec", Qt::CTRL | Qt::Key_Q}});
 
-    Edycja1 = AddMenu(bar, "Edycja1", QStringLiteral("&Edycja"));
-    AddItem(commands, Edycja1, Command::Undo, "Cofnij1", QStringLiteral("Cofnij"),
-            QKeySequence(Qt::CTRL | Qt::Key_Z));
-    AddItem(commands, Edycja1, Command::Redo, "Ponow1", QStringLiteral("Ponów"))
+    Edycja1 = addMenu("Edycja1", "&Edycja");
+    AddItems(
+        commands, Edycja1,
+        {{Command::Undo, "Cofnij1", "Cofnij", Qt::CTRL | Qt::Key_Z},
+         {Command::Redo, "Ponow1", "Ponów", Qt::CTRL | Qt::Key_Y},
+         Separator,
+         {Command::PanTool, "Przesuobszarroboczy1", "Przesuń obszar roboczy", Qt::CTRL | Qt::Key_1},
+         {Command::SelectTool, "Wybieranieiprzesuwanieblokw1", "Wybieranie i przesuwanie bloków",
+          Qt::CTRL | Qt::Key_2},
+         {Command::StartTool, "Blokrozpoczynajcyprogram1", "Blok rozpoczynający program",
+          Qt::CTRL | Qt::Key_3},
+         {Command::EndTool, "Blokkoczcyprogram1", "Blok kończący program", Qt::CTRL | Qt::Key_4},
+         {Command::ProcessTool, "Blokprzetwarzaniadanych1", "Blok przetwarzania danych",
+          Qt::CTRL | Qt::Key_5},
+         {Command::DecisionTool, "Blokwarunkowy1", "Blok warunkowy", Qt::CTRL | Qt::Key_6},
+         {Command::InputOutputTool, "BlokWejciaWyjcia1", "Blok Wejścia / Wyjścia",
+          Qt::CTRL | Qt::Key_7},
+         {Command::NodeTool, "Wzepomocniczy2", "Węzeł pomocniczy", Qt::CTRL | Qt::Key_8},
+         Separator,
+         {Command::Delete, "Wytnij1", "Usuń blok", Qt::CTRL | Qt::Key_X},
+         {Command::Copy, "Kopiuj1", "Kopiuj", Qt::CTRL | Qt::Key_C},
+         {Command::Paste, "Wklej1", "Wklej", Qt::CTRL | Qt::Key_V},
+         {Command::Duplicate, "Duplikuj1", "Duplikuj", Qt::CTRL | Qt::Key_D},
+         {Command::SelectAll, "Zaznaczwszystko1", "Zaznacz wszystko", Qt::CTRL | Qt::Key_A}});
+    commands.Item(Command::Redo)
         ->setShortcuts(
             {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    Edycja1->addSeparator();
-    AddItem(commands, Edycja1, Command::PanTool, "Przesuobszarroboczy1",
-            QStringLiteral("Przesuń obszar roboczy"), QKeySequence(Qt::CTRL | Qt::Key_1));
-    AddItem(commands, Edycja1, Command::SelectTool, "Wybieranieiprzesuwanieblokw1",
-            QStringLiteral("Wybieranie i przesuwanie bloków"), QKeySequence(Qt::CTRL | Qt::Key_2));
-    AddItem(commands, Edycja1, Command::StartTool, "Blokrozpoczynajcyprogram1",
-            QStringLiteral("Blok rozpoczynający program"), QKeySequence(Qt::CTRL | Qt::Key_3));
-    AddItem(commands, Edycja1, Command::EndTool, "Blokkoczcyprogram1",
-            QStringLiteral("Blok kończący program"), QKeySequence(Qt::CTRL | Qt::Key_4));
-    AddItem(commands, Edycja1, Command::ProcessTool, "Blokprzetwarzaniadanych1",
-            QStringLiteral("Blok przetwarzania danych"), QKeySequence(Qt::CTRL | Qt::Key_5));
-    AddItem(commands, Edycja1, Command::DecisionTool, "Blokwarunkowy1",
-            QStringLiteral("Blok warunkowy"), QKeySequence(Qt::CTRL | Qt::Key_6));
-    AddItem(commands, Edycja1, Command::InputOutputTool, "BlokWejciaWyjcia1",
-            QStringLiteral("Blok Wejścia / Wyjścia"), QKeySequence(Qt::CTRL | Qt::Key_7));
-    AddItem(commands, Edycja1, Command::NodeTool, "Wzepomocniczy2",
-            QStringLiteral("Węzeł pomocniczy"), QKeySequence(Qt::CTRL | Qt::Key_8));
-    Edycja1->addSeparator();
-    AddItem(commands, Edycja1, Command::Delete, "Wytnij1", QStringLiteral("Usuń blok"),
-            QKeySequence(Qt::CTRL | Qt::Key_X));
-    AddItem(commands, Edycja1, Command::Copy, "Kopiuj1", QStringLiteral("Kopiuj"),
-            QKeySequence(Qt::CTRL | Qt::Key_C));
-    AddItem(commands, Edycja1, Command::Paste, "Wklej1", QStringLiteral("Wklej"),
-            QKeySequence(Qt::CTRL | Qt::Key_V));
-    AddItem(commands, Edycja1, Command::Duplicate, "Duplikuj1", QStringLiteral("Duplikuj"),
-            QKeySequence(Qt::CTRL | Qt::Key_D));
-    AddItem(commands, Edycja1, Command::SelectAll, "Zaznaczwszystko1",
-            QStringLiteral("Zaznacz wszystko"), QKeySequence(Qt::CTRL | Qt::Key_A));
 
-    Uruchom1 = AddMenu(bar, "Uruchom1", QStringLiteral("&Uruchom"));
-    AddItem(commands, Uruchom1, Command::Run, "Uruchomalgorytm1",
-            QStringLiteral("Uruchom algorytm"), QKeySequence(Qt::Key_F9));
-    AddItem(commands, Uruchom1, Command::RunStepByStep, "Uruchomalgorytmiwstrzymaj1",
-            QStringLiteral("Uruchom algorytm krok po kroku"), QKeySequence(Qt::Key_F4));
-    AddItem(commands, Uruchom1, Command::Pause, "Wstrzymaj1", QStringLiteral("Wstrzymaj"),
-            QKeySequence(Qt::Key_F12));
-    AddItem(commands, Uruchom1, Command::Resume, "Analizujalgorytm1",
-            QStringLiteral("Wznów wykonywanie"), QKeySequence(Qt::Key_F11));
-    AddItem(commands, Uruchom1, Command::NextInstruction, "Nastpnainstrukcja1",
-            QStringLiteral("Następna instrukcja"), QKeySequence(Qt::Key_F7));
-    AddItem(commands, Uruchom1, Command::NextBlock, "Nastpnyblok1", QStringLiteral("Następny blok"),
-            QKeySequence(Qt::Key_F8));
-    AddItem(commands, Uruchom1, Command::StopRun, "Zakoczwykonywaniealgorytmu1",
-            QStringLiteral("Zakończ wykonywanie algorytmu"), QKeySequence(Qt::Key_F2));
-    Uruchom1->addSeparator();
-    AddItem(commands, Uruchom1, Command::StepBack, "Krokwstecz1", QStringLiteral("Krok wstecz"),
-            QKeySequence(Qt::SHIFT | Qt::Key_F7));
-    AddItem(commands, Uruchom1, Command::BlockBack, "Blokwstecz1", QStringLiteral("Blok wstecz"),
-            QKeySequence(Qt::SHIFT | Qt::Key_F8));
-    Uruchom1->addSeparator();
-    AddItem(commands, Uruchom1, Command::ToggleBreakpoint, "Punktprzerwania1",
-            QStringLiteral("Punkt przerwania"), QKeySequence(Qt::Key_F5));
+    Uruchom1 = addMenu("Uruchom1", "&Uruchom");
+    AddItems(commands, Uruchom1,
+             {{Command::Run, "Uruchomalgorytm1", "Uruchom algorytm", Qt::Key_F9},
+              {Command::RunStepByStep, "Uruchomalgorytmiwstrzymaj1",
+               "Uruchom algorytm krok po kroku", Qt::Key_F4},
+              {Command::Pause, "Wstrzymaj1", "Wstrzymaj", Qt::Key_F12},
+              {Command::Resume, "Analizujalgorytm1", "Wznów wykonywanie", Qt::Key_F11},
+              {Command::NextInstruction, "Nastpnainstrukcja1", "Następna instrukcja", Qt::Key_F7},
+              {Command::NextBlock, "Nastpnyblok1", "Następny blok", Qt::Key_F8},
+              {Command::StopRun, "Zakoczwykonywaniealgorytmu1", "Zakończ wykonywanie algorytmu",
+               Qt::Key_F2},
+              Separator,
+              {Command::StepBack, "Krokwstecz1", "Krok wstecz", Qt::SHIFT | Qt::Key_F7},
+              {Command::BlockBack, "Blokwstecz1", "Blok wstecz", Qt::SHIFT | Qt::Key_F8},
+              Separator,
+              {Command::ToggleBreakpoint, "Punktprzerwania1", "Punkt przerwania", Qt::Key_F5}});
     for (const Command idle :
          {Command::Pause, Command::Resume, Command::NextInstruction, Command::NextBlock,
           Command::StopRun, Command::StepBack, Command::BlockBack}) {
         commands.Item(idle)->setEnabled(false);
     }
 
-    Zmienne1 = AddMenu(bar, "Zmienne1", QStringLiteral("&Opcje"));
-    AddItem(commands, Zmienne1, Command::InitialValue, "Wartopocztkowa1",
-            QStringLiteral("Wartość początkowa: 0"));
-    AddCheckItem(commands, Zmienne1, Command::DynamicArrays, "Dopasowujdynamicznietablice1",
-                 QStringLiteral("Dopasowuj dynamicznie tablice"), true);
+    Zmienne1 = addMenu("Zmienne1", "&Opcje");
+    AddItems(commands, Zmienne1,
+             {{Command::InitialValue, "Wartopocztkowa1", "Wartość początkowa: 0"},
+              {Command::DynamicArrays, "Dopasowujdynamicznietablice1",
+               "Dopasowuj dynamicznie tablice"}});
     Zmienne1->addSeparator()->setObjectName(QStringLiteral("N10"));
-    AddCheckItem(commands, Zmienne1, Command::HighlightBlocks, "Wy1",
-                 QStringLiteral("Podświetlaj bloki podczas uruchamiania"), true);
-    AddCheckItem(commands, Zmienne1, Command::ShowCounts, "Pokaliczniki1",
-                 QStringLiteral("Pokaż liczniki wykonań"), false);
-    AddCheckItem(commands, Zmienne1, Command::WriteWithoutStopping, "Wypisujbezzatrzymywania1",
-                 QStringLiteral("Wypisuj bez zatrzymywania"), false);
-    Zmienne1->addSeparator();
-    AddItem(commands, Zmienne1, Command::RestoreDefaults, "Domyslne1",
-            QStringLiteral("Przywróć ustawienia domyślne"));
+    AddItems(
+        commands, Zmienne1,
+        {{Command::HighlightBlocks, "Wy1", "Podświetlaj bloki podczas uruchamiania"},
+         {Command::ShowCounts, "Pokaliczniki1", "Pokaż liczniki wykonań"},
+         {Command::WriteWithoutStopping, "Wypisujbezzatrzymywania1", "Wypisuj bez zatrzymywania"},
+         Separator,
+         {Command::RestoreDefaults, "Domyslne1", "Przywróć ustawienia domyślne"}});
 
-    Okna2 = AddMenu(bar, "Okna2", QStringLiteral("O&kna"));
-    AddItem(commands, Okna2, Command::ToolsWindow, "Narzdzia1", QStringLiteral("Narzędzia"),
-            QKeySequence(Qt::CTRL | Qt::Key_T));
-    AddItem(commands, Okna2, Command::AnalysisWindow, "Analizujprogram1",
-            QStringLiteral("Analiza programu"), QKeySequence(Qt::CTRL | Qt::Key_R));
-    AddItem(commands, Okna2, Command::CodeWindow, "Kodrdowy1", QStringLiteral("Kod źródłowy"),
-            QKeySequence(Qt::CTRL | Qt::Key_K));
-    AddItem(commands, Okna2, Command::TraceWindow, "Przebieg1", QStringLiteral("Przebieg"),
-            QKeySequence(Qt::CTRL | Qt::Key_L));
-    for (const Command toggle : {Command::ToolsWindow, Command::AnalysisWindow, Command::CodeWindow,
-                                 Command::TraceWindow}) {
-        commands.Item(toggle)->setCheckable(true);
-    }
+    Okna2 = addMenu("Okna2", "O&kna");
+    AddItems(
+        commands, Okna2,
+        {{Command::ToolsWindow, "Narzdzia1", "Narzędzia", Qt::CTRL | Qt::Key_T},
+         {Command::AnalysisWindow, "Analizujprogram1", "Analiza programu", Qt::CTRL | Qt::Key_R},
+         {Command::CodeWindow, "Kodrdowy1", "Kod źródłowy", Qt::CTRL | Qt::Key_K},
+         {Command::TraceWindow, "Przebieg1", "Przebieg", Qt::CTRL | Qt::Key_L}});
 
-    Pomoc1 = AddMenu(bar, "Pomoc1", QStringLiteral("Po&moc"));
+    Pomoc1 = addMenu("Pomoc1", "Po&moc");
+    AddItems(
+        commands, Pomoc1,
+        {{Command::Help, "Pomoc2", "Pomoc"}, {Command::About, "Oprogramie1", "O programie ..."}});
     // F1 is where every user looks for help first.
-    AddItem(commands, Pomoc1, Command::Help, "Pomoc2", QStringLiteral("Pomoc"))
+    commands.Item(Command::Help)
         ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_H), QKeySequence(Qt::Key_F1)});
-    AddItem(commands, Pomoc1, Command::About, "Oprogramie1", QStringLiteral("O programie ..."));
+
+    // The options and the side windows' toggles show their state.
+    const std::pair<Command, bool> checks[] = {
+        {Command::DynamicArrays, true}, {Command::HighlightBlocks, true},
+        {Command::ShowCounts, false},   {Command::WriteWithoutStopping, false},
+        {Command::ToolsWindow, false},  {Command::AnalysisWindow, false},
+        {Command::CodeWindow, false},   {Command::TraceWindow, false},
+    };
+    for (const auto& [id, checked] : checks) {
+        commands.Item(id)->setCheckable(true);
+        commands.Item(id)->setChecked(checked);
+    }
 
     Edycja = std::make_unique<MenuGate>(Edycja1);
     Uruchom = std::make_unique<MenuGate>(Uruchom1);
