@@ -1,6 +1,7 @@
 #include "app/Tmain.h"
 
 #include "app/ApplicationTitle.h"
+#include "app/DocumentTabs.h"
 #include "app/DocumentTitles.h"
 #include "app/EditCommands.h"
 #include "app/EditorBridge.h"
@@ -30,7 +31,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -92,7 +95,14 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     ConnectFileCommands();
     Table.OnTriggered(Command::RestoreDefaults, this, [this] { RestoreDefaults(); });
     new OptionControls({Chosen, Table, *Side.Run, *this, [this] { CodeFollows(); }});
-    TheWork.Document.OnHistoryChanged([this] { Titles->ShowCaption(); });
+    // The tabs share the menu bar's line, which leaves the drawing its height.
+    auto* tabBar = new QTabBar(menuBar());
+    menuBar()->setCornerWidget(tabBar, Qt::TopRightCorner);
+    Tabs = new DocumentTabs({*tabBar, OpenDocuments, TheWork.Document, FileCommands});
+    TheWork.Document.OnHistoryChanged([this] {
+        Titles->ShowCaption();
+        Tabs->Show();
+    });
     Drawing.OnChartChanged([this] { CodeFollows(); });
     // The count over the topmost block stays clear of the toolbar.
     TheWork.View.RoomAbove = CountHeight(Metrics);
@@ -229,6 +239,7 @@ void Tmain::UpdateDocumentNames() {
     Insight->DocumentsChanged();
     Titles->ShowCaption();
     Titles->RebuildMenu();
+    Tabs->Show();
 }
 
 void Tmain::ShowCover(bool show) {

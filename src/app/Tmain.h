@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 
+class DocumentTabs;
 class DocumentTitles;
 class StatusLine;
 class EditorBridge;
@@ -174,5 +175,6 @@ private:
 
     StatusLine* StatusTexts;
     DocumentTitles* Titles;
+    DocumentTabs* Tabs;
     bool ToolsWindowPlaced = false;
 };

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sys/stat.h>
@@ -155,6 +156,63 @@ private slots:
         QVERIFY(!main->Code()->isVisible());
         QVERIFY(!main->Item(Command::Save)->isEnabled());
         QVERIFY(!main->Menu().Okna1->menuAction()->isEnabled());
+    }
+
+    // The tabs are the document list: they follow New, Open, Close and the modified state, and
+    // a click, a drag or a close box acts on the list.
+    void TabsFollowTheDocumentList() {
+        const auto main = CreateWindows({});
+        main->show();
+        auto* tabs = main->findChild<QTabBar*>(QStringLiteral("DocumentTabs"));
+        QVERIFY(tabs);
+        const auto tabTexts = [tabs] {
+            QStringList texts;
+            for (int i = 0; i < tabs->count(); ++i) {
+                texts << (i == tabs->currentIndex() ? "[x] " : "[ ] ") + tabs->tabText(i);
+            }
+            return texts;
+        };
+        QVERIFY(!tabs->isVisible());
+        QTemporaryDir dir;
+        const QString sum = dir.filePath("suma.alg");
+        const QString countdown = dir.filePath("odliczanie.alg");
+        QVERIFY(QFile::copy(Examples + "/suma.alg", sum));
+        QVERIFY(QFile::copy(Examples + "/odliczanie.alg", countdown));
+
+        main->Commands().OpenDocumentFile(sum.toStdString());
+        QVERIFY(tabs->isVisible());
+        QCOMPARE(tabTexts(), QStringList{"[x] suma.alg"});
+        QCOMPARE(tabs->tabToolTip(0), sum);
+        main->Work().Document.SetModified(true);
+        WhenDialogOpens([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+        main->Commands().OpenDocumentFile(countdown.toStdString());
+        QCOMPARE(tabTexts(), (QStringList{"[ ] suma.alg", "[x] odliczanie.alg"}));
+
+        main->Item(Command::SelectAll)->trigger();
+        main->Item(Command::Duplicate)->trigger();
+        QCOMPARE(tabTexts(), (QStringList{"[ ] suma.alg", "[x] odliczanie.alg*"}));
+        QVERIFY(main->windowTitle().endsWith('*'));
+
+        // Changes dropped, the document left keeps its tab.
+        WhenDialogOpens(
+            [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_N, Qt::AltModifier); });
+        tabs->setCurrentIndex(0);
+        QCOMPARE(tabTexts(), (QStringList{"[x] suma.alg", "[ ] odliczanie.alg"}));
+        QCOMPARE(main->Work().Chart().Count(), 9);
+
+        tabs->moveTab(0, 1);
+        QCOMPARE(DocumentItems(*main), (QStringList{"[ ] " + countdown, "[x] " + sum}));
+        QCOMPARE(tabTexts(), (QStringList{"[ ] odliczanie.alg", "[x] suma.alg"}));
+
+        auto* closeBox = tabs->tabButton(0, QTabBar::RightSide);
+        QVERIFY(closeBox);
+        QTest::mouseClick(closeBox, Qt::LeftButton);
+        QCOMPARE(DocumentItems(*main), QStringList{"[x] " + sum});
+        QCOMPARE(tabTexts(), QStringList{"[x] suma.alg"});
+
+        main->Item(Command::Close)->trigger();
+        QCOMPARE(tabs->count(), 0);
+        QVERIFY(!tabs->isVisible());
     }
 
     // A pipe gives its content once: the window shows the flowchart from the reading that
