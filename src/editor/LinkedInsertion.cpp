@@ -76,11 +76,12 @@ int32_t InsertAfter(EditorContext& context, int32_t block, int32_t kind) {
     const int64_t left = s.Left, top = s.Top;
     const int64_t middleX = left + s.Width / 2, middleY = top + s.Height / 2;
     const int64_t right = left + s.Width, bottom = top + s.Height;
+    // Beside a decision twice the gap, for the label of its exit.
     const Placement place = [=](Size size) {
-        return beside
-                   ? Point{SaturateToInt32(right + gap), SaturateToInt32(middleY - size.Height / 2)}
-                   : Point{SaturateToInt32(middleX - size.Width / 2),
-                           SaturateToInt32(bottom + gap)};
+        return beside ? Point{SaturateToInt32(right + 2 * int64_t{gap}),
+                              SaturateToInt32(middleY - size.Height / 2)}
+                      : Point{SaturateToInt32(middleX - size.Width / 2),
+                              SaturateToInt32(bottom + gap)};
     };
     const int32_t added =
         InsertLinked(context, block, beside ? BlockExit::NextAlt : BlockExit::Next, kind, place,

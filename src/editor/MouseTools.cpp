@@ -156,8 +156,8 @@ void MouseTools::Move(const MouseInput& input) {
     if (Context.Gate.RunActive()) {
         return;
     }
+    FollowPointer(raw);
     if (state.MouseState == MouseHold::None) {
-        FollowPointer(raw);
         return;
     }
     if (state.MouseState == MouseHold::Linking) {
