@@ -418,7 +418,8 @@ void MouseTools::InsertAtDrop(int32_t kind) {
 
 bool MouseTools::InsertAfterSelected(int32_t kind) {
     EditorState& state = Context.State;
-    if (Context.Gate.RunActive() || state.GroupActive || state.MouseState != MouseHold::None ||
+    // A marked group leaves no block selected.
+    if (Context.Gate.RunActive() || state.MouseState != MouseHold::None ||
         !Chart().IsBlock(state.SelectedBlock)) {
         return false;
     }
