@@ -145,30 +145,24 @@ TEST(LinkDragTest, DroppedOnEmptySpaceInsertsALinkedBlockThereInOneStep) {
 }
 
 TEST(LinkDragTest, DropOnTheSourceOrEscapeCancels) {
-    const struct {
-        const char* Name;
-        bool Escape;
-        Point Drop;
-    } cases[] = {
-        {"drop on the source", false, {120, 110}},
-        {"escape", true, {130, 320}},
-    };
-    for (const auto& c : cases) {
+    for (const bool escape : {false, true}) {
+        const char* name = escape ? "escape over B" : "drop on the source";
         LinkBench bench;
         const std::vector<uint8_t> before = bench.Bytes();
+        const Point drop = bench.Middle(escape ? B : A);
         bench.Press(AHandle.X, AHandle.Y);
-        bench.MoveTo(c.Drop.X, c.Drop.Y);
-        if (c.Escape) {
+        bench.MoveTo(drop.X, drop.Y);
+        if (escape) {
             EXPECT_TRUE(PressKey(bench.Context, {EditorKey::Escape}))
-                << c.Name << ": the window drops the release";
+                << name << ": the window drops the release";
         } else {
-            bench.Release(c.Drop.X, c.Drop.Y);
+            bench.Release(drop.X, drop.Y);
         }
-        EXPECT_EQ(bench.State.MouseState, MouseHold::None) << c.Name;
-        EXPECT_EQ(bench.Bytes(), before) << c.Name;
-        EXPECT_FALSE(bench.Document.Modified()) << c.Name << ": no step";
-        EXPECT_FALSE(bench.Host.LinkedPopupAt) << c.Name;
-        EXPECT_FALSE(OverlayOf(bench.State, bench.Chart(), bench.View).LinkDragged) << c.Name;
+        EXPECT_EQ(bench.State.MouseState, MouseHold::None) << name;
+        EXPECT_EQ(bench.Bytes(), before) << name;
+        EXPECT_FALSE(bench.Document.Modified()) << name << ": no step";
+        EXPECT_FALSE(bench.Host.LinkedPopupAt) << name;
+        EXPECT_FALSE(OverlayOf(bench.State, bench.Chart(), bench.View).LinkDragged) << name;
     }
 }
 

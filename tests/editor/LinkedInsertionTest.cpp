@@ -14,10 +14,12 @@ constexpr int32_t A = 1, B = 2, D = 3, E = 4, Added = 5;
 
 struct InsertionBench : EditorBench {
     InsertionBench() {
-        Add(bkProcess, 100, 100, 60, 40);
-        Add(bkProcess, 100, 200, 60, 40);
-        Add(bkDecision, 300, 100, 40, 40);
-        Add(bkEnd, 500, 100, 60, 40);
+        for (const TBlock& block : {TBlock{.Left = 100, .Top = 100, .Kind = bkProcess},
+                                    TBlock{.Left = 100, .Top = 200, .Kind = bkProcess},
+                                    TBlock{.Left = 300, .Top = 100, .Kind = bkDecision},
+                                    TBlock{.Left = 500, .Top = 100, .Kind = bkEnd}}) {
+            Add(block.Kind, block.Left, block.Top, block.Kind == bkDecision ? 40 : 60, 40);
+        }
     }
     void Select(int32_t block) {
         const TBlock& b = Chart()[block];
