@@ -382,18 +382,25 @@ void MouseTools::DropLink(const MouseInput& input, Point at) {
     EditorState& state = Context.State;
     state.MouseState = MouseHold::None;
     state.LinkEnd = at;
+    const int32_t from = std::exchange(state.LinkFrom, 0);
     const int32_t target = BlockAt(Chart(), at.X, at.Y);
+    const int32_t reach = Context.View.DrawingUnits(ExitHandleRadius);
+    // Let go on the source, or on its own handle as after a click (or the source went with a
+    // Delete meanwhile): nothing happens.
+    if (!Chart().IsBlock(from) || target == from ||
+        (target == 0 && HandleUnder(Chart()[from], at, reach))) {
+        Context.SelectionChanged();
+        return;
+    }
     if (target == 0) {
+        state.LinkFrom = from; // waits for the kind of block to put there
         Context.Host.OpenLinkedInsertPopup(input.X, input.Y);
-    } else if (target != state.LinkFrom && Chart().IsBlock(state.LinkFrom)) {
+    } else {
         // As a CTRL or SHIFT press on the target: it is selected, linked or refused.
         state.SelectedBlock = target;
-        ApplyExitRule(Context, state.LinkFrom, state.LinkExit, target, PressSelection);
+        ApplyExitRule(Context, from, state.LinkExit, target, PressSelection);
         ShowBlock(target);
         Context.Host.SetDeleteEnabled(true);
-    }
-    if (target != 0) {
-        state.LinkFrom = 0;
     }
     Context.SelectionChanged();
 }

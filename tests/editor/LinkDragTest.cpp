@@ -144,25 +144,32 @@ TEST(LinkDragTest, DroppedOnEmptySpaceInsertsALinkedBlockThereInOneStep) {
     EXPECT_EQ(bench.Bytes(), before) << "a drop inserts once";
 }
 
-TEST(LinkDragTest, DropOnTheSourceOrEscapeCancels) {
-    for (const bool escape : {false, true}) {
-        const char* name = escape ? "escape over B" : "drop on the source";
+TEST(LinkDragTest, DropOnTheSourceItsHandleOrEscapeCancels) {
+    const struct {
+        const char* Name;
+        Point Drop;
+        bool Escape;
+        bool ReleaseDropped; // what PressKey tells the window
+    } cases[] = {
+        {"drop on the source", {120, 110}, false, false},
+        {"a click on the handle", AHandle, false, false},
+        {"escape over another block", {130, 320}, true, true},
+    };
+    for (const auto& c : cases) {
         LinkBench bench;
         const std::vector<uint8_t> before = bench.Bytes();
-        const Point drop = bench.Middle(escape ? B : A);
         bench.Press(AHandle.X, AHandle.Y);
-        bench.MoveTo(drop.X, drop.Y);
-        if (escape) {
-            EXPECT_TRUE(PressKey(bench.Context, {EditorKey::Escape}))
-                << name << ": the window drops the release";
+        bench.MoveTo(c.Drop.X, c.Drop.Y);
+        if (c.Escape) {
+            EXPECT_EQ(PressKey(bench.Context, {EditorKey::Escape}), c.ReleaseDropped) << c.Name;
         } else {
-            bench.Release(drop.X, drop.Y);
+            bench.Release(c.Drop.X, c.Drop.Y);
         }
-        EXPECT_EQ(bench.State.MouseState, MouseHold::None) << name;
-        EXPECT_EQ(bench.Bytes(), before) << name;
-        EXPECT_FALSE(bench.Document.Modified()) << name << ": no step";
-        EXPECT_FALSE(bench.Host.LinkedPopupAt) << name;
-        EXPECT_FALSE(OverlayOf(bench.State, bench.Chart(), bench.View).LinkDragged) << name;
+        EXPECT_EQ(bench.State.MouseState, MouseHold::None) << c.Name;
+        EXPECT_EQ(bench.Bytes(), before) << c.Name;
+        EXPECT_FALSE(bench.Document.Modified()) << c.Name << ": no step";
+        EXPECT_FALSE(bench.Host.LinkedPopupAt) << c.Name;
+        EXPECT_FALSE(OverlayOf(bench.State, bench.Chart(), bench.View).LinkDragged) << c.Name;
     }
 }
 
