@@ -382,27 +382,26 @@ void MouseTools::DropLink(const MouseInput& input, Point at) {
     EditorState& state = Context.State;
     state.MouseState = MouseHold::None;
     state.LinkEnd = at;
+    Context.SelectionChanged(); // the arrow goes, whatever follows
     const int32_t from = std::exchange(state.LinkFrom, 0);
+    if (!Chart().IsBlock(from)) {
+        return; // a Delete took it meanwhile
+    }
     const int32_t target = BlockAt(Chart(), at.X, at.Y);
     const int32_t reach = Context.View.DrawingUnits(ExitHandleRadius);
-    // Let go on the source, or on its own handle as after a click (or the source went with a
-    // Delete meanwhile): nothing happens.
-    if (!Chart().IsBlock(from) || target == from ||
-        (target == 0 && HandleUnder(Chart()[from], at, reach))) {
-        Context.SelectionChanged();
-        return;
-    }
-    if (target == 0) {
+    if (target == from || (target == 0 && HandleUnder(Chart()[from], at, reach))) {
+        // Let go on the source, or on its own handle as after a click: no link, and the block
+        // is selected as a click on it would select it.
+        Select(from);
+    } else if (target == 0) {
         state.LinkFrom = from; // waits for the kind of block to put there
         Context.Host.OpenLinkedInsertPopup(input.X, input.Y);
     } else {
         // As a CTRL or SHIFT press on the target: it is selected, linked or refused.
         state.SelectedBlock = target;
         ApplyExitRule(Context, from, state.LinkExit, target, PressSelection);
-        ShowBlock(target);
-        Context.Host.SetDeleteEnabled(true);
+        Select(target);
     }
-    Context.SelectionChanged();
 }
 
 void MouseTools::InsertAtDrop(int32_t kind) {
@@ -442,9 +441,14 @@ bool MouseTools::InsertAfterSelected(int32_t kind) {
     return true;
 }
 
-void MouseTools::PresentInserted(int32_t block) {
+void MouseTools::Select(int32_t block) {
+    Context.State.SelectedBlock = block;
     ShowBlock(block);
     Context.Host.SetDeleteEnabled(true);
+}
+
+void MouseTools::PresentInserted(int32_t block) {
+    Select(block);
     if (HasText(Chart()[block].Kind)) {
         Context.Host.OpenBlockProperties();
     }

@@ -52,6 +52,8 @@ private:
     bool StartLinkDrag(Point at);
     void DropLink(const MouseInput& input, Point at);
     bool InsertAfterSelected(int32_t kind);
+    // The block is selected and shown in the properties window.
+    void Select(int32_t block);
     // A block just inserted: selected, shown and, when it has a text, ready for typing.
     void PresentInserted(int32_t block);
     void ClearBlockProperties();

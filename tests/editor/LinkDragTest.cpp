@@ -166,6 +166,7 @@ TEST(LinkDragTest, DropOnTheSourceItsHandleOrEscapeCancels) {
             bench.Release(c.Drop.X, c.Drop.Y);
         }
         EXPECT_EQ(bench.State.MouseState, MouseHold::None) << c.Name;
+        EXPECT_EQ(bench.State.SelectedBlock, c.Escape ? 0 : A) << c.Name << ": as a click";
         EXPECT_EQ(bench.Bytes(), before) << c.Name;
         EXPECT_FALSE(bench.Document.Modified()) << c.Name << ": no step";
         EXPECT_FALSE(bench.Host.LinkedPopupAt) << c.Name;
