@@ -39,9 +39,11 @@ constexpr struct {
 
 EditorBridge::EditorBridge(const Parts& parts)
     : QObject(&parts.Window.Widget()), Ui(parts), Mouse(Context(), 0),
-      RxPopupMenu1(new QMenu(&parts.Window.Widget())) {
+      RxPopupMenu1(new QMenu(&parts.Window.Widget())),
+      LinkedInsertPopup(new QMenu(&parts.Window.Widget())) {
     Ui.Windows.Tools->SetHost(this);
     BuildInsertPopup();
+    BuildLinkedInsertPopup();
     ConnectTools();
     ConnectBlockCommands();
     WorkArea* area = &Ui.Drawing.Area();
@@ -52,6 +54,7 @@ EditorBridge::EditorBridge(const Parts& parts)
             [this](const MouseInput& input) { Mouse.Release(input); });
     connect(area, &WorkArea::DoubleClicked, this,
             [this](const MouseInput& input) { Mouse.DoubleClick(input); });
+    connect(area, &WorkArea::PointerLeft, this, [this] { Mouse.Leave(); });
     connect(area, &WorkArea::DeleteReleased, this, [this] {
         EditorContext context = Context();
         DeleteSelectedBlock(context);
@@ -128,26 +131,43 @@ void EditorBridge::ConnectBlockCommands() {
     }
 }
 
+namespace {
+
+struct BlockKindItem {
+    const char* name;
+    const char* caption;
+    int32_t kind;
+};
+
+constexpr BlockKindItem BlockKindItems[] = {
+    {"Start1", "&Start", bkStart},
+    {"Koniec2", "&Koniec", bkEnd},
+    {"Przetwarzaniedanych1", "Przetwarzanie &danych", bkProcess},
+    {"Warunek1", "&Warunek", bkDecision},
+    {"BlokWejciaWyjcia2", "Blok Wejścia / Wyjścia", bkInputOutput},
+    {"Wzepomocniczy1", "Węzeł &pomocniczy", bkNode},
+};
+
+} // namespace
+
 void EditorBridge::BuildInsertPopup() {
     RxPopupMenu1->setObjectName(QStringLiteral("RxPopupMenu1"));
     QMenu* insert = RxPopupMenu1->addMenu(QStringLiteral("&Wstaw blok"));
-    const struct {
-        const char* name;
-        const char* caption;
-        int32_t kind;
-    } items[] = {
-        {"Start1", "&Start", bkStart},
-        {"Koniec2", "&Koniec", bkEnd},
-        {"Przetwarzaniedanych1", "Przetwarzanie &danych", bkProcess},
-        {"Warunek1", "&Warunek", bkDecision},
-        {"BlokWejciaWyjcia2", "Blok Wejścia / Wyjścia", bkInputOutput},
-        {"Wzepomocniczy1", "Węzeł &pomocniczy", bkNode},
-    };
-    for (const auto& item : items) {
+    for (const BlockKindItem& item : BlockKindItems) {
         QAction* action = insert->addAction(QString::fromUtf8(item.caption));
         action->setObjectName(QLatin1String(item.name));
         const int32_t kind = item.kind;
         connect(action, &QAction::triggered, this, [this, kind] { Mouse.InsertFromPopup(kind); });
+    }
+}
+
+// The same captions as "Wstaw blok", one click nearer: the drop already chose the place.
+void EditorBridge::BuildLinkedInsertPopup() {
+    LinkedInsertPopup->setObjectName(QStringLiteral("LinkedInsertPopup"));
+    for (const BlockKindItem& item : BlockKindItems) {
+        QAction* action = LinkedInsertPopup->addAction(QString::fromUtf8(item.caption));
+        const int32_t kind = item.kind;
+        connect(action, &QAction::triggered, this, [this, kind] { Mouse.InsertAtDrop(kind); });
     }
 }
 
@@ -212,6 +232,10 @@ void EditorBridge::HideMagnifier() {
 
 void EditorBridge::OpenInsertPopup(int32_t x, int32_t y) {
     RxPopupMenu1->popup(Ui.Drawing.Area().mapToGlobal(QPoint(x, y)));
+}
+
+void EditorBridge::OpenLinkedInsertPopup(int32_t x, int32_t y) {
+    LinkedInsertPopup->popup(Ui.Drawing.Area().mapToGlobal(QPoint(x, y)));
 }
 
 void EditorBridge::ForgetDragOutline() {

@@ -57,6 +57,7 @@ public:
     void ShowMagnifier(int32_t x, int32_t y) override;
     void HideMagnifier() override;
     void OpenInsertPopup(int32_t x, int32_t y) override;
+    void OpenLinkedInsertPopup(int32_t x, int32_t y) override;
     void ForgetDragOutline() override;
     bool NewDocument() override;
 
@@ -70,6 +71,7 @@ private:
     void ConnectTools();
     void ConnectBlockCommands();
     void BuildInsertPopup();
+    void BuildLinkedInsertPopup();
     // The selected block, 0 for none.
     int32_t SelectedBlock() const;
     // The selected block, when it is the one the properties window shows.
@@ -80,5 +82,6 @@ private:
     MouseTools Mouse;
     std::optional<MagnifierBridge> Magnifier;
     QMenu* RxPopupMenu1;
+    QMenu* LinkedInsertPopup;    // the block kinds offered where a dragged link was dropped
     int32_t PropertiesBlock = 0; // the block the properties window shows, 0 for none
 };

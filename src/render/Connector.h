@@ -5,6 +5,7 @@
 #include "render/Picture.h"
 
 #include <cstdint>
+#include <string_view>
 
 // A block as connectors see it: its rectangle with the renderer's shift applied, and its kind.
 struct BlockBox {
@@ -33,6 +34,11 @@ struct Connector {
     bool Plain = false; // no arrowhead
     friend bool operator==(const Connector&, const Connector&) = default;
 };
+
+// Where a decision's exit leaves it: Next from the left vertex, NextAlt from the right one.
+Point DecisionExit(const BlockBox& decision, Link link);
+// What a decision's exit means, "Tak" or "Nie", as the block properties window set it.
+std::string_view ExitMeaning(Link link, bool altIsYes);
 
 // Where the connector from s to d along the given link starts and ends.
 Connector ConnectorEnds(BlockBox s, BlockBox d, Link link, bool nodesShown);
