@@ -251,6 +251,58 @@ void DocumentCommands::SwitchTo(int32_t entry) {
     SelectDocument(static_cast<int32_t>(found - List.DocumentFiles.begin()) + 1);
 }
 
+void DocumentCommands::SwitchTab(int32_t entry) {
+    if (RefusedDuringRun() || entry == List.CurrentDocument || !ValidEntry(entry)) {
+        return;
+    }
+    const SaveAnswer answer = AskToSave(SwitchQuestion);
+    if (answer == SaveAnswer::Anuluj || (answer == SaveAnswer::Tak && !Save())) {
+        return;
+    }
+    Work.Document.SetModified(false);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(PathFromUtf8(List.CurrentName()), error)) {
+        const int32_t left = List.CurrentDocument;
+        RemoveEntry(left);
+        entry -= entry > left ? 1 : 0;
+    }
+    SelectDocument(entry);
+}
+
+void DocumentCommands::CloseEntry(int32_t entry) {
+    if (entry == List.CurrentDocument) {
+        Close();
+        return;
+    }
+    if (RefusedDuringRun() || !ValidEntry(entry)) {
+        return;
+    }
+    List.DocumentFiles.erase(List.DocumentFiles.begin() + (entry - 1));
+    if (entry < List.CurrentDocument) {
+        --List.CurrentDocument;
+    }
+    Ui.UpdateDocumentNames();
+}
+
+void DocumentCommands::MoveEntry(int32_t from, int32_t to) {
+    if (!ValidEntry(from) || !ValidEntry(to) || from == to) {
+        return;
+    }
+    auto& files = List.DocumentFiles;
+    std::string moved = std::move(files[static_cast<size_t>(from - 1)]);
+    files.erase(files.begin() + (from - 1));
+    files.insert(files.begin() + (to - 1), std::move(moved));
+    int32_t& current = List.CurrentDocument;
+    if (current == from) {
+        current = to;
+    } else if (from < current && to >= current) {
+        --current;
+    } else if (from > current && to <= current) {
+        ++current;
+    }
+    Ui.UpdateDocumentNames();
+}
+
 void DocumentCommands::SelectDocument(int32_t entry) {
     List.CurrentDocument = entry;
     // An entry whose file has gone or changed meanwhile leaves the list; the next one is tried.

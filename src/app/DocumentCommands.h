@@ -23,6 +23,14 @@ public:
     bool Close();
     // The item of entry k (1-based) of the document list was chosen.
     void SwitchTo(int32_t entry);
+    // The tab of entry k was chosen: unlike the list's item, the document left stays in the
+    // list, unless it has no file to come back to.
+    void SwitchTab(int32_t entry);
+    // The close box of entry k's tab: the current entry closes as Close does; another one,
+    // which is not in memory, just leaves the list.
+    void CloseEntry(int32_t entry);
+    // Entry `from` moved to position `to`; the current document stays current.
+    void MoveEntry(int32_t from, int32_t to);
     void SelectDocument(int32_t entry);
     // The close checks of the main window, after the help panel's own.
     bool CanCloseProgram();
@@ -37,6 +45,7 @@ private:
     std::string FreePlaceholderName() const;
     void RenameCurrent(const std::string& name);
     void RemoveEntry(int32_t entry);
+    bool ValidEntry(int32_t entry) const { return entry >= 1 && entry <= List.DocumentCount(); }
     void AppendEntry(const std::string& name);
     bool SaveTo(const std::string& name);
 

@@ -116,7 +116,7 @@ void DrawingView::FindExtent(const Flowchart& chart, const Options& options, Vie
 }
 
 ScreenUpdate DrawingView::Record(RedrawMode mode, const Options& options) {
-    const EditOverlay overlay = OverlayOf(Ui.Work.Editor);
+    const EditOverlay overlay = OverlayOf(Ui.Work.Editor, Ui.Work.Chart(), Ui.Work.View);
     const RedrawInputs inputs{Ui.Work.View, overlay, Ui.RunAt(), options, Ui.Metrics, Ui.Marks()};
     return ::Redraw(mode, Ui.Work.Chart(), inputs, Rendering, Recorded);
 }

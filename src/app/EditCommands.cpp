@@ -1,8 +1,7 @@
 #include "app/EditCommands.h"
 
+#include "app/CommandTable.h"
 #include "app/EditorBridge.h"
-#include "app/MainMenu.h"
-#include "app/MainToolbar.h"
 #include "app/PictureClipboard.h"
 #include "app/WindowActions.h"
 #include "app/WorkArea.h"
@@ -43,22 +42,20 @@ QString WithStep(const QString& command, const std::string& step) {
 } // namespace
 
 EditCommands::EditCommands(const Parts& parts) : QObject(&parts.Window.Widget()), Ui(parts) {
-    MainMenu& menu = Ui.Menu;
+    CommandTable& commands = Ui.Table;
     const auto run = [this](void (*command)(EditorContext&)) {
         return [this, command] {
             EditorContext context = Ui.Editing.Context();
             command(context);
         };
     };
-    connect(menu.Cofnij1, &QAction::triggered, this, run(UndoStep));
-    connect(menu.Ponow1, &QAction::triggered, this, run(RedoStep));
-    connect(menu.Zaznaczwszystko1, &QAction::triggered, this, run(SelectAll));
-    connect(menu.Kopiuj1, &QAction::triggered, this, &EditCommands::Copy);
-    connect(menu.Wytnij1, &QAction::triggered, this, &EditCommands::Cut);
-    connect(menu.Wklej1, &QAction::triggered, this, &EditCommands::Paste);
-    connect(menu.Duplikuj1, &QAction::triggered, this, &EditCommands::Duplicate);
-    MirrorMenuItem(Ui.Toolbar.UndoButton, menu.Cofnij1);
-    MirrorMenuItem(Ui.Toolbar.RedoButton, menu.Ponow1);
+    commands.OnTriggered(Command::Undo, this, run(UndoStep));
+    commands.OnTriggered(Command::Redo, this, run(RedoStep));
+    commands.OnTriggered(Command::SelectAll, this, run(SelectAll));
+    commands.OnTriggered(Command::Copy, this, [this] { Copy(); });
+    commands.OnTriggered(Command::Delete, this, [this] { Cut(); });
+    commands.OnTriggered(Command::Paste, this, [this] { Paste(); });
+    commands.OnTriggered(Command::Duplicate, this, [this] { Duplicate(); });
     Ui.Work.Document.OnHistoryChanged([this] { ShowHistory(); });
     ShowHistory();
 }
@@ -66,26 +63,24 @@ EditCommands::EditCommands(const Parts& parts) : QObject(&parts.Window.Widget())
 void EditCommands::ShowHistory() {
     const FlowchartDocument& blocks = Ui.Work.Document;
     const struct {
-        QAction* item;
-        QAction* button;
+        Command id;
         QString command;
         bool enabled;
         std::string step;
     } items[] = {
-        {Ui.Menu.Cofnij1, Ui.Toolbar.UndoButton, QStringLiteral("Cofnij"), blocks.CanUndo(),
-         blocks.UndoName()},
-        {Ui.Menu.Ponow1, Ui.Toolbar.RedoButton, QStringLiteral("Ponów"), blocks.CanRedo(),
-         blocks.RedoName()},
+        {Command::Undo, QStringLiteral("Cofnij"), blocks.CanUndo(), blocks.UndoName()},
+        {Command::Redo, QStringLiteral("Ponów"), blocks.CanRedo(), blocks.RedoName()},
     };
     for (const auto& i : items) {
+        QAction* item = Ui.Table.Item(i.id);
+        QAction* button = Ui.Table.Button(i.id);
         const QString text = WithStep(i.command, i.step);
-        i.item->setText(text);
-        i.item->setEnabled(i.enabled);
+        item->setText(text);
+        item->setEnabled(i.enabled);
         const QString tip = text + QStringLiteral(" (") +
-                            i.item->shortcut().toString(QKeySequence::NativeText) +
-                            QLatin1Char(')');
-        i.button->setToolTip(tip);
-        i.button->setStatusTip(tip);
+                            item->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')');
+        button->setToolTip(tip);
+        button->setStatusTip(tip);
     }
 }
 

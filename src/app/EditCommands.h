@@ -7,8 +7,7 @@
 #include <optional>
 
 class EditorBridge;
-struct MainMenu;
-struct MainToolbar;
+class CommandTable;
 class WindowActions;
 class WorkArea;
 class Workspace;
@@ -25,8 +24,7 @@ public:
     struct Parts {
         EditorBridge& Editing;
         Workspace& Work;
-        MainMenu& Menu;
-        MainToolbar& Toolbar;
+        CommandTable& Table;
         WorkArea& Area;
         WindowActions& Window;
     };

@@ -1,9 +1,8 @@
 #include "app/EditorBridge.h"
 
+#include "app/CommandTable.h"
 #include "app/DocumentCommands.h"
 #include "app/DrawingView.h"
-#include "app/MainMenu.h"
-#include "app/MainToolbar.h"
 #include "app/WorkArea.h"
 #include "app/Workspace.h"
 #include "core/DocumentList.h"
@@ -19,11 +18,32 @@
 #include <QMenu>
 #include <QMessageBox>
 
+namespace {
+
+// Each tool with the command that chooses it.
+constexpr struct {
+    Command id;
+    int32_t mode;
+} ToolCommands[] = {
+    {Command::PanTool, tmPan},
+    {Command::SelectTool, tmSelect},
+    {Command::StartTool, bkStart},
+    {Command::EndTool, bkEnd},
+    {Command::ProcessTool, bkProcess},
+    {Command::DecisionTool, bkDecision},
+    {Command::InputOutputTool, bkInputOutput},
+    {Command::NodeTool, bkNode},
+};
+
+} // namespace
+
 EditorBridge::EditorBridge(const Parts& parts)
     : QObject(&parts.Window.Widget()), Ui(parts), Mouse(Context(), 0),
-      RxPopupMenu1(new QMenu(&parts.Window.Widget())) {
+      RxPopupMenu1(new QMenu(&parts.Window.Widget())),
+      LinkedInsertPopup(new QMenu(&parts.Window.Widget())) {
     Ui.Windows.Tools->SetHost(this);
     BuildInsertPopup();
+    BuildLinkedInsertPopup();
     ConnectTools();
     ConnectBlockCommands();
     WorkArea* area = &Ui.Drawing.Area();
@@ -34,6 +54,7 @@ EditorBridge::EditorBridge(const Parts& parts)
             [this](const MouseInput& input) { Mouse.Release(input); });
     connect(area, &WorkArea::DoubleClicked, this,
             [this](const MouseInput& input) { Mouse.DoubleClick(input); });
+    connect(area, &WorkArea::PointerLeft, this, [this] { Mouse.Leave(); });
     connect(area, &WorkArea::DeleteReleased, this, [this] {
         EditorContext context = Context();
         DeleteSelectedBlock(context);
@@ -68,55 +89,38 @@ EditorContext EditorBridge::Context() {
     return {Ui.Work.Document, Ui.Work.View, Ui.Work.Editor, *this, Ui.Window};
 }
 
-std::array<EditorBridge::ToolControls, 8> EditorBridge::ToolChoices() const {
-    const MainToolbar& bar = Ui.Toolbar;
-    const MainMenu& menu = Ui.Menu;
-    return {{
-        {bar.ToolButton8, menu.Przesuobszarroboczy1, tmPan},
-        {bar.ToolButton4, menu.Wybieranieiprzesuwanieblokw1, tmSelect},
-        {bar.ToolButton1, menu.Blokrozpoczynajcyprogram1, bkStart},
-        {bar.ToolButton3, menu.Blokkoczcyprogram1, bkEnd},
-        {bar.ToolButton5, menu.Blokprzetwarzaniadanych1, bkProcess},
-        {bar.ToolButton6, menu.Blokwarunkowy1, bkDecision},
-        {bar.ToolButton15, menu.BlokWejciaWyjcia1, bkInputOutput},
-        {bar.ToolButton11, menu.Wzepomocniczy2, bkNode},
-    }};
-}
-
 void EditorBridge::AttachMagnifier(const MagnifierBridge::Parts& parts) {
     Magnifier.emplace(parts);
 }
 
 void EditorBridge::ConnectTools() {
-    for (const ToolControls& tool : ToolChoices()) {
+    for (const auto& tool : ToolCommands) {
         const int32_t mode = tool.mode;
-        for (QAction* action : {tool.button, tool.item}) {
-            connect(action, &QAction::triggered, this, [this, mode] { Mouse.ChooseTool(mode); });
-        }
+        Ui.Table.OnTriggered(tool.id, this, [this, mode] { Mouse.ChooseTool(mode); });
     }
 }
 
 void EditorBridge::ConnectBlockCommands() {
-    MainMenu& menu = Ui.Menu;
-    connect(Ui.Toolbar.SpeedButton5, &QAction::triggered, this, [this] {
+    CommandTable& commands = Ui.Table;
+    commands.OnTriggered(Command::CentreVertically, this, [this] {
         EditorContext context = Context();
         CentreVertically(context);
     });
-    connect(Ui.Toolbar.SpeedButton4, &QAction::triggered, this, [this] {
+    commands.OnTriggered(Command::CentreHorizontally, this, [this] {
         EditorContext context = Context();
         CentreHorizontally(context);
     });
     const struct {
-        QAction* item;
+        Command id;
         StarterTemplate kind;
     } templates[] = {
-        {menu.StartKoniec1, StarterTemplate::StartEnd},
-        {menu.StartKoniec2, StarterTemplate::StartProcessEnd},
-        {menu.StartWeWyKoniec1, StarterTemplate::StartInputOutputEnd},
+        {Command::NewStartEnd, StarterTemplate::StartEnd},
+        {Command::NewStartProcessEnd, StarterTemplate::StartProcessEnd},
+        {Command::NewStartInputOutputEnd, StarterTemplate::StartInputOutputEnd},
     };
     for (const auto& entry : templates) {
         const StarterTemplate kind = entry.kind;
-        connect(entry.item, &QAction::triggered, this, [this, kind] {
+        commands.OnTriggered(entry.id, this, [this, kind] {
             if (Ui.Commands.RefusedDuringRun()) {
                 return;
             }
@@ -127,26 +131,43 @@ void EditorBridge::ConnectBlockCommands() {
     }
 }
 
+namespace {
+
+struct BlockKindItem {
+    const char* name;
+    const char* caption;
+    int32_t kind;
+};
+
+constexpr BlockKindItem BlockKindItems[] = {
+    {"Start1", "&Start", bkStart},
+    {"Koniec2", "&Koniec", bkEnd},
+    {"Przetwarzaniedanych1", "Przetwarzanie &danych", bkProcess},
+    {"Warunek1", "&Warunek", bkDecision},
+    {"BlokWejciaWyjcia2", "Blok Wejścia / Wyjścia", bkInputOutput},
+    {"Wzepomocniczy1", "Węzeł &pomocniczy", bkNode},
+};
+
+} // namespace
+
 void EditorBridge::BuildInsertPopup() {
     RxPopupMenu1->setObjectName(QStringLiteral("RxPopupMenu1"));
     QMenu* insert = RxPopupMenu1->addMenu(QStringLiteral("&Wstaw blok"));
-    const struct {
-        const char* name;
-        const char* caption;
-        int32_t kind;
-    } items[] = {
-        {"Start1", "&Start", bkStart},
-        {"Koniec2", "&Koniec", bkEnd},
-        {"Przetwarzaniedanych1", "Przetwarzanie &danych", bkProcess},
-        {"Warunek1", "&Warunek", bkDecision},
-        {"BlokWejciaWyjcia2", "Blok Wejścia / Wyjścia", bkInputOutput},
-        {"Wzepomocniczy1", "Węzeł &pomocniczy", bkNode},
-    };
-    for (const auto& item : items) {
+    for (const BlockKindItem& item : BlockKindItems) {
         QAction* action = insert->addAction(QString::fromUtf8(item.caption));
         action->setObjectName(QLatin1String(item.name));
         const int32_t kind = item.kind;
         connect(action, &QAction::triggered, this, [this, kind] { Mouse.InsertFromPopup(kind); });
+    }
+}
+
+// The same captions as "Wstaw blok", one click nearer: the drop already chose the place.
+void EditorBridge::BuildLinkedInsertPopup() {
+    LinkedInsertPopup->setObjectName(QStringLiteral("LinkedInsertPopup"));
+    for (const BlockKindItem& item : BlockKindItems) {
+        QAction* action = LinkedInsertPopup->addAction(QString::fromUtf8(item.caption));
+        const int32_t kind = item.kind;
+        connect(action, &QAction::triggered, this, [this, kind] { Mouse.InsertAtDrop(kind); });
     }
 }
 
@@ -169,18 +190,18 @@ void EditorBridge::ShowMessage(std::string_view text) {
 }
 
 void EditorBridge::SetDeleteEnabled(bool enabled) {
-    Ui.Menu.Wytnij1->setEnabled(enabled);
+    Ui.Table.Item(Command::Delete)->setEnabled(enabled);
 }
 
 void EditorBridge::SetCentringEnabled(bool enabled) {
-    Ui.Toolbar.SpeedButton5->setEnabled(enabled);
-    Ui.Toolbar.SpeedButton4->setEnabled(enabled);
+    Ui.Table.Item(Command::CentreVertically)->setEnabled(enabled);
+    Ui.Table.Item(Command::CentreHorizontally)->setEnabled(enabled);
 }
 
 void EditorBridge::ShowTool(int32_t toolMode) {
-    for (const ToolControls& tool : ToolChoices()) {
+    for (const auto& tool : ToolCommands) {
         if (tool.mode == toolMode) {
-            tool.button->setChecked(true);
+            Ui.Table.Button(tool.id)->setChecked(true);
         }
     }
     Ui.Drawing.Area().setCursor(toolMode == tmPan      ? Qt::SizeAllCursor
@@ -211,6 +232,10 @@ void EditorBridge::HideMagnifier() {
 
 void EditorBridge::OpenInsertPopup(int32_t x, int32_t y) {
     RxPopupMenu1->popup(Ui.Drawing.Area().mapToGlobal(QPoint(x, y)));
+}
+
+void EditorBridge::OpenLinkedInsertPopup(int32_t x, int32_t y) {
+    LinkedInsertPopup->popup(Ui.Drawing.Area().mapToGlobal(QPoint(x, y)));
 }
 
 void EditorBridge::ForgetDragOutline() {

@@ -7,15 +7,12 @@
 #include "windows/BlockPropertiesHost.h"
 
 #include <QObject>
-#include <array>
 #include <optional>
 
 class DocumentCommands;
 class DrawingView;
 struct DocumentList;
-struct MainMenu;
-struct MainToolbar;
-class QAction;
+class CommandTable;
 class QMenu;
 class UserOptions;
 class WorkArea;
@@ -30,8 +27,7 @@ public:
     // What editing works on and with; the window owns all of it.
     struct Parts {
         Workspace& Work;
-        MainMenu& Menu;
-        MainToolbar& Toolbar;
+        CommandTable& Table;
         DrawingView& Drawing;
         AttachedWindows& Windows;
         DocumentCommands& Commands;
@@ -61,6 +57,7 @@ public:
     void ShowMagnifier(int32_t x, int32_t y) override;
     void HideMagnifier() override;
     void OpenInsertPopup(int32_t x, int32_t y) override;
+    void OpenLinkedInsertPopup(int32_t x, int32_t y) override;
     void ForgetDragOutline() override;
     bool NewDocument() override;
 
@@ -71,16 +68,10 @@ public:
     void SetEditAnchorFromSelection() override;
 
 private:
-    // Each tool with its toolbar button and "Edycja" menu item.
-    struct ToolControls {
-        QAction* button;
-        QAction* item;
-        int32_t mode;
-    };
-    std::array<ToolControls, 8> ToolChoices() const;
     void ConnectTools();
     void ConnectBlockCommands();
     void BuildInsertPopup();
+    void BuildLinkedInsertPopup();
     // The selected block, 0 for none.
     int32_t SelectedBlock() const;
     // The selected block, when it is the one the properties window shows.
@@ -91,5 +82,6 @@ private:
     MouseTools Mouse;
     std::optional<MagnifierBridge> Magnifier;
     QMenu* RxPopupMenu1;
+    QMenu* LinkedInsertPopup;    // the block kinds offered where a dragged link was dropped
     int32_t PropertiesBlock = 0; // the block the properties window shows, 0 for none
 };

@@ -1,6 +1,6 @@
 #include "app/InsightBridge.h"
 
-#include "app/MainMenu.h"
+#include "app/CommandTable.h"
 #include "app/WindowActions.h"
 #include "app/Workspace.h"
 #include "core/DocumentList.h"
@@ -13,12 +13,12 @@
 #include <QMenu>
 
 InsightBridge::InsightBridge(const Parts& parts) : QObject(&parts.Window.Widget()), Ui(parts) {
-    MainMenu& menu = Ui.Menu;
+    CommandTable& commands = Ui.Table;
     RunController& runner = Ui.Runner;
-    connect(menu.Krokwstecz1, &QAction::triggered, this, [&runner] { runner.StepBack(); });
-    connect(menu.Blokwstecz1, &QAction::triggered, this, [&runner] { runner.BlockBack(); });
-    connect(menu.Punktprzerwania1, &QAction::triggered, this,
-            [this] { ToggleBreakpoint(Ui.Work.Editor.SelectedBlock); });
+    commands.OnTriggered(Command::StepBack, this, [&runner] { runner.StepBack(); });
+    commands.OnTriggered(Command::BlockBack, this, [&runner] { runner.BlockBack(); });
+    commands.OnTriggered(Command::ToggleBreakpoint, this,
+                         [this] { ToggleBreakpoint(Ui.Work.Editor.SelectedBlock); });
     connect(&Ui.Tools, &Ttools::BlockShown, this, &InsightBridge::ShowSelectedBreakpoint);
     connect(Ui.Tools.Breakpoint(), &BreakpointFields::Edited, this, &InsightBridge::StoreFieldEdit);
 
@@ -118,8 +118,9 @@ void InsightBridge::ShowBlockMenu(int32_t block, const QPoint& globalPosition) {
         if (!Current().contains(block)) {
             ToggleBreakpoint(block);
         }
-        Ui.Menu.Narzdzia1->setChecked(false);
-        Ui.Menu.Narzdzia1->trigger();
+        QAction* toolsWindow = Ui.Table.Item(Command::ToolsWindow);
+        toolsWindow->setChecked(false);
+        toolsWindow->trigger();
         Ui.Tools.Breakpoint()->setFocus();
     }
 }

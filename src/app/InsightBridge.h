@@ -8,7 +8,7 @@
 #include <QObject>
 
 struct DocumentList;
-struct MainMenu;
+class CommandTable;
 class QPoint;
 class TraceWindow;
 class Ttools;
@@ -26,7 +26,7 @@ public:
         Workspace& Work;
         const DocumentList& Documents;
         RunController& Runner;
-        MainMenu& Menu;
+        CommandTable& Table;
         Ttools& Tools;
         OnDemand<TraceWindow>& Trace;
         WindowActions& Window;

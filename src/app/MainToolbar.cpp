@@ -3,28 +3,38 @@
 #include "app/ToolbarIcons.h"
 #include "app/ViewChoices.h"
 
+#include <QActionGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 
 namespace {
 
-QAction* AddButton(QToolBar* bar, const char* name, ToolbarIcon icon, const QString& hint) {
+QAction* MakeButton(QToolBar* bar, const char* name, ToolbarIcon icon, const QString& hint) {
     QAction* action = bar->addAction(MakeToolbarIcon(icon), hint);
     action->setObjectName(QLatin1String(name));
     action->setToolTip(hint);
     return action;
 }
 
-QAction* AddToggle(QToolBar* bar, const char* name, ToolbarIcon icon, const QString& hint) {
-    QAction* action = AddButton(bar, name, icon, hint);
-    action->setCheckable(true);
-    return action;
-}
-
 } // namespace
 
-MainToolbar::MainToolbar(QWidget* panel) : ToolBar1(new QToolBar(panel)) {
+MainToolbar::MainToolbar(QWidget* panel, CommandTable& commands) : ToolBar1(new QToolBar(panel)) {
+    // The button of a menu item.
+    const auto addButton = [this, &commands](Command id, const char* name, ToolbarIcon icon,
+                                             const QString& hint) {
+        QAction* button = MakeButton(ToolBar1, name, icon, hint);
+        button->setCheckable(commands.Item(id)->isCheckable());
+        commands.AddButton(id, button);
+        return button;
+    };
+    // A command found only here.
+    const auto addOwnButton = [this, &commands](Command id, const char* name, ToolbarIcon icon,
+                                                const QString& hint) {
+        QAction* button = MakeButton(ToolBar1, name, icon, hint);
+        commands.AddItem(id, button);
+        return button;
+    };
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setIconSize(QSize(20, 20));
     ToolBar1->setMovable(false);
@@ -32,43 +42,50 @@ MainToolbar::MainToolbar(QWidget* panel) : ToolBar1(new QToolBar(panel)) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ToolBar1);
 
-    ToolButton16 = AddButton(ToolBar1, "ToolButton16", ToolbarIcon::New, QStringLiteral("Nowy"));
-    ToolButton17 = AddButton(ToolBar1, "ToolButton17", ToolbarIcon::Open, QStringLiteral("Otwórz"));
-    ToolButton18 = AddButton(ToolBar1, "ToolButton18", ToolbarIcon::Save, QStringLiteral("Zapisz"));
+    addButton(Command::New, "ToolButton16", ToolbarIcon::New, QStringLiteral("Nowy"));
+    addButton(Command::Open, "ToolButton17", ToolbarIcon::Open, QStringLiteral("Otwórz"));
+    addButton(Command::Save, "ToolButton18", ToolbarIcon::Save, QStringLiteral("Zapisz"));
     ToolBar1->addSeparator();
-    UndoButton = AddButton(ToolBar1, "UndoButton", ToolbarIcon::Undo, QStringLiteral("Cofnij"));
-    RedoButton = AddButton(ToolBar1, "RedoButton", ToolbarIcon::Redo, QStringLiteral("Ponów"));
+    addButton(Command::Undo, "UndoButton", ToolbarIcon::Undo, QStringLiteral("Cofnij"));
+    addButton(Command::Redo, "RedoButton", ToolbarIcon::Redo, QStringLiteral("Ponów"));
     ToolBar1->addSeparator();
 
-    Tools = new QActionGroup(ToolBar1);
-    Tools->setExclusive(true);
-    const auto addTool = [this](const char* name, ToolbarIcon icon, const QString& hint) {
-        QAction* action = AddToggle(ToolBar1, name, icon, hint);
-        Tools->addAction(action);
-        return action;
+    // One tool at a time, the button of the one in use pressed.
+    auto* tools = new QActionGroup(ToolBar1);
+    tools->setExclusive(true);
+    const struct {
+        Command id;
+        const char* name;
+        ToolbarIcon icon;
+        const char* hint;
+    } toolButtons[] = {
+        {Command::PanTool, "ToolButton8", ToolbarIcon::Pan, "Przesuń obszar roboczy"},
+        {Command::SelectTool, "ToolButton4", ToolbarIcon::Select,
+         "Wybieranie i przesuwanie bloków"},
+        {Command::StartTool, "ToolButton1", ToolbarIcon::Start, "Blok rozpoczynający program"},
+        {Command::EndTool, "ToolButton3", ToolbarIcon::End, "Blok kończący program"},
+        {Command::ProcessTool, "ToolButton5", ToolbarIcon::Process, "Blok przetwarzania danych"},
+        {Command::DecisionTool, "ToolButton6", ToolbarIcon::Decision, "Blok warunkowy"},
+        {Command::InputOutputTool, "ToolButton15", ToolbarIcon::InputOutput,
+         "Blok Wejścia / Wyjścia"},
+        {Command::NodeTool, "ToolButton11", ToolbarIcon::Node, "Węzeł pomocniczy"},
     };
-    ToolButton8 =
-        addTool("ToolButton8", ToolbarIcon::Pan, QStringLiteral("Przesuń obszar roboczy"));
-    ToolButton4 = addTool("ToolButton4", ToolbarIcon::Select,
-                          QStringLiteral("Wybieranie i przesuwanie bloków"));
-    ToolButton1 =
-        addTool("ToolButton1", ToolbarIcon::Start, QStringLiteral("Blok rozpoczynający program"));
-    ToolButton3 = addTool("ToolButton3", ToolbarIcon::End, QStringLiteral("Blok kończący program"));
-    ToolButton5 =
-        addTool("ToolButton5", ToolbarIcon::Process, QStringLiteral("Blok przetwarzania danych"));
-    ToolButton6 = addTool("ToolButton6", ToolbarIcon::Decision, QStringLiteral("Blok warunkowy"));
-    ToolButton15 =
-        addTool("ToolButton15", ToolbarIcon::InputOutput, QStringLiteral("Blok Wejścia / Wyjścia"));
-    ToolButton11 = addTool("ToolButton11", ToolbarIcon::Node, QStringLiteral("Węzeł pomocniczy"));
-    ToolButton4->setChecked(true);
+    for (const auto& tool : toolButtons) {
+        QAction* button = addButton(tool.id, tool.name, tool.icon, QString::fromUtf8(tool.hint));
+        button->setCheckable(true);
+        tools->addAction(button);
+    }
+    commands.Button(Command::SelectTool)->setChecked(true);
     ToolBar1->addSeparator();
 
-    ToolButton12 = AddToggle(ToolBar1, "ToolButton12", ToolbarIcon::ShowNodes,
-                             QStringLiteral("Pokaż / ukryj węzły"));
-    ToolButton12->setChecked(true);
-    lamana = AddToggle(ToolBar1, "lamana", ToolbarIcon::Pan, QString());
-    lamana->setChecked(true);
-    lamana->setVisible(false);
+    addOwnButton(Command::ShowNodes, "ToolButton12", ToolbarIcon::ShowNodes,
+                 QStringLiteral("Pokaż / ukryj węzły"));
+    commands.Item(Command::ShowNodes)->setCheckable(true);
+    commands.Item(Command::ShowNodes)->setChecked(true);
+    addOwnButton(Command::StraightConnectors, "lamana", ToolbarIcon::Pan, QString());
+    commands.Item(Command::StraightConnectors)->setCheckable(true);
+    commands.Item(Command::StraightConnectors)->setChecked(true);
+    commands.Item(Command::StraightConnectors)->setVisible(false);
     ToolBar1->addSeparator();
 
     auto* scaleLabel = new QLabel(QStringLiteral(" Skala "), ToolBar1);
@@ -102,32 +119,25 @@ MainToolbar::MainToolbar(QWidget* panel) : ToolBar1(new QToolBar(panel)) {
     ToolButton7->setPopupMode(QToolButton::MenuButtonPopup);
     ToolBar1->addWidget(ToolButton7);
 
-    SpeedButton5 = AddButton(ToolBar1, "SpeedButton5", ToolbarIcon::CentreVertically,
-                             QStringLiteral("Wyśrodkuj w pionie"));
-    SpeedButton4 = AddButton(ToolBar1, "SpeedButton4", ToolbarIcon::CentreHorizontally,
-                             QStringLiteral("Wyśrodkuj w poziomie"));
-    SpeedButton5->setEnabled(false);
-    SpeedButton4->setEnabled(false);
+    addOwnButton(Command::CentreVertically, "SpeedButton5", ToolbarIcon::CentreVertically,
+                 QStringLiteral("Wyśrodkuj w pionie"));
+    addOwnButton(Command::CentreHorizontally, "SpeedButton4", ToolbarIcon::CentreHorizontally,
+                 QStringLiteral("Wyśrodkuj w poziomie"));
+    commands.Item(Command::CentreVertically)->setEnabled(false);
+    commands.Item(Command::CentreHorizontally)->setEnabled(false);
     ToolBar1->addSeparator();
 
-    SpeedButton2 = AddToggle(ToolBar1, "SpeedButton2", ToolbarIcon::ToolsWindow,
-                             QStringLiteral("Pokaż/Ukryj Narzędzia"));
-    SpeedButton1 = AddToggle(ToolBar1, "SpeedButton1", ToolbarIcon::AnalysisWindow,
-                             QStringLiteral("Pokaż/Ukryj okno \"Analizuj program\""));
-    SpeedButton3 = AddToggle(ToolBar1, "SpeedButton3", ToolbarIcon::CodeWindow,
-                             QStringLiteral("Pokaż/Ukryj Kod źródłowy"));
+    addButton(Command::ToolsWindow, "SpeedButton2", ToolbarIcon::ToolsWindow,
+              QStringLiteral("Pokaż/Ukryj Narzędzia"));
+    addButton(Command::AnalysisWindow, "SpeedButton1", ToolbarIcon::AnalysisWindow,
+              QStringLiteral("Pokaż/Ukryj okno \"Analizuj program\""));
+    addButton(Command::CodeWindow, "SpeedButton3", ToolbarIcon::CodeWindow,
+              QStringLiteral("Pokaż/Ukryj Kod źródłowy"));
     ToolBar1->addSeparator();
 
-    RunButton =
-        AddButton(ToolBar1, "RunButton", ToolbarIcon::Run, QStringLiteral("Uruchom algorytm"));
-    StepByStepButton = AddButton(ToolBar1, "StepByStepButton", ToolbarIcon::RunStepByStep,
-                                 QStringLiteral("Uruchom algorytm krok po kroku"));
-}
-
-void MirrorMenuItem(QAction* button, QAction* item) {
-    button->setEnabled(item->isEnabled());
-    QObject::connect(item, &QAction::enabledChanged, button, &QAction::setEnabled);
-    QObject::connect(button, &QAction::triggered, item, &QAction::trigger);
+    addButton(Command::Run, "RunButton", ToolbarIcon::Run, QStringLiteral("Uruchom algorytm"));
+    addButton(Command::RunStepByStep, "StepByStepButton", ToolbarIcon::RunStepByStep,
+              QStringLiteral("Uruchom algorytm krok po kroku"));
 }
 
 void MainToolbar::ShowGridStep(int32_t step) {

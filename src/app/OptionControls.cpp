@@ -1,38 +1,43 @@
 #include "app/OptionControls.h"
 
-#include "app/MainMenu.h"
-#include "app/MainToolbar.h"
+#include "app/CommandTable.h"
 #include "app/WindowActions.h"
 #include "core/UserOptions.h"
 #include "windows/Trun.h"
 
 OptionControls::OptionControls(const Parts& parts) : QObject(&parts.Window.Widget()), Ui(parts) {
     UserOptions& chosen = Ui.Chosen;
-    connect(Ui.Toolbar.ToolButton12, &QAction::toggled, this,
-            [&chosen](bool down) { chosen.Change([down](Options& o) { o.ShowNodes = down; }); });
-    connect(Ui.Toolbar.lamana, &QAction::toggled, this, [&chosen](bool down) {
-        chosen.Change([down](Options& o) { o.StraightConnectors = down; });
-    });
-    connect(Ui.Menu.Pokaliczniki1, &QAction::toggled, this,
-            [&chosen](bool on) { chosen.Change([on](Options& o) { o.ShowCounts = on; }); });
-    connect(Ui.Menu.Wypisujbezzatrzymywania1, &QAction::toggled, this, [&chosen](bool on) {
-        chosen.Change([on](Options& o) { o.WriteWithoutStopping = on; });
-    });
+    const auto follow = [this, &chosen](Command id, bool Options::*option) {
+        connect(Ui.Table.Item(id), &QAction::toggled, this,
+                [&chosen, option](bool on) { chosen.Change([=](Options& o) { o.*option = on; }); });
+    };
+    follow(Command::ShowNodes, &Options::ShowNodes);
+    follow(Command::StraightConnectors, &Options::StraightConnectors);
+    follow(Command::ShowCounts, &Options::ShowCounts);
+    follow(Command::WriteWithoutStopping, &Options::WriteWithoutStopping);
     chosen.Listen([this](const Options& now, const Options& before) { Show(now, before); });
 }
 
 void OptionControls::Show(const Options& now, const Options& before) {
-    Ui.Toolbar.ToolButton12->setChecked(now.ShowNodes);
-    Ui.Toolbar.lamana->setChecked(now.StraightConnectors);
-    MainMenu& menu = Ui.Menu;
-    menu.Dopasowujdynamicznietablice1->setChecked(now.DynamicArrays);
-    menu.Wy1->setChecked(now.HighlightBlocks);
-    menu.Pokaliczniki1->setChecked(now.ShowCounts);
-    menu.Wypisujbezzatrzymywania1->setChecked(now.WriteWithoutStopping);
+    CommandTable& commands = Ui.Table;
+    const struct {
+        Command id;
+        bool on;
+    } checks[] = {
+        {Command::ShowNodes, now.ShowNodes},
+        {Command::StraightConnectors, now.StraightConnectors},
+        {Command::DynamicArrays, now.DynamicArrays},
+        {Command::HighlightBlocks, now.HighlightBlocks},
+        {Command::ShowCounts, now.ShowCounts},
+        {Command::WriteWithoutStopping, now.WriteWithoutStopping},
+    };
+    for (const auto& check : checks) {
+        commands.Item(check.id)->setChecked(check.on);
+    }
     Ui.Run.SetHighlight(now.HighlightBlocks);
     if (now.InitialValue != before.InitialValue) {
-        menu.Wartopocztkowa1->setText(QStringLiteral("Wartość początkowa: ") +
-                                      QString::number(now.InitialValue));
+        commands.Item(Command::InitialValue)
+            ->setText(QStringLiteral("Wartość początkowa: ") + QString::number(now.InitialValue));
     }
     // The code declares its variables with the initial value and sizes its arrays by the rule.
     if (now.InitialValue != before.InitialValue || now.DynamicArrays != before.DynamicArrays) {

@@ -5,8 +5,7 @@
 #include <QObject>
 #include <functional>
 
-struct MainMenu;
-struct MainToolbar;
+class CommandTable;
 class Trun;
 class UserOptions;
 class WindowActions;
@@ -18,8 +17,7 @@ class OptionControls : public QObject {
 public:
     struct Parts {
         UserOptions& Chosen;
-        MainMenu& Menu;
-        MainToolbar& Toolbar;
+        CommandTable& Table;
         Trun& Run;
         WindowActions& Window;
         // The code window shows the code of the flowchart with the options as they are now.

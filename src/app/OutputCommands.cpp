@@ -1,7 +1,7 @@
 #include "app/OutputCommands.h"
 
+#include "app/CommandTable.h"
 #include "app/ExportFileDialog.h"
-#include "app/MainMenu.h"
 #include "app/PictureClipboard.h"
 #include "app/WindowActions.h"
 #include "app/Workspace.h"
@@ -34,16 +34,22 @@ PrinterPage ReadPage(const QPrinter& printer) {
 
 } // namespace
 
-OutputCommands::OutputCommands(MainMenu& menu, Workspace& work, const DocumentList& documents,
+OutputCommands::OutputCommands(CommandTable& table, Workspace& work, const DocumentList& documents,
                                const UserOptions& options, WindowActions& window)
     : QObject(&window.Widget()), Work(work), Documents(documents), Chosen(options), Window(window) {
-    connect(menu.Ustawieniadrukarki1, &QAction::triggered, this,
-            &OutputCommands::Ustawieniadrukarki1Click);
-    connect(menu.Drukuj1, &QAction::triggered, this, &OutputCommands::Drukuj1Click);
-    connect(menu.Podgladwydruku1, &QAction::triggered, this, &OutputCommands::Podgladwydruku1Click);
-    connect(menu.Eksportuj1, &QAction::triggered, this, &OutputCommands::Eksportuj1Click);
-    connect(menu.Eksportujdopliku1, &QAction::triggered, this,
-            &OutputCommands::Eksportujdopliku1Click);
+    const struct {
+        Command id;
+        void (OutputCommands::*handler)();
+    } commands[] = {
+        {Command::PrinterSetup, &OutputCommands::Ustawieniadrukarki1Click},
+        {Command::Print, &OutputCommands::Drukuj1Click},
+        {Command::PrintPreview, &OutputCommands::Podgladwydruku1Click},
+        {Command::ExportToClipboard, &OutputCommands::Eksportuj1Click},
+        {Command::ExportToFile, &OutputCommands::Eksportujdopliku1Click},
+    };
+    for (const auto& command : commands) {
+        connect(table.Item(command.id), &QAction::triggered, this, command.handler);
+    }
 }
 
 QPrinter& OutputCommands::ThePrinter() {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-struct MainMenu;
+class CommandTable;
 class UserOptions;
 class WindowActions;
 class Workspace;
@@ -20,7 +20,7 @@ struct Picture;
 class OutputCommands : public QObject {
     Q_OBJECT
 public:
-    OutputCommands(MainMenu& menu, Workspace& work, const DocumentList& documents,
+    OutputCommands(CommandTable& table, Workspace& work, const DocumentList& documents,
                    const UserOptions& options, WindowActions& window);
 
     void Ustawieniadrukarki1Click();

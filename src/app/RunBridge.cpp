@@ -1,7 +1,7 @@
 #include "app/RunBridge.h"
 
+#include "app/CommandTable.h"
 #include "app/MainMenu.h"
-#include "app/MainToolbar.h"
 #include "app/WindowActions.h"
 #include "core/UserOptions.h"
 #include "editor/MouseTools.h"
@@ -26,23 +26,29 @@ RunBridge::RunBridge(const Parts& parts)
     : QObject(&parts.Window.Widget()), Ui(parts),
       Runner(parts.Chart, parts.Options.Current(), *this, *parts.Windows.Run) {
     Ui.Windows.Run->SetStore(&Runner.Store(), &Runner);
-    MainMenu& menu = Ui.Menu;
-    Trun& run = *Ui.Windows.Run;
-    ConnectCommand(menu.Uruchomalgorytm1, run.RxSpeedButton5, &RunController::StartRun);
-    ConnectCommand(menu.Uruchomalgorytmiwstrzymaj1, run.RxSpeedButton1,
-                   &RunController::StartStepByStep);
-    ConnectCommand(menu.Wstrzymaj1, run.RxSpeedButton6, &RunController::Pause);
-    ConnectCommand(menu.Analizujalgorytm1, run.RxSpeedButton2, &RunController::Resume);
-    ConnectCommand(menu.Nastpnainstrukcja1, run.RxSpeedButton3, &RunController::NextInstruction);
-    ConnectCommand(menu.Nastpnyblok1, run.RxSpeedButton4, &RunController::NextBlock);
-    ConnectCommand(menu.Zakoczwykonywaniealgorytmu1, run.RxSpeedButton7, &RunController::StopRun);
+    for (const RunCommand& command : RunCommandsWithButtons()) {
+        ConnectCommand(command.id, command.button, command.act);
+    }
     ConnectOptions();
-    MirrorMenuItem(Ui.Toolbar.RunButton, menu.Uruchomalgorytm1);
-    MirrorMenuItem(Ui.Toolbar.StepByStepButton, menu.Uruchomalgorytmiwstrzymaj1);
     ApplyRunCommands(Runner.Commands());
 }
 
-void RunBridge::ConnectCommand(QAction* item, QAbstractButton* button,
+std::array<RunBridge::RunCommand, 7> RunBridge::RunCommandsWithButtons() const {
+    const Trun& run = *Ui.Windows.Run;
+    using C = RunController;
+    using O = RunCommands;
+    return {{
+        {Command::Run, run.RxSpeedButton5, &C::StartRun, &O::Start},
+        {Command::RunStepByStep, run.RxSpeedButton1, &C::StartStepByStep, &O::StartPaused},
+        {Command::Pause, run.RxSpeedButton6, &C::Pause, &O::Pause},
+        {Command::Resume, run.RxSpeedButton2, &C::Resume, &O::Resume},
+        {Command::NextInstruction, run.RxSpeedButton3, &C::NextInstruction, &O::NextInstruction},
+        {Command::NextBlock, run.RxSpeedButton4, &C::NextBlock, &O::NextBlock},
+        {Command::StopRun, run.RxSpeedButton7, &C::StopRun, &O::Stop},
+    }};
+}
+
+void RunBridge::ConnectCommand(Command id, QAbstractButton* button,
                                void (RunController::*command)()) {
     const auto act = [this, command] {
         if (command == &RunController::Pause || command == &RunController::StopRun) {
@@ -52,21 +58,21 @@ void RunBridge::ConnectCommand(QAction* item, QAbstractButton* button,
         // A step shows its values once the window is back with the user.
         Ui.Windows.Run->ShowRunFrame();
     };
-    connect(item, &QAction::triggered, this, act);
+    Ui.Table.OnTriggered(id, this, act);
     connect(button, &QAbstractButton::clicked, this, act);
 }
 
 // The window shows each change on every control of the option.
 void RunBridge::ConnectOptions() {
-    MainMenu& menu = Ui.Menu;
+    CommandTable& commands = Ui.Table;
     UserOptions& options = Ui.Options;
-    connect(menu.Wartopocztkowa1, &QAction::triggered, this, &RunBridge::AskInitialValue);
-    connect(menu.Dopasowujdynamicznietablice1, &QAction::toggled, this,
+    commands.OnTriggered(Command::InitialValue, this, [this] { AskInitialValue(); });
+    connect(commands.Item(Command::DynamicArrays), &QAction::toggled, this,
             [&options](bool on) { options.Change([on](Options& o) { o.DynamicArrays = on; }); });
     const auto highlight = [&options](bool on) {
         options.Change([on](Options& o) { o.HighlightBlocks = on; });
     };
-    connect(menu.Wy1, &QAction::triggered, this, highlight);
+    connect(commands.Item(Command::HighlightBlocks), &QAction::triggered, this, highlight);
     connect(Ui.Windows.Run, &Trun::HighlightToggled, this, highlight);
 }
 
@@ -157,31 +163,17 @@ IoStatus RunBridge::AskOrShowValue(std::string_view name, std::string_view text,
 }
 
 void RunBridge::ApplyRunCommands(const RunCommands& commands) {
-    MainMenu& menu = Ui.Menu;
-    Trun& run = *Ui.Windows.Run;
-    const struct {
-        QAction* item;
-        QAbstractButton* button;
-        bool enabled;
-    } pairs[] = {
-        {menu.Uruchomalgorytm1, run.RxSpeedButton5, commands.Start},
-        {menu.Uruchomalgorytmiwstrzymaj1, run.RxSpeedButton1, commands.StartPaused},
-        {menu.Wstrzymaj1, run.RxSpeedButton6, commands.Pause},
-        {menu.Analizujalgorytm1, run.RxSpeedButton2, commands.Resume},
-        {menu.Nastpnainstrukcja1, run.RxSpeedButton3, commands.NextInstruction},
-        {menu.Nastpnyblok1, run.RxSpeedButton4, commands.NextBlock},
-        {menu.Zakoczwykonywaniealgorytmu1, run.RxSpeedButton7, commands.Stop},
-    };
-    for (const auto& pair : pairs) {
-        pair.item->setEnabled(pair.enabled);
+    for (const RunCommand& command : RunCommandsWithButtons()) {
+        const bool enabled = commands.*command.offered;
+        Ui.Table.Item(command.id)->setEnabled(enabled);
         // The menu as a whole is off with no document; the window's buttons go off one by one.
-        pair.button->setEnabled(pair.enabled && DocumentOpen);
+        command.button->setEnabled(enabled && DocumentOpen);
     }
-    menu.Krokwstecz1->setEnabled(commands.StepBack);
-    menu.Blokwstecz1->setEnabled(commands.StepBack);
+    Ui.Table.Item(Command::StepBack)->setEnabled(commands.StepBack);
+    Ui.Table.Item(Command::BlockBack)->setEnabled(commands.StepBack);
     // "Wstrzymaj" is offered exactly while a free run goes on.
     UpdatePacing(commands.Pause);
-    run.PaceUpdates(commands.Pause);
+    Ui.Windows.Run->PaceUpdates(commands.Pause);
 }
 
 void RunBridge::SetDocumentOpen(bool open) {
@@ -202,8 +194,8 @@ void RunBridge::SetEditingEnabled(bool on) {
     MainMenu& menu = Ui.Menu;
     Ui.ToolbarPanel.setEnabled(on);
     menu.Edycja->SetEnabled(on);
-    menu.Dopasowujdynamicznietablice1->setEnabled(on);
-    menu.Narzdzia1->setEnabled(on);
+    Ui.Table.Item(Command::DynamicArrays)->setEnabled(on);
+    Ui.Table.Item(Command::ToolsWindow)->setEnabled(on);
     menu.Pomoc->SetEnabled(on);
     // Only panning works during a run.
     Ui.Tools.ChooseTool(on ? tmSelect : tmPan);

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "app/Command.h"
 #include "interp/RunController.h"
 #include "interp/RunHost.h"
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <array>
 
 class QAction;
 class QAbstractButton;
 class QEventLoop;
+class CommandTable;
 struct MainMenu;
-struct MainToolbar;
 class MouseTools;
 class QWidget;
 class UserOptions;
@@ -28,8 +30,8 @@ public:
         const Flowchart& Chart;
         UserOptions& Options;
         AttachedWindows& Windows;
-        MainMenu& Menu;
-        MainToolbar& Toolbar;
+        CommandTable& Table;
+        MainMenu& Menu; // for its whole menus switched off during a run
         QWidget& ToolbarPanel;
         MouseTools& Tools;
         QString& BackupPath; // the backup copy written at the last run start
@@ -56,7 +58,15 @@ public:
     void BackupFailed(const std::filesystem::path& path) override;
 
 private:
-    void ConnectCommand(QAction* item, QAbstractButton* button, void (RunController::*command)());
+    // A run command with its button in the analysis window, what it does and when it is offered.
+    struct RunCommand {
+        Command id;
+        QAbstractButton* button;
+        void (RunController::*act)();
+        bool RunCommands::*offered;
+    };
+    std::array<RunCommand, 7> RunCommandsWithButtons() const;
+    void ConnectCommand(Command id, QAbstractButton* button, void (RunController::*command)());
     void ConnectOptions();
     void AskInitialValue();
     // Pausing or stopping should not wait for the rest of a long step delay.

@@ -72,6 +72,10 @@ void SideWindowPlaces::PlaceAtStart() {
     RestackSideWindows();
 }
 
+void SideWindowPlaces::MainWindowMoved() {
+    Side.Tools->FollowPlacement();
+}
+
 // A side window shown before the main window (a file named on the command line) had no window
 // to be kept above; shown again, it has.
 void SideWindowPlaces::RestackSideWindows() {

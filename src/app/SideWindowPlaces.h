@@ -27,6 +27,9 @@ public:
     void PlaceTraceWindow(TraceWindow& trace) const;
     // Once the main window is laid out and shown.
     void PlaceAtStart();
+    // The window manager placed the main window late, or the user moved it: "Narzędzia" keeps
+    // to its corner unless the user put it elsewhere.
+    void MainWindowMoved();
 
 private:
     void PlaceToolsWindow();

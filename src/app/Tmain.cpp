@@ -1,6 +1,7 @@
 #include "app/Tmain.h"
 
 #include "app/ApplicationTitle.h"
+#include "app/DocumentTabs.h"
 #include "app/DocumentTitles.h"
 #include "app/EditCommands.h"
 #include "app/EditorBridge.h"
@@ -30,7 +31,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -49,7 +52,7 @@ void SetBackground(QWidget* widget, QColor colour) {
 Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     setObjectName(QStringLiteral("main"));
     setFont(WindowFont());
-    Menus = std::make_unique<MainMenu>(*this);
+    Menus = std::make_unique<MainMenu>(*this, Table);
 
     SetBackground(Client, QColor(100, 100, 100));
     auto* layout = new QVBoxLayout(Client);
@@ -59,7 +62,7 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     ToolbarPanel->setObjectName(QStringLiteral("Panel1"));
     ToolbarPanel->setFixedHeight(30);
     SetBackground(ToolbarPanel, QApplication::palette().color(QPalette::Window));
-    Buttons = std::make_unique<MainToolbar>(ToolbarPanel);
+    Buttons = std::make_unique<MainToolbar>(ToolbarPanel, Table);
     WorkArea* area = &Drawing.Area();
     CoverPanel = new QWidget(area);
     CoverPanel->setObjectName(QStringLiteral("Panel2"));
@@ -90,15 +93,21 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     DocumentPort.OnFileUsed([this](const std::string& name) { Recent->Used(name); });
     DocumentPort.OnFlowchartReplaced([this] { Runs->Controller().ForgetRun(); });
     ConnectFileCommands();
-    connect(Menus->Domyslne1, &QAction::triggered, this, &Tmain::RestoreDefaults);
-    new OptionControls({Chosen, *Menus, *Buttons, *Side.Run, *this, [this] { CodeFollows(); }});
-    TheWork.Document.OnHistoryChanged([this] { Titles->ShowCaption(); });
+    Table.OnTriggered(Command::RestoreDefaults, this, [this] { RestoreDefaults(); });
+    new OptionControls({Chosen, Table, *Side.Run, *this, [this] { CodeFollows(); }});
+    // The tabs share the menu bar's line, which leaves the drawing its height.
+    auto* tabBar = new QTabBar(menuBar());
+    menuBar()->setCornerWidget(tabBar, Qt::TopRightCorner);
+    Tabs = new DocumentTabs({*tabBar, OpenDocuments, TheWork.Document, FileCommands});
+    TheWork.Document.OnHistoryChanged([this] {
+        Titles->ShowCaption();
+        Tabs->Show();
+    });
     Drawing.OnChartChanged([this] { CodeFollows(); });
-    ShowButtonShortcuts();
     // The count over the topmost block stays clear of the toolbar.
     TheWork.View.RoomAbove = CountHeight(Metrics);
     new ViewCommands(*Buttons, TheWork.View, Drawing.Area(), *ToolbarPanel, *this);
-    new OutputCommands(*Menus, TheWork, OpenDocuments, Chosen, *this); // owned by the window
+    new OutputCommands(Table, TheWork, OpenDocuments, Chosen, *this); // owned by the window
     if (!parameters.isEmpty() && QFileInfo(parameters.first()).isFile()) {
         CommandLineName = parameters.first();
     }
@@ -111,32 +120,29 @@ Tmain::~Tmain() = default;
 void Tmain::ConnectSideWindows() {
     Ttools* tools = Side.Tools;
     Trun* run = Side.Run;
-    const QList<QAction*> toolsToggles{Buttons->SpeedButton2, Menus->Narzdzia1};
-    FollowVisibility(*tools, toolsToggles);
-    BindWindowToggle([tools]() -> SideWindow& { return *tools; }, toolsToggles);
-    const QList<QAction*> runToggles{Buttons->SpeedButton1, Menus->Analizujprogram1};
-    FollowVisibility(*run, runToggles);
-    BindWindowToggle([run]() -> SideWindow& { return *run; }, runToggles);
+    FollowVisibility(*tools, Command::ToolsWindow);
+    BindWindowToggle([tools]() -> SideWindow& { return *tools; }, Command::ToolsWindow);
+    FollowVisibility(*run, Command::AnalysisWindow);
+    BindWindowToggle([run]() -> SideWindow& { return *run; }, Command::AnalysisWindow);
     Side.Code.SetMaker([this] { return MakeCodeWindow(); });
-    BindWindowToggle([this]() -> SideWindow& { return Side.Code.Get(); },
-                     {Buttons->SpeedButton3, Menus->Kodrdowy1});
+    BindWindowToggle([this]() -> SideWindow& { return Side.Code.Get(); }, Command::CodeWindow);
     Editing = new EditorBridge(
-        {TheWork, *Menus, *Buttons, Drawing, Side, FileCommands, OpenDocuments, Chosen, *this});
+        {TheWork, Table, Drawing, Side, FileCommands, OpenDocuments, Chosen, *this});
     Editing->AttachMagnifier({Drawing.LastPicture(), TheWork.View, *ToolbarPanel, *Status,
                               *centralWidget(), *Buttons->ToolBar1, *this});
-    new EditCommands({*Editing, TheWork, *Menus, *Buttons, Drawing.Area(), *this});
+    new EditCommands({*Editing, TheWork, Table, Drawing.Area(), *this});
 }
 
 void Tmain::ConnectRun() {
     Side.Lupa.SetMaker([this] { return new Tlupa(this); });
     Side.InputEdit.SetMaker([this] { return new TinputEdit(this); });
-    Runs = std::make_unique<RunBridge>(RunBridge::Parts{TheWork.Chart(), Chosen, Side, *Menus,
-                                                        *Buttons, *ToolbarPanel, Editing->Tools(),
+    Runs = std::make_unique<RunBridge>(RunBridge::Parts{TheWork.Chart(), Chosen, Side, Table,
+                                                        *Menus, *ToolbarPanel, Editing->Tools(),
                                                         Backup, *this});
     Trace.SetMaker([this] { return MakeTraceWindow(); });
-    BindWindowToggle([this]() -> SideWindow& { return Trace.Get(); }, {Menus->Przebieg1});
+    BindWindowToggle([this]() -> SideWindow& { return Trace.Get(); }, Command::TraceWindow);
     Insight = new InsightBridge(
-        {TheWork, OpenDocuments, Runs->Controller(), *Menus, *Side.Tools, Trace, *this});
+        {TheWork, OpenDocuments, Runs->Controller(), Table, *Side.Tools, Trace, *this});
     Drawing.OnChartChanged([this] { Insight->ChartChanged(); });
     connect(&Drawing.Area(), &WorkArea::BlockMenuRequested, this,
             [this](int32_t x, int32_t y, const QPoint& global, bool onSelection) {
@@ -188,21 +194,15 @@ void Tmain::OpenCommandLineFile() {
     }
 }
 
-void Tmain::BindWindowToggle(const std::function<SideWindow&()>& window,
-                             const QList<QAction*>& toggles) {
-    for (QAction* toggle : toggles) {
-        connect(toggle, &QAction::triggered, this, [window](bool on) { window().setVisible(on); });
-    }
+void Tmain::BindWindowToggle(const std::function<SideWindow&()>& window, Command toggle) {
+    Table.OnToggled(toggle, this, [window](bool on) { window().setVisible(on); });
 }
 
 // The toggle button and the menu check always show whether the window is visible, however it
 // was shown or hidden (its close box included).
-void Tmain::FollowVisibility(SideWindow& window, const QList<QAction*>& toggles) {
-    connect(&window, &SideWindow::VisibilityChanged, this, [toggles](bool visible) {
-        for (QAction* toggle : toggles) {
-            toggle->setChecked(visible);
-        }
-    });
+void Tmain::FollowVisibility(SideWindow& window, Command toggle) {
+    QAction* item = Table.Item(toggle);
+    connect(&window, &SideWindow::VisibilityChanged, item, &QAction::setChecked);
 }
 
 void Tmain::ConnectFileCommands() {
@@ -215,54 +215,23 @@ void Tmain::ConnectFileCommands() {
             });
         }
     });
-    for (QAction* item : {Menus->Nowy1, Buttons->ToolButton16}) {
-        connect(item, &QAction::triggered, this, [this] { FileCommands.New(); });
+    const auto documentOpen = [this] { return OpenDocuments.IsOpen(); };
+    for (const Command id :
+         {Command::Save, Command::SaveAs, Command::Close, Command::ExportToClipboard,
+          Command::ExportToFile, Command::PrinterSetup, Command::Print, Command::PrintPreview}) {
+        Table.EnableWhen(id, documentOpen);
     }
-    for (QAction* item : {Menus->Otwrz1, Buttons->ToolButton17}) {
-        connect(item, &QAction::triggered, this, [this] { FileCommands.Open(); });
-    }
-    for (QAction* item : {Menus->Zapisz1, Buttons->ToolButton18}) {
-        connect(item, &QAction::triggered, this, [this] { FileCommands.Save(); });
-    }
-    connect(Menus->Zapiszjako1, &QAction::triggered, this, [this] { FileCommands.SaveAs(); });
-    connect(Menus->Zamknij1, &QAction::triggered, this, [this] { FileCommands.Close(); });
-    connect(Menus->Koniec1, &QAction::triggered, this, &QWidget::close);
-    connect(Menus->Pomoc2, &QAction::triggered, this, &Tmain::OpenHelp);
-    connect(Menus->Oprogramie1, &QAction::triggered, this, [this] {
+    Table.OnTriggered(Command::New, this, [this] { FileCommands.New(); });
+    Table.OnTriggered(Command::Open, this, [this] { FileCommands.Open(); });
+    Table.OnTriggered(Command::Save, this, [this] { FileCommands.Save(); });
+    Table.OnTriggered(Command::SaveAs, this, [this] { FileCommands.SaveAs(); });
+    Table.OnTriggered(Command::Close, this, [this] { FileCommands.Close(); });
+    Table.OnTriggered(Command::Quit, this, [this] { close(); });
+    Table.OnTriggered(Command::Help, this, [this] { OpenHelp(); });
+    Table.OnTriggered(Command::About, this, [this] {
         Tinfo about(this, ApplicationTitle, QStringLiteral(TRELINDO_CONTACT_EMAIL));
         about.exec();
     });
-}
-
-// Made when first opened: its text view is a good part of the program's start-up.
-// Every toolbar button says, on hover and in the status bar, the key of its menu item.
-void Tmain::ShowButtonShortcuts() {
-    MainToolbar& b = *Buttons;
-    MainMenu& m = *Menus;
-    const std::pair<QAction*, QAction*> pairs[] = {
-        {b.ToolButton16, m.Nowy1},
-        {b.ToolButton17, m.Otwrz1},
-        {b.ToolButton18, m.Zapisz1},
-        {b.ToolButton8, m.Przesuobszarroboczy1},
-        {b.ToolButton4, m.Wybieranieiprzesuwanieblokw1},
-        {b.ToolButton1, m.Blokrozpoczynajcyprogram1},
-        {b.ToolButton3, m.Blokkoczcyprogram1},
-        {b.ToolButton5, m.Blokprzetwarzaniadanych1},
-        {b.ToolButton6, m.Blokwarunkowy1},
-        {b.ToolButton15, m.BlokWejciaWyjcia1},
-        {b.ToolButton11, m.Wzepomocniczy2},
-        {b.SpeedButton2, m.Narzdzia1},
-        {b.SpeedButton1, m.Analizujprogram1},
-        {b.SpeedButton3, m.Kodrdowy1},
-        {b.RunButton, m.Uruchomalgorytm1},
-        {b.StepByStepButton, m.Uruchomalgorytmiwstrzymaj1},
-    };
-    for (const auto& [button, item] : pairs) {
-        const QString tip = button->toolTip() + QStringLiteral(" (") +
-                            item->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')');
-        button->setToolTip(tip);
-        button->setStatusTip(tip);
-    }
 }
 
 void Tmain::UpdateDocumentNames() {
@@ -270,6 +239,7 @@ void Tmain::UpdateDocumentNames() {
     Insight->DocumentsChanged();
     Titles->ShowCaption();
     Titles->RebuildMenu();
+    Tabs->Show();
 }
 
 void Tmain::ShowCover(bool show) {
@@ -285,17 +255,13 @@ void Tmain::UpdateDocumentUi() {
     Buttons->ToolBar1->setEnabled(open);
     Side.Tools->setVisible(open);
     Runs->SetDocumentOpen(open);
-    for (QAction* item : {Menus->Zapisz1, Menus->Zapiszjako1, Menus->Zamknij1, Menus->Eksportuj1,
-                          Menus->Eksportujdopliku1, Menus->Ustawieniadrukarki1, Menus->Drukuj1,
-                          Menus->Podgladwydruku1}) {
-        item->setEnabled(open);
-    }
+    Table.UpdateEnabled();
     for (MenuGate* menu : {Menus->Uruchom.get(), Menus->DocumentList.get(), Menus->Edycja.get(),
                            Menus->Okna.get()}) {
         menu->SetEnabled(open);
     }
     if (!open) {
-        Menus->Wytnij1->setEnabled(false);
+        Table.Item(Command::Delete)->setEnabled(false);
     }
 }
 
@@ -377,6 +343,17 @@ void Tmain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     Drawing.FitScreen();
     Drawing.Redraw(rmNormal);
+    FollowMainWindow();
+}
+
+void Tmain::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    FollowMainWindow();
+}
+
+// Once the layout has followed the new size, so that the status bar is where it will stay.
+void Tmain::FollowMainWindow() {
+    QTimer::singleShot(0, this, [this] { Places.MainWindowMoved(); });
 }
 
 void Tmain::showEvent(QShowEvent* event) {
@@ -393,7 +370,7 @@ void Tmain::showEvent(QShowEvent* event) {
 
 Tcode* Tmain::MakeCodeWindow() {
     auto* code = new Tcode(this);
-    FollowVisibility(*code, {Buttons->SpeedButton3, Menus->Kodrdowy1});
+    FollowVisibility(*code, Command::CodeWindow);
     code->SetSource([this](CodeLanguage language) {
         CodeOptions options;
         options.DynamicArrays = Chosen.Current().DynamicArrays;
@@ -410,7 +387,7 @@ Tcode* Tmain::MakeCodeWindow() {
 TraceWindow* Tmain::MakeTraceWindow() {
     auto* trace = new TraceWindow(this);
     Places.PlaceTraceWindow(*trace);
-    FollowVisibility(*trace, {Menus->Przebieg1});
+    FollowVisibility(*trace, Command::TraceWindow);
     connect(trace, &SideWindow::VisibilityChanged, Insight, &InsightBridge::TraceVisibilityChanged);
     trace->SetSource(&Runs->Controller());
     return trace;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CommandTable.h"
 #include "app/DocumentBridge.h"
 #include "app/DocumentCommands.h"
 #include "app/DrawingView.h"
@@ -22,6 +23,7 @@
 #include <memory>
 #include <optional>
 
+class DocumentTabs;
 class DocumentTitles;
 class StatusLine;
 class EditorBridge;
@@ -79,6 +81,11 @@ public:
     DocumentList& Documents() { return OpenDocuments; }
     DocumentCommands& Commands() { return FileCommands; }
     UserOptions& Choices() { return Chosen; }
+    // A command's menu item, or its button when it is found only on the toolbar.
+    QAction* Item(Command id) const { return Table.Item(id); }
+    // The toolbar button of a command that is also a menu item.
+    QAction* Button(Command id) const { return Table.Button(id); }
+    // The menus themselves and the toolbar's own controls.
     MainMenu& Menu() const { return *Menus; }
     MainToolbar& Toolbar() const { return *Buttons; }
     WorkArea* DrawingArea() const { return &Drawing.Area(); }
@@ -104,6 +111,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -112,12 +120,10 @@ private:
     // Running, its dialogs and what it leaves behind (breakpoints, counts, trace).
     void ConnectRun();
     void ConnectFileCommands();
-    void ShowButtonShortcuts();
-    // The toggles show and hide the window, made if need be.
-    void BindWindowToggle(const std::function<SideWindow&()>& window,
-                          const QList<QAction*>& toggles);
-    // The toggles are checked while the window shows.
-    void FollowVisibility(SideWindow& window, const QList<QAction*>& toggles);
+    // The toggle shows and hides the window, made if need be.
+    void BindWindowToggle(const std::function<SideWindow&()>& window, Command toggle);
+    // The toggle is checked while the window shows.
+    void FollowVisibility(SideWindow& window, Command toggle);
     Tcode* MakeCodeWindow();
     TraceWindow* MakeTraceWindow();
     // The cover hides the drawing area while no document is open and while the help shows.
@@ -129,6 +135,8 @@ private:
     void RestoreDefaults();
     RunPosition CurrentRunPosition() const;
     RunMarks CurrentMarks() const;
+    // "Narzędzia" keeps to its corner of the main window.
+    void FollowMainWindow();
     // The code window shows the code of the flowchart as it is now.
     void CodeFollows();
 
@@ -146,6 +154,7 @@ private:
     RecentFilesMenu* Recent = nullptr;
     QString CommandLineName; // the file named on the command line, if it exists
     QString Backup;
+    CommandTable Table;
     std::unique_ptr<MainMenu> Menus;
     std::unique_ptr<MainToolbar> Buttons;
     QWidget* ToolbarPanel;
@@ -166,5 +175,6 @@ private:
 
     StatusLine* StatusTexts;
     DocumentTitles* Titles;
+    DocumentTabs* Tabs;
     bool ToolsWindowPlaced = false;
 };

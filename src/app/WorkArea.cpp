@@ -153,6 +153,11 @@ void WorkArea::mouseDoubleClickEvent(QMouseEvent* event) {
     emit DoubleClicked(ToInput(event));
 }
 
+void WorkArea::leaveEvent(QEvent* event) {
+    emit PointerLeft();
+    QWidget::leaveEvent(event);
+}
+
 void WorkArea::wheelEvent(QWheelEvent* event) {
     if (!DrawingShown()) {
         QWidget::wheelEvent(event);

@@ -22,6 +22,7 @@ signals:
     void Moved(const MouseInput& input);
     void Released(const MouseInput& input);
     void DoubleClicked(const MouseInput& input);
+    void PointerLeft();
     void DeleteReleased();
     void KeyPressed(const KeyInput& key);
     // A printable text typed on the drawing: it goes into the selected block's text.
@@ -43,6 +44,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;

@@ -36,6 +36,9 @@ public:
     virtual void HideMagnifier() = 0;
     // The "Wstaw blok" popup menu, at pixels of the work area.
     virtual void OpenInsertPopup(int32_t x, int32_t y) = 0;
+    // The block kinds to insert where a link was dropped on empty space, at pixels of the work
+    // area; the choice goes to MouseTools::InsertAtDrop.
+    virtual void OpenLinkedInsertPopup(int32_t x, int32_t y) = 0;
     // The inverted drag outline on the screen is stale; the next redraw must not erase it.
     virtual void ForgetDragOutline() = 0;
     // The New command; false when the user cancelled it.

@@ -43,3 +43,12 @@ void ApplyShiftRule(EditorContext& context, int32_t previous, int32_t pressed,
     }
     Link(context, previous, pressed, BlockExit::NextAlt, before);
 }
+
+void ApplyExitRule(EditorContext& context, int32_t previous, BlockExit exit, int32_t pressed,
+                   const SelectionSnapshot& before) {
+    if (exit == BlockExit::Next) {
+        ApplyCtrlRule(context, previous, pressed, before);
+    } else {
+        ApplyShiftRule(context, previous, pressed, before);
+    }
+}

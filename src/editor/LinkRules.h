@@ -17,3 +17,6 @@ void ApplyCtrlRule(EditorContext& context, int32_t previous, int32_t pressed,
 // SHIFT: previous.NextAlt := pressed, for a decision block only.
 void ApplyShiftRule(EditorContext& context, int32_t previous, int32_t pressed,
                     const SelectionSnapshot& before);
+// A link dragged from an exit handle: CTRL's rule for Next, SHIFT's for NextAlt.
+void ApplyExitRule(EditorContext& context, int32_t previous, BlockExit exit, int32_t pressed,
+                   const SelectionSnapshot& before);

@@ -2,13 +2,18 @@
 
 #include "core/Rounding.h"
 #include "core/Saturating.h"
+#include "editor/CentreSnap.h"
+#include "editor/ExitHandleHits.h"
 #include "editor/GroupSelection.h"
 #include "editor/LinkRules.h"
+#include "editor/LinkedInsertion.h"
+#include "editor/NewBlock.h"
 #include "editor/UndoableStep.h"
 #include "render/BlockLayout.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -20,7 +25,6 @@ constexpr const char* LinkHint =
     "Naciśnij CTRL i wskaż blok, do którego ma zostać podłączony zaznaczony obiekt.";
 
 constexpr int32_t MinConfirmedSize = 10;
-constexpr int32_t MinInsertedSize = 50;
 
 // The distance between two coordinates, which may lie at opposite ends of 32 bits.
 int32_t SpanOf(int32_t from, int32_t to) {
@@ -33,6 +37,10 @@ bool StrictlyInside(const Rect& r, int32_t x, int32_t y) {
 
 bool IsInsertionTool(int32_t toolMode) {
     return toolMode >= bkStart && toolMode <= bkInputOutput;
+}
+
+bool HasText(int32_t kind) {
+    return kind == bkProcess || kind == bkDecision || kind == bkInputOutput;
 }
 
 } // namespace
@@ -76,6 +84,8 @@ void MouseTools::PressAt(const MouseInput& input, Point point) {
     state.RawPressX = input.X;
     state.RawPressY = input.Y;
     state.MouseState = MouseHold::Button;
+    state.LinkFrom = 0;
+    state.Guides.clear();
     const Point p = Context.View.Snap(point);
     if (state.ToolMode == tmPan) {
         // Unsnapped, so that the grabbed point stays under the pointer with the grid on.
@@ -94,6 +104,11 @@ void MouseTools::PressAt(const MouseInput& input, Point point) {
     if (state.GroupActive && StrictlyInside(state.GroupRect, point.X, point.Y)) {
         state.MouseState = MouseHold::MovingGroup;
         state.DragRect = state.GroupRect;
+        return;
+    }
+    // CTRL and SHIFT keep their links on the whole block.
+    if (!input.Ctrl && !input.Shift && StartLinkDrag(point)) {
+        Context.SelectionChanged();
         return;
     }
     const int32_t previous = state.SelectedBlock;
@@ -141,9 +156,16 @@ void MouseTools::Move(const MouseInput& input) {
     if (Context.Gate.RunActive()) {
         return;
     }
-    if (state.MouseState != MouseHold::None) {
-        state.Dragging = true;
+    FollowPointer(raw);
+    if (state.MouseState == MouseHold::None) {
+        return;
     }
+    if (state.MouseState == MouseHold::Linking) {
+        state.LinkEnd = raw;
+        Context.SelectionChanged();
+        return;
+    }
+    state.Dragging = true;
     const Point p = view.Snap(raw);
     Rect& drag = state.DragRect;
     if (state.MouseState == MouseHold::Button) {
@@ -157,6 +179,10 @@ void MouseTools::Move(const MouseInput& input) {
             drag.Top = SaturateToInt32(int64_t{block.Top} + p.Y - state.PressY);
             drag.Right = SaturatingAdd(drag.Left, block.Width);
             drag.Bottom = SaturatingAdd(drag.Top, block.Height);
+            SnappedOutline snapped =
+                SnapToNeighbours(Chart(), s, drag, view.DrawingUnits(CentreSnapPixels));
+            drag = snapped.Outline;
+            state.Guides = std::move(snapped.Guides);
         }
         Context.SelectionChanged();
     } else if (state.MouseState == MouseHold::MovingGroup) {
@@ -188,7 +214,12 @@ void MouseTools::ReleaseAt(const MouseInput& input, Point point) {
         state.MouseState = MouseHold::None;
         return;
     }
+    if (state.MouseState == MouseHold::Linking) {
+        DropLink(input, point);
+        return;
+    }
     state.Dragging = false;
+    state.Guides.clear();
     host.ForgetDragOutline();
     const Point p = Context.View.Snap(point);
     if (state.MouseState == MouseHold::MovingGroup && state.GroupActive) {
@@ -237,16 +268,10 @@ void MouseTools::ConfirmSelected(int32_t s) {
 void MouseTools::InsertBlock() {
     const Rect& drag = Context.State.DragRect;
     const UndoableStep step(Context, "wstawienie bloku", PressSelection);
-    TBlock block;
     // The press is the top-left corner whichever way the pointer went.
-    block.Left = drag.Left;
-    block.Top = drag.Top;
-    block.Width = std::max(SpanOf(drag.Left, drag.Right), MinInsertedSize);
-    block.Height = std::max(SpanOf(drag.Top, drag.Bottom), MinInsertedSize);
-    block.Kind = Context.State.ToolMode;
-    block.AltIsYes = 1;
-    block.SetTextBytes(" ");
-    Context.Document.Insert(block);
+    Context.Document.Insert(NewBlock(Context.State.ToolMode, drag.Left, drag.Top,
+                                     std::max(SpanOf(drag.Left, drag.Right), MinInsertedSize),
+                                     std::max(SpanOf(drag.Top, drag.Bottom), MinInsertedSize)));
 }
 
 void MouseTools::CatchByRubberBand() {
@@ -279,6 +304,9 @@ void MouseTools::DoubleClick(const MouseInput& input) {
 }
 
 void MouseTools::ChooseTool(int32_t toolMode) {
+    if (IsInsertionTool(toolMode) && InsertAfterSelected(toolMode)) {
+        return;
+    }
     Context.State.ToolMode = toolMode;
     Context.Host.ShowTool(toolMode);
     if (toolMode == bkNode) {
@@ -309,4 +337,120 @@ void MouseTools::ShowBlock(int32_t block) {
 
 void MouseTools::ClearBlockProperties() {
     Context.Host.ShowBlockProperties(bkNone, "", false);
+}
+
+void MouseTools::Leave() {
+    EditorState& state = Context.State;
+    const int32_t shown = HandlesBlock(state, Chart(), Context.View);
+    state.PointerOver = false;
+    if (shown != 0) {
+        Context.SelectionChanged();
+    }
+}
+
+void MouseTools::FollowPointer(Point at) {
+    EditorState& state = Context.State;
+    const int32_t shown = HandlesBlock(state, Chart(), Context.View);
+    state.PointerOver = true;
+    state.Pointer = at;
+    if (HandlesBlock(state, Chart(), Context.View) != shown) {
+        Context.SelectionChanged();
+    }
+}
+
+bool MouseTools::StartLinkDrag(Point at) {
+    EditorState& state = Context.State;
+    if (state.ToolMode != tmSelect || state.GroupActive) {
+        return false;
+    }
+    const int32_t reach = Context.View.DrawingUnits(ExitHandleRadius);
+    const int32_t block = HoveredBlock(Chart(), at, reach);
+    const std::optional<ExitHandle> handle =
+        block != 0 ? HandleUnder(Chart()[block], at, reach) : std::nullopt;
+    if (!handle) {
+        return false;
+    }
+    state.MouseState = MouseHold::Linking;
+    state.LinkFrom = block;
+    state.LinkExit = ExitOf(handle->Exit);
+    state.LinkStart = handle->Centre;
+    state.LinkEnd = at;
+    return true;
+}
+
+void MouseTools::DropLink(const MouseInput& input, Point at) {
+    EditorState& state = Context.State;
+    state.MouseState = MouseHold::None;
+    state.LinkEnd = at;
+    Context.SelectionChanged(); // the arrow goes, whatever follows
+    const int32_t from = std::exchange(state.LinkFrom, 0);
+    if (!Chart().IsBlock(from)) {
+        return; // a Delete took it meanwhile
+    }
+    const int32_t target = BlockAt(Chart(), at.X, at.Y);
+    const int32_t reach = Context.View.DrawingUnits(ExitHandleRadius);
+    if (target == from || (target == 0 && HandleUnder(Chart()[from], at, reach))) {
+        // Let go on the source, or on its own handle as after a click: no link, and the block
+        // is selected as a click on it would select it.
+        Select(from);
+    } else if (target == 0) {
+        state.LinkFrom = from; // waits for the kind of block to put there
+        Context.Host.OpenLinkedInsertPopup(input.X, input.Y);
+    } else {
+        // As a CTRL or SHIFT press on the target: it is selected, linked or refused.
+        state.SelectedBlock = target;
+        ApplyExitRule(Context, from, state.LinkExit, target, PressSelection);
+        Select(target);
+    }
+}
+
+void MouseTools::InsertAtDrop(int32_t kind) {
+    EditorState& state = Context.State;
+    const int32_t from = std::exchange(state.LinkFrom, 0);
+    if (!Chart().IsBlock(from) || Context.Gate.RunActive()) {
+        return;
+    }
+    const ChangeBatch batch(Context.Document.Notices());
+    const Point centre = state.LinkEnd;
+    const int32_t added = InsertLinked(
+        Context, from, state.LinkExit, kind,
+        [centre](Size size) {
+            return Point{SaturateToInt32(int64_t{centre.X} - size.Width / 2),
+                         SaturateToInt32(int64_t{centre.Y} - size.Height / 2)};
+        },
+        PressSelection);
+    PresentInserted(added);
+}
+
+bool MouseTools::InsertAfterSelected(int32_t kind) {
+    EditorState& state = Context.State;
+    // A marked group leaves no block selected.
+    if (Context.Gate.RunActive() || state.MouseState != MouseHold::None ||
+        !Chart().IsBlock(state.SelectedBlock)) {
+        return false;
+    }
+    const ChangeBatch batch(Context.Document.Notices());
+    Context.Document.BreakMerge();
+    const int32_t added = InsertAfter(Context, state.SelectedBlock, kind);
+    state.ToolMode = tmSelect;
+    Context.Host.ShowTool(tmSelect);
+    if (kind == bkNode) {
+        Context.Host.ShowNodes();
+    }
+    PresentInserted(added);
+    return true;
+}
+
+void MouseTools::Select(int32_t block) {
+    Context.State.SelectedBlock = block;
+    ShowBlock(block);
+    Context.Host.SetDeleteEnabled(true);
+}
+
+void MouseTools::PresentInserted(int32_t block) {
+    Select(block);
+    if (HasText(Chart()[block].Kind)) {
+        Context.Host.OpenBlockProperties();
+    }
+    Context.SelectionChanged();
 }

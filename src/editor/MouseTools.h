@@ -21,10 +21,18 @@ public:
     void Release(const MouseInput& input);
     void DoubleClick(const MouseInput& input);
 
+    // The pointer left the work area: no block shows its exit handles.
+    void Leave();
+
     // A toolbar button or "Edycja" menu item chose the tool (tmSelect, tmPan or a block kind).
+    // With one block selected, outside a run, an insertion tool puts its block in after that
+    // one at once (InsertAfter) and the select tool stays.
     void ChooseTool(int32_t toolMode);
     // An item of the "Wstaw blok" popup: a block of that kind at the double-clicked point.
     void InsertFromPopup(int32_t kind);
+    // An item of the popup of a link dropped on empty space: a block of that kind centred
+    // there, linked from the dragged exit.
+    void InsertAtDrop(int32_t kind);
     // The block under pixel (x, y) of the work area, or 0.
     int32_t BlockUnder(int32_t x, int32_t y) const;
 
@@ -38,6 +46,16 @@ private:
     void InsertBlock();
     void CatchByRubberBand();
     void ShowBlock(int32_t block);
+    // Hovering shows the exit handles of the block under the pointer.
+    void FollowPointer(Point at);
+    // True when the press at is on an exit handle: a link is dragged from it.
+    bool StartLinkDrag(Point at);
+    void DropLink(const MouseInput& input, Point at);
+    bool InsertAfterSelected(int32_t kind);
+    // The block is selected and shown in the properties window.
+    void Select(int32_t block);
+    // A block just inserted: selected, shown and, when it has a text, ready for typing.
+    void PresentInserted(int32_t block);
     void ClearBlockProperties();
 
     EditorContext Context;

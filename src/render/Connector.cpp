@@ -76,6 +76,14 @@ BlockBox DrawnBox(const TBlock& block, Point shift) {
             block.Kind};
 }
 
+Point DecisionExit(const BlockBox& decision, Link link) {
+    return {link == Link::Next ? decision.X : decision.X + decision.W, decision.Y + decision.H / 2};
+}
+
+std::string_view ExitMeaning(Link link, bool altIsYes) {
+    return (link == Link::NextAlt) == altIsYes ? "Tak" : "Nie";
+}
+
 bool EndsWithoutArrow(const BlockBox& d, bool nodesShown) {
     return d.Kind == bkNode && !nodesShown;
 }
@@ -113,7 +121,7 @@ Connector ConnectorEnds(BlockBox s, BlockBox d, Link link, bool nodesShown) {
         }
     }
     if (s.Kind == bkDecision) {
-        c.Start = {link == Link::Next ? s.X : s.X + s.W, s.Y + s.H / 2};
+        c.Start = DecisionExit(s, link);
     }
     if (d.Kind == bkDecision) {
         c.End = {d.X + d.W / 2, d.Y};

@@ -5,6 +5,7 @@
 #include "render/Picture.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 // A block as connectors see it: its rectangle with the renderer's shift applied, and its kind.
@@ -35,6 +36,10 @@ struct Connector {
     friend bool operator==(const Connector&, const Connector&) = default;
 };
 
+// Where a decision's exit leaves it: Next from the left vertex, NextAlt from the right one.
+Point DecisionExit(const BlockBox& decision, Link link);
+// What a decision's exit means, "Tak" or "Nie", as the block properties window set it.
+std::string_view ExitMeaning(Link link, bool altIsYes);
 // A link into a hidden helper node goes on from it: no arrowhead there.
 bool EndsWithoutArrow(const BlockBox& d, bool nodesShown);
 

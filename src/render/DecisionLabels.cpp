@@ -2,8 +2,8 @@
 
 std::array<DecisionLabel, 2> DecisionLabels(const BlockBox& box, bool altIsYes,
                                             const TextMetrics& metrics) {
-    const std::string_view left = altIsYes ? "Nie" : "Tak";
-    const std::string_view right = altIsYes ? "Tak" : "Nie";
+    const std::string_view left = ExitMeaning(Link::Next, altIsYes);
+    const std::string_view right = ExitMeaning(Link::NextAlt, altIsYes);
     const Size leftSize = metrics.Measure(left);
     const Size rightSize = metrics.Measure(right);
     const int32_t middle = box.Y + box.H / 2;

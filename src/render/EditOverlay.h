@@ -3,6 +3,14 @@
 #include "render/Geometry.h"
 
 #include <cstdint>
+#include <vector>
+
+// A straight line in drawing units.
+struct GuideLine {
+    Point From;
+    Point To;
+    friend bool operator==(const GuideLine&, const GuideLine&) = default;
+};
 
 // What editing adds to the drawing: the selection, the outline being dragged and the group's
 // corners. The window fills it from the mouse tools' state before each redraw.
@@ -14,4 +22,11 @@ struct EditOverlay {
     Rect DragRect; // drawing units
     bool GroupActive = false;
     Rect GroupRect;
+    // The block whose exit handles show, 0 for none.
+    int32_t HandlesBlock = 0;
+    // A link is being dragged: the rubber arrow from its exit to the pointer.
+    bool LinkDragged = false;
+    GuideLine LinkArrow;
+    // The neighbours' centre lines the dragged outline snapped to, drawn with it.
+    std::vector<GuideLine> Guides;
 };

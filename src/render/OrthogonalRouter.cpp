@@ -92,16 +92,14 @@ std::vector<Port> ExitsOf(const RouteEnds& ends) {
     if (auto ports = NodePorts(b, ends.NodesShown, false)) {
         return *ports;
     }
-    const int32_t middle = b.Y + b.H / 2;
     if (b.Kind == bkDecision) {
-        return {ends.Exit == Link::Next ? Port{{b.X, middle}, Leftward}
-                                        : Port{{b.X + b.W, middle}, Rightward}};
+        return {{DecisionExit(b, ends.Exit), ends.Exit == Link::Next ? Leftward : Rightward}};
     }
     const Port bottom{{b.X + b.W / 2, b.Y + b.H}, Down};
     if (b.Kind == bkInputOutput) {
         return {bottom};
     }
-    return {bottom, {{b.X + b.W, middle}, Rightward, SideCost}};
+    return {bottom, {{b.X + b.W, b.Y + b.H / 2}, Rightward, SideCost}};
 }
 
 std::vector<Port> EntriesOf(const RouteEnds& ends) {

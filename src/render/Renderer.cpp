@@ -4,6 +4,7 @@
 #include "render/BlockLayout.h"
 #include "render/Connector.h"
 #include "render/DecisionLabels.h"
+#include "render/ExitHandles.h"
 #include "render/LinkRoutes.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ constexpr int32_t GroupMarkHalf = 3;
 // Block numbers stand in a smaller font than the drawing's, right of a breakpoint's dot.
 constexpr int32_t NumberPointSize = 7;
 constexpr int32_t NumberIndent = 8;
+constexpr Color HandleFill{200, 220, 255};
 
 void SetPen(Picture& picture, Pen pen) {
     picture.Add(SetPenOp{pen});
@@ -83,12 +85,52 @@ public:
         SetPen(Out,
                {Colors::Black, 1, dotted ? PenStyle::Dotted : PenStyle::Solid, PenMode::Invert});
         SetBrush(Out, Colors::White, BrushStyle::Transparent);
+        std::vector<GuideLine> guides = In.Editor.Guides;
         if (State.LastOutlineValid) {
             AddRectangle(State.LastOutline);
+            guides.insert(guides.end(), State.LastGuides.begin(), State.LastGuides.end());
         }
         AddRectangle(In.Editor.DragRect);
+        // Inverted like the outline, so that drawing the old ones again takes them away.
+        if (!guides.empty()) {
+            SetPen(Out, {Colors::Black, 1, PenStyle::Dotted, PenMode::Invert});
+            for (const GuideLine& guide : guides) {
+                AddLine(guide);
+            }
+        }
         State.LastOutline = In.Editor.DragRect;
+        State.LastGuides = In.Editor.Guides;
         State.LastOutlineValid = true;
+        SetBrush(Out, Colors::White);
+        SetPen(Out, {});
+    }
+
+    // The circles a link is dragged from; a decision's say which of its exits each one is.
+    void DrawExitHandles() {
+        const int32_t block = In.Editor.HandlesBlock;
+        if (!Chart.IsBlock(block)) {
+            return;
+        }
+        const int32_t r = In.View.DrawingUnits(ExitHandleRadius);
+        SetPen(Out, {Colors::Blue});
+        for (const ExitHandle& handle : ExitHandlesOf(Chart[block])) {
+            const Point c = handle.Centre;
+            SetBrush(Out, HandleFill);
+            Out.Add(RoundRectangleOp{{c.X - r, c.Y - r}, {c.X + r, c.Y + r}, {2 * r, 2 * r}});
+            if (!handle.Label.empty()) {
+                const Size t = In.Metrics.Measure(handle.Label);
+                SetBrush(Out, Colors::White, BrushStyle::Transparent);
+                Out.Add(TextOp{{c.X - t.Width / 2, c.Y + r + 1}, t, std::string(handle.Label)});
+            }
+        }
+        SetBrush(Out, Colors::White);
+        SetPen(Out, {});
+    }
+
+    void DrawLinkArrow() {
+        SetPen(Out, {Colors::Blue});
+        SetBrush(Out, Colors::Blue);
+        ::DrawConnector(Out, {In.Editor.LinkArrow.From, In.Editor.LinkArrow.To}, true);
         SetBrush(Out, Colors::White);
         SetPen(Out, {});
     }
@@ -145,6 +187,10 @@ private:
     }
 
     void AddRectangle(const Rect& r) { Out.Add(RectangleOp{{r.Left, r.Top}, {r.Right, r.Bottom}}); }
+    void AddLine(const GuideLine& line) {
+        Out.Add(MoveToOp{line.From});
+        Out.Add(LineToOp{line.To});
+    }
 
     BlockBox Box(int32_t i) const { return DrawnBox(Chart[i], Shift); }
 
@@ -340,6 +386,13 @@ ScreenUpdate Redraw(RedrawMode mode, const Flowchart& chart, const RedrawInputs&
     Recorder recorder(mode, chart, inputs, state, picture);
     if (!editor.Dragging) {
         recorder.DrawBlocks();
+    }
+    // Tools of the screen alone: never on paper, in a file or over a run.
+    if (mode == rmNormal && !editor.Dragging) {
+        recorder.DrawExitHandles();
+        if (editor.LinkDragged) {
+            recorder.DrawLinkArrow();
+        }
     }
     if (editor.ButtonHeld && editor.Dragging) {
         recorder.DrawDragOutline();

@@ -14,7 +14,8 @@
 
 // What the renderer keeps from one redraw to the next; the main window owns it.
 struct RendererState {
-    Rect LastOutline; // the drag outline now inverted on the screen, drawing units
+    Rect LastOutline;                  // the drag outline now inverted on the screen, drawing units
+    std::vector<GuideLine> LastGuides; // inverted with it
     bool LastOutlineValid = false;
 };
 

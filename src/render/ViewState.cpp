@@ -19,6 +19,10 @@ Point ViewState::ToDrawing(int32_t px, int32_t py, int32_t toolbarHeight) const 
     return {RoundHalfEven(x / Scale * 100.0), RoundHalfEven(y / Scale * 100.0)};
 }
 
+int32_t ViewState::DrawingUnits(int32_t pixels) const {
+    return std::max(1, RoundHalfEven(pixels * 100.0 / Scale));
+}
+
 void UpdateExtent(const Flowchart& chart, ViewState& view) {
     view.ExtentWidth = 0;
     view.ExtentHeight = 0;

@@ -28,6 +28,8 @@ struct ViewState {
     // Drawing point under client pixel (px, py) of the main window; toolbarHeight is the
     // height of the toolbar panel above the work area.
     Point ToDrawing(int32_t px, int32_t py, int32_t toolbarHeight) const;
+    // How many drawing units a distance of that many screen pixels covers, at least one.
+    int32_t DrawingUnits(int32_t pixels) const;
     // Snaps toward zero onto the grid.
     int32_t Snap(int32_t v) const { return (v / GridStep) * GridStep; }
     Point Snap(Point p) const { return {Snap(p.X), Snap(p.Y)}; }

@@ -37,6 +37,17 @@ void SideWindow::PlaceByDefault() {
     }
 }
 
+void SideWindow::FollowPlacement() {
+    if (Rule && WherePlaced()) {
+        ApplyPlacement();
+    }
+}
+
+bool SideWindow::WherePlaced() const {
+    // Before it had a frame the window may have been put there by its client area instead.
+    return pos() == PlacedAt || geometry().topLeft() == PlacedAt;
+}
+
 void SideWindow::ApplyPlacement() {
     PlacedAt = PlaceWindowFrame(this, Rule(FrameAt(this, {}).size()));
     if (isVisible() && frameGeometry() == geometry()) {
@@ -73,8 +84,11 @@ void SideWindow::FrameKnown() {
         return;
     }
     FrameCheckPending = false;
-    // Before it had a frame the window may have been put there by its client area instead.
-    if (Rule && (pos() == PlacedAt || geometry().topLeft() == PlacedAt)) {
+    // Never framed before, it had no caption to drag: wherever it is, the window manager put it
+    // there, not the user.
+    const bool firstFrame = !Framed;
+    Framed = true;
+    if (Rule && (firstFrame || WherePlaced())) {
         ApplyPlacement();
         return;
     }

@@ -22,6 +22,8 @@ public:
     // Where the user left the window last time, in place of the rule until PlaceByDefault.
     void PlaceAt(QPoint frameTopLeft);
     void PlaceByDefault();
+    // What the rule depends on moved: the window follows, unless the user placed it.
+    void FollowPlacement();
 
 signals:
     void VisibilityChanged(bool visible);
@@ -36,9 +38,11 @@ private:
     void AwaitFrame();
     // Placed before its frame was known, the window may hang off the screen once it has one.
     void FrameKnown();
+    bool WherePlaced() const;
 
     Placement Rule;
     Placement DefaultRule;
     QPoint PlacedAt;
     bool FrameCheckPending = false;
+    bool Framed = false; // the window manager has framed the window at least once
 };

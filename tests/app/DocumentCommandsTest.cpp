@@ -370,4 +370,89 @@ TEST_F(DocumentCommandsTest, FileCommandsAreRefusedDuringARun) {
     EXPECT_EQ(list.DocumentFiles, std::vector<std::string>{"Nowy algorytm1"});
 }
 
+// Tabs: the document left stays open, unless it has no file to come back to.
+class DocumentTabsTest : public DocumentCommandsTest {
+protected:
+    std::string a, b, c;
+    void SetUp() override {
+        DocumentCommandsTest::SetUp();
+        a = AlgFile("a.alg", 1);
+        b = AlgFile("b.alg", 2);
+        c = AlgFile("c.alg", 3);
+        list.DocumentFiles = {a, b, c};
+        commands.SelectDocument(1);
+    }
+};
+
+TEST_F(DocumentTabsTest, SwitchingKeepsTheDocumentLeft) {
+    commands.SwitchTab(3);
+    EXPECT_EQ(list.DocumentFiles, (std::vector<std::string>{a, b, c}));
+    EXPECT_EQ(list.CurrentDocument, 3);
+    EXPECT_EQ(ui.Marker(), 3);
+}
+
+TEST_F(DocumentTabsTest, ChangesAreSavedOrDroppedOrTheSwitchCancelled) {
+    const struct {
+        SaveAnswer answer;
+        int32_t current;
+        int32_t markerOfA; // in the file, read again
+    } cases[] = {
+        {SaveAnswer::Tak, 2, 9},
+        {SaveAnswer::Nie, 2, 1},
+        {SaveAnswer::Anuluj, 1, 1},
+    };
+    for (const auto& c : cases) {
+        AlgFile("a.alg", 1);
+        commands.SelectDocument(1);
+        ui.Edit(9);
+        ui.Answers = {c.answer};
+        commands.SwitchTab(2);
+        EXPECT_EQ(list.DocumentCount(), 3);
+        EXPECT_EQ(list.CurrentDocument, c.current);
+        Flowchart saved;
+        ASSERT_EQ(ReadAlgFile(dir / "a.alg", saved), AlgFileStatus::Ok);
+        EXPECT_EQ(saved[1].Left, c.markerOfA);
+        ui.Work.Document.SetModified(false);
+    }
+}
+
+TEST_F(DocumentTabsTest, AFlowchartNeverSavedLeavesWhenItsChangesAreDropped) {
+    list.DocumentFiles = {a, "Nowy algorytm1", c};
+    list.CurrentDocument = 2;
+    ui.Edit(5);
+    ui.Answers = {SaveAnswer::Nie};
+    commands.SwitchTab(3);
+    EXPECT_EQ(list.DocumentFiles, (std::vector<std::string>{a, c}));
+    EXPECT_EQ(list.CurrentDocument, 2);
+    EXPECT_EQ(ui.Marker(), 3);
+}
+
+TEST_F(DocumentTabsTest, ClosingAnotherTabAsksNothingAndKeepsTheCurrentOne) {
+    commands.SelectDocument(3);
+    ui.Edit(7);
+    commands.CloseEntry(1);
+    EXPECT_EQ(list.DocumentFiles, (std::vector<std::string>{b, c}));
+    EXPECT_EQ(list.CurrentDocument, 2);
+    EXPECT_EQ(ui.Marker(), 7);
+    EXPECT_TRUE(ui.Questions.empty());
+}
+
+TEST_F(DocumentTabsTest, MovingATabKeepsTheCurrentDocumentCurrent) {
+    const struct {
+        int32_t current, from, to;
+        std::vector<std::string> order;
+        int32_t currentAfter;
+    } cases[] = {
+        {2, 1, 3, {b, c, a}, 1}, {2, 2, 1, {b, a, c}, 1}, {2, 3, 1, {c, a, b}, 3},
+        {1, 1, 3, {b, c, a}, 3}, {3, 1, 2, {b, a, c}, 3}, {2, 3, 2, {a, c, b}, 3},
+    };
+    for (const auto& c : cases) {
+        list.DocumentFiles = {a, b, this->c};
+        list.CurrentDocument = c.current;
+        commands.MoveEntry(c.from, c.to);
+        EXPECT_EQ(list.DocumentFiles, c.order) << c.from << "->" << c.to;
+        EXPECT_EQ(list.CurrentDocument, c.currentAfter) << c.from << "->" << c.to;
+    }
+}
+
 } // namespace

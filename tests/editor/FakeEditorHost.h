@@ -35,6 +35,7 @@ public:
     std::optional<Point> MagnifierAt;
     int MagnifierHidden = 0;
     std::optional<Point> PopupAt;
+    std::optional<Point> LinkedPopupAt;
     int OutlinesForgotten = 0;
     int NewRequests = 0;
 
@@ -60,6 +61,7 @@ public:
         ++MagnifierHidden;
     }
     void OpenInsertPopup(int32_t x, int32_t y) override { PopupAt = Point{x, y}; }
+    void OpenLinkedInsertPopup(int32_t x, int32_t y) override { LinkedPopupAt = Point{x, y}; }
     void ForgetDragOutline() override { ++OutlinesForgotten; }
     bool NewDocument() override {
         ++NewRequests;

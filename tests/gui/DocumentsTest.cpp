@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sys/stat.h>
@@ -62,7 +63,7 @@ private slots:
         QCOMPARE(main->Work().Chart().Count(), 9);
         QVERIFY(!main->Work().Document.Modified());
         QVERIFY(main->Panel1()->isVisibleTo(main.get()));
-        QVERIFY(main->Menu().Zapisz1->isEnabled());
+        QVERIFY(main->Item(Command::Save)->isEnabled());
         QVERIFY(HasDrawing(main->ScreenBitmap()));
     }
 
@@ -97,11 +98,11 @@ private slots:
 
     void NewNamesTheFirstPlaceholder() {
         const auto main = CreateWindows({});
-        main->Menu().Nowy1->trigger();
+        main->Item(Command::New)->trigger();
         QCOMPARE(main->windowTitle(), QStringLiteral("Trelindo - Nowy algorytm1"));
         QCOMPARE(DocumentItems(*main), QStringList{"[x] Nowy algorytm1"});
         QVERIFY(main->Menu().Uruchom1->menuAction()->isEnabled());
-        main->Toolbar().ToolButton16->trigger();
+        main->Button(Command::New)->trigger();
         QCOMPARE(DocumentItems(*main), QStringList{"[x] Nowy algorytm2"});
     }
 
@@ -122,7 +123,7 @@ private slots:
             TypeFileName(od1, sum);
             static_cast<QDialog*>(od1)->accept(); // the file dialog checks the choice
         });
-        main->Menu().Otwrz1->trigger();
+        main->Item(Command::Open)->trigger();
         QCOMPARE(DocumentItems(*main), QStringList{"[x] " + sum});
 
         // A changed flowchart saved first keeps its entry; the opened file gets a new one.
@@ -148,13 +149,70 @@ private slots:
 
         main->Run()->show();
         main->Code()->show();
-        main->Menu().Zamknij1->trigger();
+        main->Item(Command::Close)->trigger();
         QCOMPARE(main->windowTitle(), QStringLiteral("Trelindo"));
         QVERIFY(DocumentItems(*main).isEmpty());
         QVERIFY(!main->Run()->isVisible());
         QVERIFY(!main->Code()->isVisible());
-        QVERIFY(!main->Menu().Zapisz1->isEnabled());
+        QVERIFY(!main->Item(Command::Save)->isEnabled());
         QVERIFY(!main->Menu().Okna1->menuAction()->isEnabled());
+    }
+
+    // The tabs are the document list: they follow New, Open, Close and the modified state, and
+    // a click, a drag or a close box acts on the list.
+    void TabsFollowTheDocumentList() {
+        const auto main = CreateWindows({});
+        main->show();
+        auto* tabs = main->findChild<QTabBar*>(QStringLiteral("DocumentTabs"));
+        QVERIFY(tabs);
+        const auto tabTexts = [tabs] {
+            QStringList texts;
+            for (int i = 0; i < tabs->count(); ++i) {
+                texts << (i == tabs->currentIndex() ? "[x] " : "[ ] ") + tabs->tabText(i);
+            }
+            return texts;
+        };
+        QVERIFY(!tabs->isVisible());
+        QTemporaryDir dir;
+        const QString sum = dir.filePath("suma.alg");
+        const QString countdown = dir.filePath("odliczanie.alg");
+        QVERIFY(QFile::copy(Examples + "/suma.alg", sum));
+        QVERIFY(QFile::copy(Examples + "/odliczanie.alg", countdown));
+
+        main->Commands().OpenDocumentFile(sum.toStdString());
+        QVERIFY(tabs->isVisible());
+        QCOMPARE(tabTexts(), QStringList{"[x] suma.alg"});
+        QCOMPARE(tabs->tabToolTip(0), sum);
+        main->Work().Document.SetModified(true);
+        WhenDialogOpens([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+        main->Commands().OpenDocumentFile(countdown.toStdString());
+        QCOMPARE(tabTexts(), (QStringList{"[ ] suma.alg", "[x] odliczanie.alg"}));
+
+        main->Item(Command::SelectAll)->trigger();
+        main->Item(Command::Duplicate)->trigger();
+        QCOMPARE(tabTexts(), (QStringList{"[ ] suma.alg", "[x] odliczanie.alg*"}));
+        QVERIFY(main->windowTitle().endsWith('*'));
+
+        // Changes dropped, the document left keeps its tab.
+        WhenDialogOpens(
+            [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_N, Qt::AltModifier); });
+        tabs->setCurrentIndex(0);
+        QCOMPARE(tabTexts(), (QStringList{"[x] suma.alg", "[ ] odliczanie.alg"}));
+        QCOMPARE(main->Work().Chart().Count(), 9);
+
+        tabs->moveTab(0, 1);
+        QCOMPARE(DocumentItems(*main), (QStringList{"[ ] " + countdown, "[x] " + sum}));
+        QCOMPARE(tabTexts(), (QStringList{"[ ] odliczanie.alg", "[x] suma.alg"}));
+
+        auto* closeBox = tabs->tabButton(0, QTabBar::RightSide);
+        QVERIFY(closeBox);
+        QTest::mouseClick(closeBox, Qt::LeftButton);
+        QCOMPARE(DocumentItems(*main), QStringList{"[x] " + sum});
+        QCOMPARE(tabTexts(), QStringList{"[x] suma.alg"});
+
+        main->Item(Command::Close)->trigger();
+        QCOMPARE(tabs->count(), 0);
+        QVERIFY(!tabs->isVisible());
     }
 
     // A pipe gives its content once: the window shows the flowchart from the reading that
@@ -171,7 +229,7 @@ private slots:
             TypeFileName(qobject_cast<QFileDialog*>(dialog), pipe);
             static_cast<QDialog*>(dialog)->accept();
         });
-        main->Menu().Otwrz1->trigger();
+        main->Item(Command::Open)->trigger();
         QCOMPARE(DocumentItems(*main), QStringList{"[x] " + pipe});
         QCOMPARE(main->Work().Chart().Count(), 9);
     }
@@ -187,7 +245,7 @@ private slots:
             TypeFileName(sd1, dir.filePath("plan"));
             static_cast<QDialog*>(sd1)->accept();
         });
-        main->Menu().Zapiszjako1->trigger();
+        main->Item(Command::SaveAs)->trigger();
         QCOMPARE(main->windowTitle(), "Trelindo - " + dir.filePath("plan.alg"));
         QVERIFY(QFile::exists(dir.filePath("plan.alg")));
     }

@@ -53,12 +53,12 @@ private slots:
     void cleanup() { Main.reset(); }
 
     void InsertTypeAndLink() {
-        Main->Toolbar().ToolButton5->trigger(); // processing block
+        Main->Button(Command::ProcessTool)->trigger(); // processing block
         Click({100, 100});
         QCOMPARE(Main->Work().Chart().Count(), 1);
         QVERIFY(Main->Work().Document.Modified());
-        QVERIFY(Main->Toolbar().ToolButton4->isChecked()); // back to select and move
-        Main->Menu().Blokwarunkowy1->trigger();
+        QVERIFY(Main->Button(Command::SelectTool)->isChecked()); // back to select and move
+        Main->Item(Command::DecisionTool)->trigger();
         Click({100, 300});
         QCOMPARE(Block(2).Kind, int32_t{bkDecision});
 
@@ -77,7 +77,7 @@ private slots:
     }
 
     void DeleteKeyRemovesTheSelectedBlock() {
-        Main->Toolbar().ToolButton1->trigger();
+        Main->Button(Command::StartTool)->trigger();
         Click({100, 100});
         Click(At(Block(1).Left + 5, Block(1).Top + 5));
         Main->DrawingArea()->setFocus();
@@ -86,7 +86,7 @@ private slots:
     }
 
     void TemplateBuildsACentredFlowchart() {
-        Main->Menu().StartKoniec2->trigger();
+        Main->Item(Command::NewStartProcessEnd)->trigger();
         QCOMPARE(Main->Work().Chart().Count(), 3);
         QCOMPARE(Block(1).Next, 3);
         QCOMPARE(Block(3).Next, 2);
@@ -96,8 +96,8 @@ private slots:
     }
 
     void EditingWaitsForTheRunToEnd() {
-        Main->Menu().StartKoniec1->trigger();
-        Main->Menu().Uruchomalgorytmiwstrzymaj1->trigger();
+        Main->Item(Command::NewStartEnd)->trigger();
+        Main->Item(Command::RunStepByStep)->trigger();
         QCOMPARE(Main->Work().Editor.ToolMode, int32_t{tmPan});
         const int32_t left = Block(1).Left;
         QTest::mousePress(Main->DrawingArea(), Qt::LeftButton, {},
@@ -106,7 +106,7 @@ private slots:
         QTest::mouseRelease(Main->DrawingArea(), Qt::LeftButton, {},
                             At(Block(1).Left + 40, Block(1).Top + 5));
         QCOMPARE(Block(1).Left, left); // the pan tool moved the view, not the block
-        Main->Menu().Zakoczwykonywaniealgorytmu1->trigger();
+        Main->Item(Command::StopRun)->trigger();
         QCOMPARE(Main->Work().Editor.ToolMode, int32_t{tmSelect});
     }
     // A message box opened by the press takes the release that would load the clicked block
@@ -122,8 +122,8 @@ private slots:
     void RefusedLinkShowsTheClickedBlock() {
         QFETCH(Qt::KeyboardModifiers, keys);
         QFETCH(bool, decisionLinksBack);
-        Insert(Main->Toolbar().ToolButton5, 100, 100);
-        Insert(Main->Toolbar().ToolButton6, 100, 300);
+        Insert(Main->Button(Command::ProcessTool), 100, 100);
+        Insert(Main->Button(Command::DecisionTool), 100, 300);
         if (decisionLinksBack) {
             Main->Work().Document.Link(2, BlockExit::Next, 1);
         }
@@ -155,15 +155,15 @@ private slots:
 
     // Whatever the window shows is what takes the typing, and nothing else.
     void PropertiesFollowTheSelection() {
-        Insert(Main->Toolbar().ToolButton5, 100, 100);
+        Insert(Main->Button(Command::ProcessTool), 100, 100);
         Click(Centre(1));
         QVERIFY(ToolsChild<QWidget>("Panel1")->isVisible());
         // Insertion selects nothing: the processing block's text must not stay open for edits.
-        Insert(Main->Toolbar().ToolButton1, 300, 100);
+        Insert(Main->Button(Command::StartTool), 300, 100);
         QCOMPARE(Main->Work().Editor.SelectedBlock, 0);
         QVERIFY(!ToolsChild<QWidget>("Panel1")->isVisible());
         // A node has no text: nothing is offered for it.
-        Insert(Main->Toolbar().ToolButton11, 300, 300);
+        Insert(Main->Button(Command::NodeTool), 300, 300);
         Click(Centre(1));
         QVERIFY(ToolsChild<QWidget>("Panel1")->isVisible());
         Click(Centre(3));
@@ -173,7 +173,7 @@ private slots:
     }
 
     void AnotherDocumentClearsTheProperties() {
-        Main->Menu().StartKoniec2->trigger();
+        Main->Item(Command::NewStartProcessEnd)->trigger();
         Click(Centre(3));
         QCOMPARE(Block(3).Kind, int32_t{bkProcess});
         QVERIFY(ToolsChild<QWidget>("Panel1")->isVisible());
@@ -187,7 +187,7 @@ private slots:
 
     // Snapping places and moves blocks; it must not decide which block is under the pointer.
     void GridDoesNotSwallowClicks() {
-        Insert(Main->Toolbar().ToolButton6, 100, 100);
+        Insert(Main->Button(Command::DecisionTool), 100, 100);
         Main->Work().Document.MoveTo(1, 133, 87);
         Main->Redraw(rmNormal);
         Main->Toolbar().RxPopupMenu2->actions().last()->trigger(); // "20"
@@ -214,17 +214,16 @@ private slots:
 
     // The toolbar's run buttons are the menu's run items in another place.
     void ToolbarRunsTheFlowchart() {
-        MainToolbar& bar = Main->Toolbar();
-        Main->Menu().StartKoniec1->trigger();
-        QVERIFY(bar.RunButton->isEnabled());
-        QVERIFY(bar.StepByStepButton->isEnabled());
-        bar.StepByStepButton->trigger();
+        Main->Item(Command::NewStartEnd)->trigger();
+        QVERIFY(Main->Button(Command::Run)->isEnabled());
+        QVERIFY(Main->Button(Command::RunStepByStep)->isEnabled());
+        Main->Button(Command::RunStepByStep)->trigger();
         QVERIFY(Main->RunActive());
-        QCOMPARE(bar.StepByStepButton->isEnabled(),
-                 Main->Menu().Uruchomalgorytmiwstrzymaj1->isEnabled());
-        QCOMPARE(bar.RunButton->isEnabled(), Main->Menu().Uruchomalgorytm1->isEnabled());
-        Main->Menu().Zakoczwykonywaniealgorytmu1->trigger();
-        bar.RunButton->trigger();
+        QCOMPARE(Main->Button(Command::RunStepByStep)->isEnabled(),
+                 Main->Item(Command::RunStepByStep)->isEnabled());
+        QCOMPARE(Main->Button(Command::Run)->isEnabled(), Main->Item(Command::Run)->isEnabled());
+        Main->Item(Command::StopRun)->trigger();
+        Main->Button(Command::Run)->trigger();
         QVERIFY(!Main->RunActive());
         QCOMPARE(Main->StatusText(), QStringLiteral("Algorytm został wykonany."));
     }

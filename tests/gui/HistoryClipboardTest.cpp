@@ -39,52 +39,50 @@ private slots:
     void cleanup() { Main.reset(); }
 
     void UndoItemsNameTheStepAndFollowTheHistory() {
-        MainMenu& menu = Main->Menu();
-        QCOMPARE(menu.Cofnij1->text(), QStringLiteral("Cofnij"));
-        QVERIFY(!menu.Cofnij1->isEnabled());
-        QVERIFY(!menu.Ponow1->isEnabled());
-        QVERIFY(!Main->Toolbar().UndoButton->isEnabled());
+        QCOMPARE(Main->Item(Command::Undo)->text(), QStringLiteral("Cofnij"));
+        QVERIFY(!Main->Item(Command::Undo)->isEnabled());
+        QVERIFY(!Main->Item(Command::Redo)->isEnabled());
+        QVERIFY(!Main->Button(Command::Undo)->isEnabled());
 
-        Insert(Main->Toolbar().ToolButton5, 100, 100);
-        QCOMPARE(menu.Cofnij1->text(), QStringLiteral("Cofnij: wstawienie bloku"));
-        QVERIFY(menu.Cofnij1->isEnabled());
-        QVERIFY(Main->Toolbar().UndoButton->isEnabled());
+        Insert(Main->Button(Command::ProcessTool), 100, 100);
+        QCOMPARE(Main->Item(Command::Undo)->text(), QStringLiteral("Cofnij: wstawienie bloku"));
+        QVERIFY(Main->Item(Command::Undo)->isEnabled());
+        QVERIFY(Main->Button(Command::Undo)->isEnabled());
         const TBlock& block = Chart()[1];
         Drag(At(block.Left + 5, block.Top + 5), At(block.Left + 105, block.Top + 45));
-        QCOMPARE(menu.Cofnij1->text(), QStringLiteral("Cofnij: przesunięcie bloku"));
+        QCOMPARE(Main->Item(Command::Undo)->text(), QStringLiteral("Cofnij: przesunięcie bloku"));
 
-        Main->Toolbar().UndoButton->trigger();
+        Main->Button(Command::Undo)->trigger();
         QCOMPARE(Chart()[1].Left, 100);
-        QCOMPARE(menu.Ponow1->text(), QStringLiteral("Ponów: przesunięcie bloku"));
-        QVERIFY(menu.Ponow1->isEnabled());
-        menu.Cofnij1->trigger();
+        QCOMPARE(Main->Item(Command::Redo)->text(), QStringLiteral("Ponów: przesunięcie bloku"));
+        QVERIFY(Main->Item(Command::Redo)->isEnabled());
+        Main->Item(Command::Undo)->trigger();
         QCOMPARE(Chart().Count(), 0);
-        QVERIFY(!menu.Cofnij1->isEnabled());
+        QVERIFY(!Main->Item(Command::Undo)->isEnabled());
         QVERIFY(!Main->Work().Document.Modified());
-        menu.Ponow1->trigger();
-        menu.Ponow1->trigger();
+        Main->Item(Command::Redo)->trigger();
+        Main->Item(Command::Redo)->trigger();
         QCOMPARE(Chart()[1].Left, 200);
-        QVERIFY(!menu.Ponow1->isEnabled());
+        QVERIFY(!Main->Item(Command::Redo)->isEnabled());
 
         Main->Work().Document.SetModified(false); // no question on the way out
         Main->Commands().New();                   // another document has a history of its own
-        QVERIFY(!menu.Cofnij1->isEnabled());
+        QVERIFY(!Main->Item(Command::Undo)->isEnabled());
     }
 
     void ShortcutsReachTheItems() {
-        MainMenu& menu = Main->Menu();
-        QCOMPARE(menu.Cofnij1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-        QCOMPARE(menu.Ponow1->shortcuts(),
+        QCOMPARE(Main->Item(Command::Undo)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(Main->Item(Command::Redo)->shortcuts(),
                  (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
-        QCOMPARE(menu.Zaznaczwszystko1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
-        QCOMPARE(menu.Duplikuj1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+        QCOMPARE(Main->Item(Command::SelectAll)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+        QCOMPARE(Main->Item(Command::Duplicate)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
         // Every toolbar button says its key, on hover and in the status bar.
-        QCOMPARE(Main->Toolbar().ToolButton18->toolTip(), QStringLiteral("Zapisz (Ctrl+S)"));
-        QCOMPARE(Main->Toolbar().RunButton->statusTip(), QStringLiteral("Uruchom algorytm (F9)"));
-        QCOMPARE(Main->Toolbar().UndoButton->toolTip(), QStringLiteral("Cofnij (Ctrl+Z)"));
-        Insert(Main->Toolbar().ToolButton5, 100, 100);
-        Insert(Main->Toolbar().ToolButton6, 100, 300);
+        QCOMPARE(Main->Button(Command::Save)->toolTip(), QStringLiteral("Zapisz (Ctrl+S)"));
+        QCOMPARE(Main->Button(Command::Run)->statusTip(), QStringLiteral("Uruchom algorytm (F9)"));
+        QCOMPARE(Main->Button(Command::Undo)->toolTip(), QStringLiteral("Cofnij (Ctrl+Z)"));
+        Insert(Main->Button(Command::ProcessTool), 100, 100);
+        Insert(Main->Button(Command::DecisionTool), 100, 300);
         QTest::keyClick(Main.get(), Qt::Key_A, Qt::ControlModifier);
         QVERIFY(Main->Work().Editor.GroupActive);
         QTest::keyClick(Main.get(), Qt::Key_Delete);
@@ -108,8 +106,8 @@ private slots:
         const Flowchart original = Chart();
         QCOMPARE(original.Count(), 9);
         QCOMPARE(Main->Documents().DocumentCount(), 1);
-        Main->Menu().Zaznaczwszystko1->trigger();
-        Main->Menu().Kopiuj1->trigger();
+        Main->Item(Command::SelectAll)->trigger();
+        Main->Item(Command::Copy)->trigger();
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data);
         QVERIFY(data->hasFormat(QLatin1String(EditCommands::BlocksMimeType)));
@@ -124,7 +122,7 @@ private slots:
         QCOMPARE(Main->Documents().DocumentCount(), 2);
         QCOMPARE(Chart().Count(), 0);
         QCursor::setPos(Main->DrawingArea()->mapToGlobal(QPoint(-50, -50))); // off the drawing
-        Main->Menu().Wklej1->trigger();
+        Main->Item(Command::Paste)->trigger();
         QCOMPARE(Chart().Count(), original.Count());
         for (int32_t i = 1; i <= original.Count(); ++i) {
             QCOMPARE(Chart()[i].Kind, original[i].Kind);
@@ -134,19 +132,19 @@ private slots:
             QCOMPARE(Chart()[i].Left, original[i].Left + 20);
         }
         QVERIFY(Main->Work().Editor.GroupActive);
-        QCOMPARE(Main->Menu().Cofnij1->text(), QStringLiteral("Cofnij: wklejenie"));
+        QCOMPARE(Main->Item(Command::Undo)->text(), QStringLiteral("Cofnij: wklejenie"));
     }
 
     void CutKeepsWhatItRemoves() {
-        Insert(Main->Toolbar().ToolButton5, 100, 100);
+        Insert(Main->Button(Command::ProcessTool), 100, 100);
         QTest::mouseClick(Main->DrawingArea(), Qt::LeftButton, {}, At(110, 110));
-        Main->Menu().Wytnij1->trigger();
+        Main->Item(Command::Delete)->trigger();
         QCOMPARE(Chart().Count(), 0);
-        Main->Menu().Wklej1->trigger();
+        Main->Item(Command::Paste)->trigger();
         QCOMPARE(Chart().Count(), 1);
-        Main->Menu().Duplikuj1->trigger();
+        Main->Item(Command::Duplicate)->trigger();
         QCOMPARE(Chart().Count(), 2);
-        QCOMPARE(Main->Menu().Cofnij1->text(), QStringLiteral("Cofnij: powielenie"));
+        QCOMPARE(Main->Item(Command::Undo)->text(), QStringLiteral("Cofnij: powielenie"));
     }
 };
 

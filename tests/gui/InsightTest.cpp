@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(Runner().State().CurrentLine, 0);
         QCOMPARE(Main->StatusText(),
                  QStringLiteral("Zatrzymano przed blokiem 4 (punkt przerwania)."));
-        QVERIFY(Main->Menu().Krokwstecz1->isEnabled());
+        QVERIFY(Main->Item(Command::StepBack)->isEnabled());
 
         Key(Qt::Key_F11); // round two: i=1, s=1 stand, the run stops before block 4 again
         QCOMPARE(Value("i"), 1);
@@ -123,8 +123,8 @@ private slots:
     // the toolbar.
     void TheCountOverTheTopBlockIsNotCutByTheToolbar() {
         OpenLoop();
-        Main->Menu().Wypisujbezzatrzymywania1->trigger();
-        Main->Menu().Pokaliczniki1->trigger();
+        Main->Item(Command::WriteWithoutStopping)->trigger();
+        Main->Item(Command::ShowCounts)->trigger();
         Key(Qt::Key_F9);
         QVERIFY(!Runner().RunActive());
         const ViewState& view = Main->Work().View;
@@ -141,8 +141,8 @@ private slots:
 
     void WritingWithoutStoppingFillsTheOutputLogAndCountsEndTheStatus() {
         OpenLoop();
-        Main->Menu().Wypisujbezzatrzymywania1->trigger();
-        Main->Menu().Pokaliczniki1->trigger();
+        Main->Item(Command::WriteWithoutStopping)->trigger();
+        Main->Item(Command::ShowCounts)->trigger();
         Key(Qt::Key_F9); // a write dialog would wait here for ever
         QVERIFY(!Runner().RunActive());
         QCOMPARE(Main->StatusText(),
@@ -155,7 +155,7 @@ private slots:
     // A spreadsheet opens the saved trace as UTF-8 only when the byte-order mark says so.
     void TheTraceIsSavedWithTheUtf8ByteOrderMark() {
         OpenLoop();
-        Main->Menu().Wypisujbezzatrzymywania1->trigger();
+        Main->Item(Command::WriteWithoutStopping)->trigger();
         Key(Qt::Key_F9); // its write opens the trace
         const QString typed = Dir.filePath("przebieg");
         WhenDialogOpens([typed](QWidget* dialog) {
@@ -175,7 +175,7 @@ private slots:
     // Written without stopping, the output would go unseen while "Przebieg" is closed.
     void TheFirstWriteOfARunShowsTheOutputUnlessTheUserClosedIt() {
         OpenLoop();
-        Main->Menu().Wypisujbezzatrzymywania1->trigger();
+        Main->Item(Command::WriteWithoutStopping)->trigger();
         TraceWindow* trace = Main->RunTrace();
         auto* tabs = trace->findChild<QTabWidget*>();
         QVERIFY(!trace->isVisible());

@@ -63,8 +63,8 @@ private slots:
         Main = ShowMainWindow({}, QSize(1032, 700));
         QVERIFY(Main);
         Main->Commands().New();
-        Insert(Main->Toolbar().ToolButton5, 100, 100, "b=2");
-        Insert(Main->Toolbar().ToolButton6, 100, 250, "b>1");
+        Insert(Main->Button(Command::ProcessTool), 100, 100, "b=2");
+        Insert(Main->Button(Command::DecisionTool), 100, 250, "b>1");
         Main->Work().Document.SetModified(false);
         Main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Main.get()));
@@ -141,7 +141,7 @@ private slots:
     }
 
     void TypingOnABlockWithoutTextChangesNothing() {
-        Main->Toolbar().ToolButton1->trigger(); // Start
+        Main->Button(Command::StartTool)->trigger(); // Start
         QTest::mouseClick(Main->DrawingArea(), Qt::LeftButton, {}, At(400, 100));
         ClickBlock(3);
         Main->Work().Document.SetModified(false);
@@ -159,7 +159,7 @@ private slots:
         Press(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Block(1).TextBytes(), "b=2");
         QCOMPARE(Field("memo2")->toPlainText(), QStringLiteral("b=2"));
-        QVERIFY(Main->Menu().Ponow1->isEnabled());
+        QVERIFY(Main->Item(Command::Redo)->isEnabled());
         Press(Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(Block(1).TextBytes(), "b=212");
         QCOMPARE(Field("memo2")->toPlainText(), QStringLiteral("b=212"));

@@ -105,7 +105,7 @@ private slots:
         QTemporaryDir dir;
         Main->Work().Document.SetModified(false);
         ChooseExportFile(dir.filePath("schemat"));
-        Main->Menu().Eksportujdopliku1->trigger();
+        Main->Item(Command::ExportToFile)->trigger();
         QFile file(dir.filePath("schemat.emf"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         VerifyEmf(file.readAll());
@@ -133,7 +133,7 @@ private slots:
         QFETCH(QByteArray, start);
         QTemporaryDir dir;
         ChooseExportFile(dir.filePath(typed), filter);
-        Main->Menu().Eksportujdopliku1->trigger();
+        Main->Item(Command::ExportToFile)->trigger();
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
         QFile file(dir.filePath(written));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -161,7 +161,7 @@ private slots:
             asked = true;
             png->accept();
         });
-        Main->Menu().Eksportujdopliku1->trigger();
+        Main->Item(Command::ExportToFile)->trigger();
         QVERIFY(asked);
         const QImage image(dir.filePath("schemat.png"));
         QCOMPARE(image.width(), (Main->LastPicture().Frame.Width + 1) * 3);
@@ -173,7 +173,7 @@ private slots:
         QTemporaryDir dir;
         ChooseExportFile(dir.filePath("schemat.png"));
         WhenDialogOpens([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
-        Main->Menu().Eksportujdopliku1->trigger();
+        Main->Item(Command::ExportToFile)->trigger();
         QVERIFY(QDir(dir.path()).isEmpty());
     }
 
@@ -194,10 +194,10 @@ private slots:
             nodesHiddenMeanwhile = !DrawsNodes(Main->LastPicture());
             static_cast<QDialog*>(dialog)->reject();
         });
-        Main->Menu().Podgladwydruku1->trigger();
+        Main->Item(Command::PrintPreview)->trigger();
         QCOMPARE(pages, 1);
         QVERIFY(nodesHiddenMeanwhile);
-        QVERIFY(Main->Toolbar().ToolButton12->isChecked());
+        QVERIFY(Main->Item(Command::ShowNodes)->isChecked());
         QCOMPARE(Main->Work().Editor.SelectedBlock, 0);
         QVERIFY(Main->StatusText().startsWith(QStringLiteral("Dokument został")));
     }
@@ -213,7 +213,7 @@ private slots:
                 ->setText(dir.filePath("plan"));
             static_cast<QDialog*>(dialog)->accept();
         });
-        Main->Menu().Eksportujdopliku1->trigger();
+        Main->Item(Command::ExportToFile)->trigger();
         QTRY_VERIFY(!notice.isEmpty());
         QCOMPARE(notice, "Błąd: Próba eksportowania do pliku: " + dir.filePath("plan.emf") +
                              " nie powiodła się.");
@@ -223,8 +223,8 @@ private slots:
 
     void ClipboardGetsTheMetafileAndAnImageWithoutNodes() {
         AddNode();
-        QVERIFY(Main->Toolbar().ToolButton12->isChecked());
-        Main->Menu().Eksportuj1->trigger();
+        QVERIFY(Main->Item(Command::ShowNodes)->isChecked());
+        Main->Item(Command::ExportToClipboard)->trigger();
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data);
         const QByteArray withNodesShown = data->data(QStringLiteral("image/x-emf"));
@@ -235,14 +235,14 @@ private slots:
         QCOMPARE(image.width(), Main->Work().View.ExtentWidth + 1);
         QCOMPARE(image.height(), Main->Work().View.ExtentHeight + 1);
         // The button and the screen show the nodes again.
-        QVERIFY(Main->Toolbar().ToolButton12->isChecked());
+        QVERIFY(Main->Item(Command::ShowNodes)->isChecked());
         QVERIFY(Main->Choices().Current().ShowNodes);
         QCOMPARE(Main->LastPicture().Frame.Width,
                  qRound(Main->Work().View.ExtentWidth * Main->Work().View.Scale / 100));
 
-        Main->Toolbar().ToolButton12->trigger();
+        Main->Item(Command::ShowNodes)->trigger();
         QVERIFY(!Main->Choices().Current().ShowNodes);
-        Main->Menu().Eksportuj1->trigger();
+        Main->Item(Command::ExportToClipboard)->trigger();
         QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/x-emf")),
                  withNodesShown);
     }
@@ -268,13 +268,13 @@ private slots:
         WhenDialogOpens([this, &nodesHiddenMeanwhile, &buttonKeptMeanwhile](QWidget* dialog) {
             QCOMPARE(dialog->objectName(), QStringLiteral("pd"));
             nodesHiddenMeanwhile = !DrawsNodes(Main->LastPicture());
-            buttonKeptMeanwhile = Main->Toolbar().ToolButton12->isChecked();
+            buttonKeptMeanwhile = Main->Item(Command::ShowNodes)->isChecked();
             static_cast<QDialog*>(dialog)->accept();
         });
-        Main->Menu().Drukuj1->trigger();
+        Main->Item(Command::Print)->trigger();
         QVERIFY(nodesHiddenMeanwhile);
         QVERIFY(buttonKeptMeanwhile);
-        QVERIFY(Main->Toolbar().ToolButton12->isChecked());
+        QVERIFY(Main->Item(Command::ShowNodes)->isChecked());
         QCOMPARE(Main->Work().Editor.SelectedBlock, 0);
         QCOMPARE(Main->StatusText(), status);
         QFile pdf(dir.filePath("schemat.pdf"));
@@ -287,8 +287,8 @@ private slots:
         Main->Work().Editor.SelectedBlock = 2;
         Main->SetStatusText(QString());
         WhenDialogOpens([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
-        Main->Menu().Drukuj1->trigger();
-        QVERIFY(Main->Toolbar().ToolButton12->isChecked());
+        Main->Item(Command::Print)->trigger();
+        QVERIFY(Main->Item(Command::ShowNodes)->isChecked());
         QVERIFY(Main->Choices().Current().ShowNodes);
         QCOMPARE(Main->Work().Editor.SelectedBlock, 0);
         QVERIFY(!Main->Work().Document.Modified());
@@ -302,7 +302,7 @@ private slots:
             shown = dialog->objectName();
             static_cast<QDialog*>(dialog)->reject();
         });
-        Main->Menu().Ustawieniadrukarki1->trigger();
+        Main->Item(Command::PrinterSetup)->trigger();
         QCOMPARE(shown, QStringLiteral("ps"));
         QVERIFY(!Main->Work().Document.Modified());
     }

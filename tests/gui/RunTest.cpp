@@ -204,7 +204,7 @@ private slots:
               {bkProcess, "i=i+1", 3},
               {bkDecision, "0=0", 4, 2}, // for ever
               {bkEnd, " "}});
-        Main->Menu().Wy1->trigger(); // full speed
+        Main->Item(Command::HighlightBlocks)->trigger(); // full speed
         // Starts or resumes the run and presses the second key while it goes on; answers what
         // the status said then.
         const auto keyDuringRun = [this](Qt::Key start, Qt::Key during) {
@@ -246,11 +246,11 @@ private slots:
         QCOMPARE(line->text(), QStringLiteral("b=1/0"));
 
         if (how == "new") {
-            Main->Menu().Nowy1->trigger();
+            Main->Item(Command::New)->trigger();
         } else if (how == "opened") {
             Main->Commands().OpenDocumentFile(other.toStdString());
         } else {
-            Main->Menu().Zamknij1->trigger();
+            Main->Item(Command::Close)->trigger();
         }
         QCOMPARE(list->CellText(0, 0), QString());
         QCOMPARE(list->CellText(0, 1), QString());
@@ -268,7 +268,7 @@ private slots:
               run.RxSpeedButton4, run.RxSpeedButton6, run.RxSpeedButton7}) {
             QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
         }
-        Main->Menu().Nowy1->trigger();
+        Main->Item(Command::New)->trigger();
         QVERIFY(run.RxSpeedButton5->isEnabled());
         QVERIFY(run.RxSpeedButton1->isEnabled());
     }
@@ -289,7 +289,7 @@ private slots:
             shownAsAWholeRedraw = shown == Main->ScreenBitmap();
             dialog->findChild<QPushButton*>("Button1")->click();
         });
-        Main->Menu().Uruchomalgorytm1->trigger();
+        Main->Item(Command::Run)->trigger();
         QVERIFY(shownAsAWholeRedraw);
         QCOMPARE(Value("i"), 2);
     }
@@ -307,11 +307,11 @@ private slots:
               {bkProcess, "a=1|b=2|c=3", 3},
               {bkProcess, "d=4|e=5", 4},
               {bkEnd, " "}});
-        Main->Menu().Uruchomalgorytmiwstrzymaj1->trigger();
-        Main->Menu().Nastpnyblok1->trigger();
+        Main->Item(Command::RunStepByStep)->trigger();
+        Main->Item(Command::NextBlock)->trigger();
         QCOMPARE(Value("a"), 1);
         QCOMPARE(Value("b"), 0);
-        Main->Menu().Nastpnyblok1->trigger();
+        Main->Item(Command::NextBlock)->trigger();
         QCOMPARE(Value("c"), 3);
         QCOMPARE(Value("d"), 4);
         QCOMPARE(Value("e"), 0);
@@ -333,9 +333,9 @@ private slots:
               {bkDecision, "0=0", 4, 5},
               {bkEnd, " "},
               {bkProcess, "i=i+1", 3}});
-        Main->Menu().Wy1->trigger(); // full speed
+        Main->Item(Command::HighlightBlocks)->trigger(); // full speed
         QTimer::singleShot(100, Main.get(), [this] { QTest::keyClick(Main.get(), Qt::Key_F2); });
-        Main->Menu().Uruchomalgorytm1->trigger(); // returns when the run has ended
+        Main->Item(Command::Run)->trigger(); // returns when the run has ended
         QVERIFY(Value("i") > 0);
         QCOMPARE(Commands(*Main), Idle);
         QCOMPARE(Main->StatusText(), QStringLiteral("Algorytm został wykonany."));
@@ -371,7 +371,7 @@ private slots:
 
     void FileMenuAndClosingAreRefusedDuringARun() {
         Open({{bkStart, " ", 2}, {bkProcess, "a=1", 3}, {bkEnd, " "}});
-        Main->Menu().Uruchomalgorytmiwstrzymaj1->trigger();
+        Main->Item(Command::RunStepByStep)->trigger();
 
         QStringList notices;
         const auto record = [&notices](QWidget* dialog) {
@@ -396,17 +396,17 @@ private slots:
                                     "wykonywanie lub analizowanie algorytmu (klawisz F2)"));
         QTest::keyClick(Main.get(), Qt::Key_N, Qt::ControlModifier); // New is refused as well
         QCOMPARE(Main->Documents().DocumentCount(), 1);
-        Main->Menu().Zakoczwykonywaniealgorytmu1->trigger();
+        Main->Item(Command::StopRun)->trigger();
     }
 
     void HighlightOptionFollowsBothSwitches() {
         Open({{bkStart, " ", 2}, {bkEnd, " "}});
-        Main->Menu().Wy1->trigger();
+        Main->Item(Command::HighlightBlocks)->trigger();
         QVERIFY(!Main->Choices().Current().HighlightBlocks);
         QVERIFY(!Main->Run()->HighlightOn());
         Main->Run()->findChild<QAbstractButton*>("RxSpeedButton9")->click();
         QVERIFY(Main->Choices().Current().HighlightBlocks);
-        QVERIFY(Main->Menu().Wy1->isChecked());
+        QVERIFY(Main->Item(Command::HighlightBlocks)->isChecked());
     }
 
     void InitialValueIsAskedUntilItIsANumber() {
@@ -422,10 +422,11 @@ private slots:
             }
         };
         WhenDialogOpens(answer);
-        Main->Menu().Wartopocztkowa1->trigger();
+        Main->Item(Command::InitialValue)->trigger();
         QCOMPARE(asked, 2);
         QCOMPARE(Main->Choices().Current().InitialValue, -5);
-        QCOMPARE(Main->Menu().Wartopocztkowa1->text(), QStringLiteral("Wartość początkowa: -5"));
+        QCOMPARE(Main->Item(Command::InitialValue)->text(),
+                 QStringLiteral("Wartość początkowa: -5"));
     }
 };
 

@@ -142,7 +142,7 @@ private slots:
 
         const auto main = CreateWindows({});
         main->Menu().Okna->SetEnabled(true);
-        main->Menu().Kodrdowy1->trigger();
+        main->Item(Command::CodeWindow)->trigger();
         QVERIFY(main->Code()->isVisible());
         QCOMPARE(main->Code()->Language(), CodeLanguage::Pascal);
         QCOMPARE(main->Code()->frameGeometry().topLeft(), QPoint(40, 50));
@@ -217,15 +217,15 @@ private slots:
 
     void DefaultsComeBackAtTheUsersWish() {
         auto main = CreateWindows({});
-        main->Menu().Wy1->trigger();
-        main->Menu().Dopasowujdynamicznietablice1->trigger();
+        main->Item(Command::HighlightBlocks)->trigger();
+        main->Item(Command::DynamicArrays)->trigger();
         main->Run()->SetStepDelay(70);
         main->Toolbar().RxPopupMenu2->actions().last()->trigger(); // "20"
         QCOMPARE(main->Work().View.GridStep, 20);
-        main->Menu().Domyslne1->trigger();
+        main->Item(Command::RestoreDefaults)->trigger();
         QVERIFY(main->Choices().Current() == Options{});
-        QVERIFY(main->Menu().Wy1->isChecked());
-        QVERIFY(main->Menu().Dopasowujdynamicznietablice1->isChecked());
+        QVERIFY(main->Item(Command::HighlightBlocks)->isChecked());
+        QVERIFY(main->Item(Command::DynamicArrays)->isChecked());
         QCOMPARE(main->Run()->StepDelay(), 20);
         QCOMPARE(main->Work().View.GridStep, 1);
     }

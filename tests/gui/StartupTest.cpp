@@ -69,9 +69,10 @@ private slots:
             QVERIFY2(item, name);
             QVERIFY2(item->isEnabled(), name);
         }
-        QVERIFY(main->Menu().Dopasowujdynamicznietablice1->isChecked());
-        QVERIFY(main->Menu().Wy1->isChecked());
-        QCOMPARE(main->Menu().Wartopocztkowa1->text(), QStringLiteral("Wartość początkowa: 0"));
+        QVERIFY(main->Item(Command::DynamicArrays)->isChecked());
+        QVERIFY(main->Item(Command::HighlightBlocks)->isChecked());
+        QCOMPARE(main->Item(Command::InitialValue)->text(),
+                 QStringLiteral("Wartość początkowa: 0"));
     }
 
     void SideWindowsHaveTheirCaptionsAndSizes() {
@@ -140,7 +141,7 @@ private slots:
         const auto main = CreateWindows({});
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-        QSignalSpy pan(main->Menu().Przesuobszarroboczy1, &QAction::triggered);
+        QSignalSpy pan(main->Item(Command::PanTool), &QAction::triggered);
         QTest::keyClick(main.get(), Qt::Key_1, Qt::ControlModifier);
         QCOMPARE(pan.count(), 0);
 
@@ -148,33 +149,33 @@ private slots:
         QTest::keyClick(main.get(), Qt::Key_1, Qt::ControlModifier);
         QCOMPARE(pan.count(), 1);
         main->Menu().Uruchom->SetEnabled(true);
-        QVERIFY2(!main->Menu().Wstrzymaj1->isEnabled(),
+        QVERIFY2(!main->Item(Command::Pause)->isEnabled(),
                  "an item keeps its own state when its menu returns");
     }
 
     void WindowTogglesFollowVisibility() {
         const auto main = CreateWindows({});
         main->Menu().Okna->SetEnabled(true);
-        main->Menu().Analizujprogram1->trigger();
+        main->Item(Command::AnalysisWindow)->trigger();
         QVERIFY(main->Run()->isVisible());
-        QVERIFY(main->Toolbar().SpeedButton1->isChecked());
-        QVERIFY(main->Menu().Analizujprogram1->isChecked());
+        QVERIFY(main->Button(Command::AnalysisWindow)->isChecked());
+        QVERIFY(main->Item(Command::AnalysisWindow)->isChecked());
 
         main->Run()->close(); // the close box
-        QVERIFY(!main->Toolbar().SpeedButton1->isChecked());
-        QVERIFY(!main->Menu().Analizujprogram1->isChecked());
+        QVERIFY(!main->Button(Command::AnalysisWindow)->isChecked());
+        QVERIFY(!main->Item(Command::AnalysisWindow)->isChecked());
 
-        main->Toolbar().SpeedButton3->trigger();
+        main->Button(Command::CodeWindow)->trigger();
         QVERIFY(main->Code()->isVisible());
-        QVERIFY(main->Menu().Kodrdowy1->isChecked());
+        QVERIFY(main->Item(Command::CodeWindow)->isChecked());
     }
 
     void NodesButtonShowsAndHidesHelperNodes() {
         const auto main = CreateWindows({QStringLiteral(TRELINDO_EXAMPLES "/suma.alg")});
         QVERIFY(main->Choices().Current().ShowNodes);
-        main->Toolbar().ToolButton12->trigger();
+        main->Item(Command::ShowNodes)->trigger();
         QVERIFY(!main->Choices().Current().ShowNodes);
-        main->Toolbar().ToolButton12->trigger();
+        main->Item(Command::ShowNodes)->trigger();
         QVERIFY(main->Choices().Current().ShowNodes);
     }
 
@@ -186,7 +187,7 @@ private slots:
         main->Tools()->hide();
         const QString caption = main->windowTitle();
 
-        main->Menu().Pomoc2->trigger();
+        main->Item(Command::Help)->trigger();
         QVERIFY(main->HelpShown());
         QCOMPARE(main->windowTitle(), QStringLiteral("Pomoc dla programu Trelindo"));
         QVERIFY(!main->Run()->isVisible());
@@ -209,7 +210,7 @@ private slots:
         QVERIFY(!main->Tools()->isVisible());
         QVERIFY(main->Panel1()->isVisible());
 
-        main->Menu().Pomoc2->trigger();
+        main->Item(Command::Help)->trigger();
         QVERIFY(!main->close()); // closing the window closes the help first
         QVERIFY(!main->HelpShown());
     }
@@ -217,7 +218,7 @@ private slots:
     void HelpWithoutADocumentReturnsToTheBackdrop() {
         const auto main = CreateWindows({});
         main->show();
-        main->Menu().Pomoc2->trigger();
+        main->Item(Command::Help)->trigger();
         QVERIFY(main->Panel2()->isVisible());
         main->CloseHelp();
         QVERIFY(!main->Panel1()->isVisible());

@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(Block(count).Left, left + 10);
         QCOMPARE(QString::fromStdString(document.Document.UndoName()),
                  QStringLiteral("przesunięcie bloku"));
-        Main->Menu().Cofnij1->trigger();
+        Main->Item(Command::Undo)->trigger();
         QCOMPARE(Block(count).Left, left);
 
         Main->Tools()->hide();
@@ -181,14 +181,14 @@ private slots:
     }
 
     void DuringARunTheWheelPansAndKeysWait() {
-        Main->Menu().Uruchomalgorytmiwstrzymaj1->trigger();
+        Main->Item(Command::RunStepByStep)->trigger();
         QVERIFY(Main->RunActive());
         const int originY = View().OriginY;
         Wheel({300, 200}, {0, -120});
         QCOMPARE(View().OriginY, originY - 40);
         QTest::keyClick(Main->DrawingArea(), Qt::Key_Tab);
         QCOMPARE(Main->Work().Editor.SelectedBlock, 0);
-        Main->Menu().Zakoczwykonywaniealgorytmu1->trigger();
+        Main->Item(Command::StopRun)->trigger();
     }
 };
 

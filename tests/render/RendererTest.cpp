@@ -2,6 +2,7 @@
 
 #include "FakeTextMetrics.h"
 #include "render/BlockLayout.h"
+#include "render/ExitHandles.h"
 #include "render/ExportRecording.h"
 #include "render/LinkRoutes.h"
 #include "render/Zoom.h"
@@ -558,6 +559,69 @@ TEST_F(RedrawTest, RunHighlightCoversTheRoutedLinks) {
         });
         EXPECT_TRUE(covered) << p.X << "," << p.Y;
     }
+}
+
+TEST_F(RedrawTest, ExitHandlesAndTheRubberArrowAreOnTheScreenOnly) {
+    Add(bkDecision, {100, 100}, {40, 40}, "a");
+    Editor.HandlesBlock = 1;
+    Editor.LinkDragged = true;
+    Editor.LinkArrow = {{100, 120}, {300, 300}};
+    const struct {
+        const char* name;
+        RedrawMode mode;
+        double scale;
+        bool shown;
+        int32_t radius; // six pixels in drawing units
+    } cases[] = {
+        {"screen", rmNormal, 100, true, 6},
+        {"zoomed in", rmNormal, 200, true, 3},
+        {"file", rmExport, 100, false, 0},
+        {"run step", rmRunStep, 100, false, 0},
+    };
+    for (const auto& c : cases) {
+        View.Scale = c.scale;
+        Draw(c.mode);
+        const std::vector<ExitHandle> handles = ExitHandlesOf(Chart[1]);
+        const std::vector<RoundRectangleOp> circles = OpsOf<RoundRectangleOp>();
+        ASSERT_EQ(circles.size(), c.shown ? handles.size() : 0u) << c.name;
+        for (size_t k = 0; k < circles.size(); ++k) {
+            const Point centre = handles[k].Centre;
+            EXPECT_EQ(circles[k].TopLeft, (Point{centre.X - c.radius, centre.Y - c.radius}));
+            EXPECT_EQ(circles[k].Corner, (Size{2 * c.radius, 2 * c.radius})) << c.name;
+        }
+        size_t tak = 0;
+        for (const TextOp& text : OpsOf<TextOp>()) {
+            tak += text.Text == "Tak" ? 1 : 0;
+        }
+        EXPECT_EQ(tak, c.shown ? 2u : 1u)
+            << c.name << ": the decision's own label and the handle's";
+        size_t arrowheads = 0;
+        for (const PolygonOp& polygon : OpsOf<PolygonOp>()) {
+            arrowheads += polygon.Points.front() == Point{300, 300} ? 1 : 0;
+        }
+        EXPECT_EQ(arrowheads, c.shown ? 1u : 0u) << c.name;
+    }
+}
+
+TEST_F(RedrawTest, SnapGuidesAreInvertedWithTheOutlineAndGoWithIt) {
+    Add(bkProcess, {0, 0}, {51, 46}, "abc");
+    Editor.ButtonHeld = true;
+    Editor.Dragging = true;
+    Editor.SelectedBlock = 1;
+    Editor.DragRect = {10, 10, 60, 40};
+    Editor.Guides = {{{35, 25}, {35, 200}}};
+    State.LastOutline = {0, 0, 50, 30};
+    State.LastGuides = {{{25, 15}, {200, 15}}};
+    State.LastOutlineValid = true;
+    Draw();
+    const std::vector<Figure> lines = FiguresOf<LineToOp>();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(std::get<LineToOp>(lines[0].Op).To, (Point{35, 200}));
+    EXPECT_EQ(std::get<LineToOp>(lines[1].Op).To, (Point{200, 15}));
+    for (const Figure& line : lines) {
+        EXPECT_EQ(line.Pen.Mode, PenMode::Invert);
+    }
+    EXPECT_EQ(State.LastGuides, Editor.Guides);
 }
 
 TEST_F(RedrawTest, EmptyFlowchartLeavesAWhiteArea) {

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+
+// Every command of the main window's menus and toolbar, named by what it does. A command is one
+// action; its toolbar button, where it has one, is the same command in another place.
+enum class Command {
+    // "Plik"
+    New,
+    NewStartEnd,
+    NewStartProcessEnd,
+    NewStartInputOutputEnd,
+    Open,
+    Save,
+    SaveAs,
+    Close,
+    PrinterSetup,
+    Print,
+    PrintPreview,
+    ExportToClipboard,
+    ExportToFile,
+    Quit,
+    // "Edycja"
+    Undo,
+    Redo,
+    PanTool,
+    SelectTool,
+    StartTool,
+    EndTool,
+    ProcessTool,
+    DecisionTool,
+    InputOutputTool,
+    NodeTool,
+    Delete, // also copies what it removes, so it works as cut
+    Copy,
+    Paste,
+    Duplicate,
+    SelectAll,
+    // "Uruchom"
+    Run,
+    RunStepByStep,
+    Pause,
+    Resume,
+    NextInstruction,
+    NextBlock,
+    StopRun,
+    StepBack,
+    BlockBack,
+    ToggleBreakpoint,
+    // "Opcje"
+    InitialValue,
+    DynamicArrays,
+    HighlightBlocks,
+    ShowCounts,
+    WriteWithoutStopping,
+    RestoreDefaults,
+    // "Okna"
+    ToolsWindow,
+    AnalysisWindow,
+    CodeWindow,
+    TraceWindow,
+    // "Pomoc"
+    Help,
+    About,
+    // Only on the toolbar
+    ShowNodes,
+    StraightConnectors, // never shown
+    CentreVertically,
+    CentreHorizontally,
+};
+
+inline constexpr std::size_t CommandCount =
+    static_cast<std::size_t>(Command::CentreHorizontally) + 1;
