@@ -53,12 +53,12 @@ public:
         if (mode == rmExport) {
             Shift = {inputs.View.ExtentMinX, inputs.View.ExtentMinY};
         }
-        if (inputs.Opts.OrthogonalLinks) {
-            Router.emplace(chart, Shift, inputs.Opts.ShowNodes, inputs.Metrics);
-        }
     }
 
     void DrawBlocks() {
+        if (In.Opts.OrthogonalLinks) {
+            Router.emplace(Chart, Shift, In.Opts.ShowNodes, In.Metrics);
+        }
         HottestCount = 0;
         if (ShowingCounts()) {
             for (int32_t i = 1; i <= Chart.Count(); ++i) {
