@@ -5,6 +5,7 @@
 #include "render/DecisionLabels.h"
 #include "render/LinkRoutes.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
@@ -208,6 +209,34 @@ TEST(OrthogonalRoute, ClearChainsFromExitToEntry) {
             EXPECT_EQ(last, (Point{c.to.X + c.to.W / 2, c.to.Y})) << shown;
             EXPECT_EQ(beforeLast.X, last.X) << shown;
             EXPECT_LT(beforeLast.Y, last.Y) << shown;
+        }
+    }
+}
+
+// The cells only narrow the search: every rectangle that meets an area is among those near it,
+// on either side of zero, across many cells or too large for any.
+TEST(RouteObstacles, NearHoldsEveryRectangleThatMeetsTheArea) {
+    std::vector<Rect> rects;
+    for (int32_t k = -6; k <= 6; ++k) {
+        rects.push_back({k * 97, -k * 61, k * 97 + 40 + k * k * 9, -k * 61 + 30});
+    }
+    rects.push_back({-(1 << 29), -5, 1 << 29, 5}); // past the cells' reach
+    const RouteObstacles obstacles(rects);
+    for (int32_t x = -800; x <= 800; x += 53) {
+        for (int32_t y = -500; y <= 500; y += 47) {
+            for (const Size size : {Size{0, 0}, Size{90, 3}, Size{5, 700}, Size{40000, 10}}) {
+                const Rect area{x, y, x + size.Width, y + size.Height};
+                const std::vector<size_t> near = obstacles.Near(area);
+                for (size_t i = 0; i < rects.size(); ++i) {
+                    const Rect& r = rects[i];
+                    const bool meets = r.Left <= area.Right && area.Left <= r.Right &&
+                                       r.Top <= area.Bottom && area.Top <= r.Bottom;
+                    if (meets) {
+                        EXPECT_TRUE(std::find(near.begin(), near.end(), i) != near.end())
+                            << "rectangle " << i << " at " << x << "," << y;
+                    }
+                }
+            }
         }
     }
 }
