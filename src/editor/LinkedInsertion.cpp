@@ -55,8 +55,9 @@ int32_t InsertLinked(EditorContext& context, int32_t from, BlockExit exit, int32
     context.State.SelectedBlock = added;
     if (linked) {
         ApplyExitRule(context, from, exit, added, before);
-        // Back to from itself would be the pair the link rules refuse.
-        if (carried != from) {
+        // Back to from itself would be the pair the link rules refuse; Koniec has no exit to
+        // carry it on.
+        if (carried != from && kind != bkEnd) {
             document.Link(added, BlockExit::Next, carried);
         }
     }

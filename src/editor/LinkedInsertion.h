@@ -10,7 +10,8 @@ using Placement = std::function<Point(Size)>;
 
 // A new block of kind where place puts it, selected, linked from block `from` through exit by
 // the link rules, and carrying on as its own Next the link that exit had, so that it goes into a
-// chain. Koniec has no exit: after it the block is only placed. One step of the history; gives
+// chain. Koniec has no exit: after it the block is only placed, and put in, it ends the chain
+// there. One step of the history; gives
 // the new block's number.
 int32_t InsertLinked(EditorContext& context, int32_t from, BlockExit exit, int32_t kind,
                      const Placement& place, const SelectionSnapshot& before);

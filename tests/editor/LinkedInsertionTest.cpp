@@ -118,6 +118,16 @@ TEST(LinkedInsertionTest, AfterKoniecTheBlockIsOnlyPlaced) {
     EXPECT_TRUE(bench.Host.Messages.empty());
 }
 
+TEST(LinkedInsertionTest, KoniecPutIntoAChainEndsItThere) {
+    InsertionBench bench;
+    bench.SetLinks(A, B, 0);
+    bench.Select(A);
+    bench.Tools.ChooseTool(bkEnd);
+    ASSERT_EQ(bench.Chart().Count(), Added);
+    EXPECT_EQ(bench.Chart()[A].Next, Added);
+    EXPECT_EQ(bench.Chart()[Added].Next, 0) << "Koniec leads nowhere";
+}
+
 TEST(LinkedInsertionTest, OnlyBlocksWithATextOpenItForTyping) {
     const struct {
         int32_t Kind;
