@@ -31,7 +31,9 @@ enum class Command {
     DecisionTool,
     InputOutputTool,
     NodeTool,
-    Delete, // also copies what it removes, so it works as cut
+    LinkBlock,   // the selected block's exit to a block chosen by its number
+    UnlinkBlock, // and cleared
+    Delete,      // also copies what it removes, so it works as cut
     Copy,
     Paste,
     Duplicate,

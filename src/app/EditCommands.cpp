@@ -11,7 +11,10 @@
 #include "editor/BlockClipboard.h"
 #include "editor/GroupSelection.h"
 #include "editor/HistoryCommands.h"
+#include "editor/KeyboardLinks.h"
 #include "render/BlockLayout.h"
+#include "render/Connector.h"
+#include "windows/LinkDialog.h"
 
 #include <QClipboard>
 #include <QCursor>
@@ -56,6 +59,8 @@ EditCommands::EditCommands(const Parts& parts) : QObject(&parts.Window.Widget())
     commands.OnTriggered(Command::Delete, this, [this] { Cut(); });
     commands.OnTriggered(Command::Paste, this, [this] { Paste(); });
     commands.OnTriggered(Command::Duplicate, this, [this] { Duplicate(); });
+    commands.OnTriggered(Command::LinkBlock, this, [this] { LinkByNumber(false); });
+    commands.OnTriggered(Command::UnlinkBlock, this, [this] { LinkByNumber(true); });
     Ui.Work.Document.OnHistoryChanged([this] { ShowHistory(); });
     ShowHistory();
 }
@@ -81,6 +86,34 @@ void EditCommands::ShowHistory() {
                             item->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')');
         button->setToolTip(tip);
         button->setStatusTip(tip);
+    }
+}
+
+void EditCommands::LinkByNumber(bool unlink) {
+    const Flowchart& chart = Ui.Work.Chart();
+    const int32_t selected = Ui.Work.Editor.SelectedBlock;
+    if (!chart.IsBlock(selected)) {
+        Ui.Window.SetStatusText(QStringLiteral("Najpierw zaznacz blok (Tab wybiera kolejne)."));
+        return;
+    }
+    const TBlock& block = chart[selected];
+    const bool decision = block.Kind == bkDecision;
+    const auto meaning = [&block](Link link) {
+        return QString::fromUtf8(ExitMeaning(link, block.AltIsYes != 0).data());
+    };
+    LinkDialog dialog(&Ui.Window.Widget(),
+                      {selected, chart.Count(),
+                       block.Next != 0 ? block.Next : std::min(selected + 1, chart.Count()), unlink,
+                       decision, meaning(Link::Next), meaning(Link::NextAlt)});
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const BlockExit exit = dialog.AltExit() ? BlockExit::NextAlt : BlockExit::Next;
+    EditorContext context = Ui.Editing.Context();
+    if (unlink) {
+        UnlinkSelectedExit(context, exit);
+    } else {
+        LinkSelectedExit(context, exit, dialog.Target());
     }
 }
 

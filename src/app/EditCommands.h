@@ -32,6 +32,9 @@ public:
 
 private:
     void ShowHistory();
+    // Ctrl+J and Ctrl+Shift+J: the selected block's exit linked to a block chosen by its
+    // number, or cleared.
+    void LinkByNumber(bool unlink);
     void Copy();
     void Cut();
     void Paste();

@@ -60,6 +60,9 @@ EditorBridge::EditorBridge(const Parts& parts)
         DeleteSelectedBlock(context);
     });
     connect(area, &WorkArea::KeyPressed, this, [this](const KeyInput& key) {
+        if (key.Key == EditorKey::Enter && Mouse.PlaceByKey()) {
+            return;
+        }
         EditorContext context = Context();
         if (PressKey(context, key)) {
             Ui.Drawing.Area().DropRelease();

@@ -422,6 +422,28 @@ void MouseTools::InsertAtDrop(int32_t kind) {
     PresentInserted(added);
 }
 
+bool MouseTools::PlaceByKey() {
+    constexpr int32_t Margin = 40; // pixels from the work area's corner
+    EditorState& state = Context.State;
+    if (!IsInsertionTool(state.ToolMode) || Chart().IsBlock(state.SelectedBlock) ||
+        state.MouseState != MouseHold::None || Context.Gate.RunActive()) {
+        return false;
+    }
+    const ChangeBatch batch(Context.Document.Notices());
+    const ViewState& view = Context.View;
+    const Point corner =
+        view.ToDrawing(Margin, SaturatingAdd(ToolbarHeight, Margin), ToolbarHeight);
+    state.PressX = view.Snap(corner.X);
+    state.PressY = view.Snap(corner.Y);
+    const int32_t count = Chart().Count();
+    InsertFromPopup(state.ToolMode);
+    if (Chart().Count() == count) {
+        return false;
+    }
+    PresentInserted(Chart().Count());
+    return true;
+}
+
 bool MouseTools::InsertAfterSelected(int32_t kind) {
     EditorState& state = Context.State;
     // A marked group leaves no block selected.

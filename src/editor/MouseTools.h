@@ -28,6 +28,10 @@ public:
     // With one block selected, outside a run, an insertion tool puts its block in after that
     // one at once (InsertAfter) and the select tool stays.
     void ChooseTool(int32_t toolMode);
+    // Enter with an insertion tool chosen and no block selected: the keyboard has no point to
+    // click, so the block goes near the top-left corner of what the work area shows, selected
+    // and ready for typing. False when there was nothing to place.
+    bool PlaceByKey();
     // An item of the "Wstaw blok" popup: a block of that kind at the double-clicked point.
     void InsertFromPopup(int32_t kind);
     // An item of the popup of a link dropped on empty space: a block of that kind centred

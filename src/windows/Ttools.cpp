@@ -153,6 +153,7 @@ void Ttools::SetHost(BlockPropertiesHost* host) {
 }
 
 void Ttools::ShowBlockProperties(int32_t kind, std::string_view text, uint8_t altIsYes) {
+    const bool typing = memo2->hasFocus() || Memo1->hasFocus();
     Filling = true;
     FilledText = text;
     if (Host) {
@@ -204,6 +205,11 @@ void Ttools::ShowBlockProperties(int32_t kind, std::string_view text, uint8_t al
         break;
     }
     Filling = false;
+    // A block with no text takes the field away: the keys go back to the drawing, not to
+    // whatever this window would focus next.
+    if (typing && !ShownField()) {
+        emit LeaveRequested();
+    }
     emit BlockShown();
 }
 
