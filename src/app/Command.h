@@ -59,6 +59,7 @@ enum class Command {
     AnalysisWindow,
     CodeWindow,
     TraceWindow,
+    DockWindows,
     // "Pomoc"
     Help,
     About,

@@ -10,6 +10,7 @@
 #include "app/OptionControls.h"
 #include "app/OutputCommands.h"
 #include "app/RunBridge.h"
+#include "app/SideWindowDocks.h"
 #include "app/StatusLine.h"
 #include "app/ViewCommands.h"
 #include "app/WorkArea.h"
@@ -112,6 +113,7 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
         CommandLineName = parameters.first();
     }
     ConnectSideWindows();
+    ConnectDocks();
     ConnectRun();
 }
 
@@ -131,6 +133,12 @@ void Tmain::ConnectSideWindows() {
     Editing->AttachMagnifier({Drawing.LastPicture(), TheWork.View, *ToolbarPanel, *Status,
                               *centralWidget(), *Buttons->ToolBar1, *this});
     new EditCommands({*Editing, TheWork, Table, Drawing.Area(), *this});
+}
+
+void Tmain::ConnectDocks() {
+    Docks = new SideWindowDocks(*this, *Table.Item(Command::DockWindows));
+    Docks->Add(*Side.Tools);
+    Docks->Add(*Side.Run);
 }
 
 void Tmain::ConnectRun() {
@@ -161,6 +169,7 @@ SavedSettings Tmain::CurrentSettings() const {
     settings.GridStep = TheWork.View.GridStep;
     settings.ZoomPercent = TheWork.View.ChosenZoom;
     Places.Record(settings);
+    Docks->Record(settings);
     return settings;
 }
 
@@ -176,6 +185,8 @@ void Tmain::ApplySettings(const SavedSettings& settings) {
     if (settings.ZoomPercent != TheWork.View.ChosenZoom) {
         TheWork.ChooseZoom(settings.ZoomPercent);
     }
+    // Docked or not before the windows take their places.
+    Docks->Apply(settings);
     Places.Apply(settings);
 }
 
@@ -381,12 +392,14 @@ Tcode* Tmain::MakeCodeWindow() {
         return GenerateCode(TheWork.Chart(), language, options);
     });
     Places.PlaceCodeWindow(*code);
+    Docks->Add(*code, Side.Run);
     return code;
 }
 
 TraceWindow* Tmain::MakeTraceWindow() {
     auto* trace = new TraceWindow(this);
     Places.PlaceTraceWindow(*trace);
+    Docks->Add(*trace, Side.Run);
     FollowVisibility(*trace, Command::TraceWindow);
     connect(trace, &SideWindow::VisibilityChanged, Insight, &InsightBridge::TraceVisibilityChanged);
     trace->SetSource(&Runs->Controller());

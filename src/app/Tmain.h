@@ -33,6 +33,7 @@ class InsightBridge;
 class TraceWindow;
 class RunBridge;
 class SideWindow;
+class SideWindowDocks;
 class WorkArea;
 
 // The main window: menus, toolbar, work area and status bar around the flowchart in memory.
@@ -117,6 +118,8 @@ protected:
 private:
     // The properties and analysis windows with their toggles, and editing.
     void ConnectSideWindows();
+    // Docks for the side windows, made and to be made.
+    void ConnectDocks();
     // Running, its dialogs and what it leaves behind (breakpoints, counts, trace).
     void ConnectRun();
     void ConnectFileCommands();
@@ -166,6 +169,7 @@ private:
     QWidget* CoverPanel;
     QStatusBar* Status = new QStatusBar(this);
     SideWindowPlaces Places{Side, *this, *Status};
+    SideWindowDocks* Docks = nullptr;
     HelpMode* Helping = nullptr;
     // Runs the flowchart.
     std::unique_ptr<RunBridge> Runs;
