@@ -1,6 +1,7 @@
 #include "app/Tmain.h"
 
 #include "app/ApplicationTitle.h"
+#include "app/BlockReveal.h"
 #include "app/DocumentTabs.h"
 #include "app/DocumentTitles.h"
 #include "app/EditCommands.h"
@@ -115,6 +116,13 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     ConnectSideWindows();
     ConnectDocks();
     ConnectRun();
+    Reveal = std::make_unique<BlockReveal>(
+        BlockReveal::Parts{TheWork, Drawing.Area(),
+                           [this] {
+                               return std::vector<const SideWindow*>{
+                                   Side.Tools, Side.Run, Side.Code.IfMade(), Trace.IfMade()};
+                           },
+                           *this});
 }
 
 Tmain::~Tmain() = default;
@@ -324,6 +332,17 @@ QString Tmain::StatusText() const {
 
 void Tmain::Redraw(RedrawMode mode) {
     Drawing.Redraw(mode);
+}
+
+// A step into a block out of sight moves the view, and then the whole drawing is new. A free
+// run goes where it goes; the view stays where the user put it.
+void Tmain::ShowRunStep() {
+    const RunController& run = Runs->Controller();
+    if (!run.Commands().Pause && Reveal->RunEntered(run.State().CurrentBlock)) {
+        Drawing.Redraw(rmRunStep);
+    } else {
+        Drawing.ShowRunStep();
+    }
 }
 
 void Tmain::CodeFollows() {

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 
+class BlockReveal;
 class DocumentTabs;
 class DocumentTitles;
 class StatusLine;
@@ -61,7 +62,7 @@ public:
     // WindowActions
     QWidget& Widget() override { return *this; }
     void Redraw(RedrawMode mode) override;
-    void ShowRunStep() override { Drawing.ShowRunStep(); }
+    void ShowRunStep() override;
     const Picture& RecordExport(const Options& options) override {
         return Drawing.RecordExport(options);
     }
@@ -170,6 +171,7 @@ private:
     QStatusBar* Status = new QStatusBar(this);
     SideWindowPlaces Places{Side, *this, *Status};
     SideWindowDocks* Docks = nullptr;
+    std::unique_ptr<BlockReveal> Reveal;
     HelpMode* Helping = nullptr;
     // Runs the flowchart.
     std::unique_ptr<RunBridge> Runs;

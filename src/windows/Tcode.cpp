@@ -67,15 +67,15 @@ Tcode::Tcode(QWidget* mainWindow)
     LayOut();
 }
 
-// The code takes what the window grows by. Narrower than at first, the controls above it
-// shrink alike.
+// The code takes what the window grows by. Where the language list would get narrow, the
+// buttons shrink to their captions.
 void Tcode::LayOut() {
     const int w = width();
     const int h = height();
-    constexpr int FirstRowWidth = 150 + 4 + 70 + 4 + 101;
-    const double share = std::min(1.0, (w - 27) / double(FirstRowWidth));
-    const int save = static_cast<int>(101 * share);
-    const int copy = static_cast<int>(70 * share);
+    constexpr int LeastListWidth = 120;
+    const bool roomy = w - 8 - 4 - 70 - 4 - 101 - 11 >= LeastListWidth;
+    const int save = roomy ? 101 : std::min(101, SaveButton->sizeHint().width());
+    const int copy = roomy ? 70 : std::min(70, CopyButton->sizeHint().width());
     const int saveLeft = w - 11 - save;
     const int copyLeft = saveLeft - 4 - copy;
     LanguageBox->setGeometry(8, 2, copyLeft - 4 - 8, 20);
