@@ -1,4 +1,5 @@
-// Redraw(rmNormal) of large flowcharts: recording, and replay onto a screen-sized bitmap.
+// Redraw(rmNormal) of large flowcharts: recording, and replay onto a screen-sized bitmap; and
+// recording with the links routed at right angles.
 //   render_bench --benchmark_filter=1000
 
 #include "render/BlockLayout.h"
@@ -40,10 +41,11 @@ Flowchart MakeFlowchart(int32_t count) {
 
 class RedrawFixture {
 public:
-    explicit RedrawFixture(int32_t count, double scale)
+    RedrawFixture(int32_t count, double scale, bool orthogonal = false)
         : Chart(MakeFlowchart(count)), Metrics(ScreenPixelsPerInch()),
           Replayer(ScreenPixelsPerInch()), Screen(1920, 1080, QImage::Format_RGB32) {
         View.Scale = scale;
+        Opts.OrthogonalLinks = orthogonal;
         View.OriginX = 10;
         View.OriginY = 10;
         // The blocks at the sizes their texts need, as editing leaves them.
@@ -105,6 +107,20 @@ void BM_RecordAndReplay(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RecordAndReplay)->Apply(ApplySizes);
+
+// Every link routed round the blocks, as "Połączenia pod kątem prostym" draws them.
+void BM_RecordOrthogonal(benchmark::State& state) {
+    RedrawFixture fixture(static_cast<int32_t>(state.range(0)), 100, true);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(fixture.Record());
+    }
+}
+BENCHMARK(BM_RecordOrthogonal)
+    ->ArgName("blocks")
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -58,6 +58,13 @@ void Draw(const Flowchart& chart) {
     FitToWorkArea(view, area);
     DrawMagnifier(view, area);
     WriteEmf(RecordWholeFlowchart(chart, options, metrics), EmfReference{});
+    // Links at right angles go round whatever the file holds; the screen numbers its blocks.
+    Options routed;
+    routed.OrthogonalLinks = true;
+    routed.ShowBlockNumbers = true;
+    Picture picture;
+    Redraw(rmNormal, chart, {view, editor, {1, 1}, routed, metrics}, state, picture);
+    WriteEmf(RecordWholeFlowchart(chart, routed, metrics), EmfReference{});
 }
 
 } // namespace

@@ -52,6 +52,8 @@ enum class Command {
     DynamicArrays,
     HighlightBlocks,
     ShowCounts,
+    OrthogonalLinks,
+    ShowBlockNumbers,
     WriteWithoutStopping,
     RestoreDefaults,
     // "Okna"

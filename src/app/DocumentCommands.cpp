@@ -111,6 +111,16 @@ void DocumentCommands::New() {
     List.NewDone = true;
 }
 
+void DocumentCommands::NewFrom(Flowchart chart) {
+    New();
+    if (!List.NewDone) {
+        return;
+    }
+    Work.ShowFlowchart(std::move(chart));
+    Work.Document.SetModified(false);
+    Ui.FlowchartReplaced();
+}
+
 void DocumentCommands::Open() {
     if (RefusedDuringRun()) {
         return;

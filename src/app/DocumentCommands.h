@@ -16,6 +16,9 @@ public:
         : List(list), Work(work), Ui(ui), Gate(gate) {}
 
     void New();
+    // New, with this flowchart in place of an empty one: a starting point that has no file yet
+    // and nothing to save until it is changed.
+    void NewFrom(Flowchart chart);
     void Open();
     void OpenDocumentFile(const std::string& name);
     bool Save();

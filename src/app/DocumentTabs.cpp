@@ -16,7 +16,7 @@ DocumentTabs::DocumentTabs(const Parts& parts) : QObject(&parts.Bar), Ui(parts) 
     bar.setExpanding(false);
     bar.setDocumentMode(true);
     bar.setElideMode(Qt::ElideNone);
-    bar.setUsesScrollButtons(true);
+    bar.setUsesScrollButtons(false);
     connect(&bar, &QTabBar::currentChanged, this, [this](int index) {
         Ui.Commands.SwitchTab(index + 1);
         Show(); // a refused switch leaves the current tab chosen

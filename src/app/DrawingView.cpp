@@ -5,6 +5,7 @@
 #include "app/Workspace.h"
 #include "core/UserOptions.h"
 #include "render/ExportRecording.h"
+#include "render/LinkRoutes.h"
 #include "render/qt/QtTextMetrics.h"
 
 #include <QGuiApplication>
@@ -34,6 +35,9 @@ QRect PixelsOf(const ViewState& view, const RectF& area, const QRect& bitmap) {
 DrawingView::DrawingView(const Parts& parts, QWidget& parent)
     : Ui(parts), Replayer(ScreenPixelsPerInch()), Shown(new WorkArea(&parent, Screen)) {
     FitScreen();
+    Ui.Work.SetExtentRule([this](const Flowchart& chart, ViewState& view) {
+        FindExtent(chart, Ui.Options.Current(), view);
+    });
     Ui.Work.Document.Notices().Listen([this](ChangeSet what) { Follow(what); });
 }
 
@@ -49,6 +53,9 @@ void DrawingView::Follow(ChangeSet what) {
 }
 
 void DrawingView::Redraw(RedrawMode mode) {
+    if (Ui.Options.Current().OrthogonalLinks != ExtentHoldsRoutes) {
+        Ui.Work.UpdateExtent();
+    }
     const ScreenUpdate update = Record(mode, Ui.Options.Current());
     ShownRunStep.reset();
     if (update == ScreenUpdate::None) {
@@ -82,7 +89,7 @@ void DrawingView::ShowRunStep() {
     }
     QRegion changed;
     for (const int32_t block : {ShownRunStep->CurrentBlock, now.CurrentBlock}) {
-        for (const RectF& area : RunHighlightAreas(Ui.Work.Chart(), options, block)) {
+        for (const RectF& area : RunHighlightAreas(Ui.Work.Chart(), options, Ui.Metrics, block)) {
             changed += PixelsOf(Ui.Work.View, area, Screen.rect());
         }
     }
@@ -93,13 +100,19 @@ void DrawingView::ShowRunStep() {
 }
 
 const Picture& DrawingView::RecordExport(const Options& options) {
-    Ui.Work.UpdateExtent();
+    FindExtent(Ui.Work.Chart(), options, Ui.Work.View);
     Record(rmExport, options);
     return Recorded;
 }
 
 Picture DrawingView::PictureOf(const Flowchart& chart) const {
     return RecordWholeFlowchart(chart, Ui.Options.Current(), Ui.Metrics);
+}
+
+void DrawingView::FindExtent(const Flowchart& chart, const Options& options, ViewState& view) {
+    ::UpdateExtent(chart, view);
+    IncludeRoutedLinks(chart, options, Ui.Metrics, view);
+    ExtentHoldsRoutes = options.OrthogonalLinks;
 }
 
 ScreenUpdate DrawingView::Record(RedrawMode mode, const Options& options) {

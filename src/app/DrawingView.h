@@ -59,6 +59,8 @@ public:
 
 private:
     void Follow(ChangeSet what);
+    // The blocks' extent, widened to the links when they go round the blocks.
+    void FindExtent(const Flowchart& chart, const Options& options, ViewState& view);
     ScreenUpdate Record(RedrawMode mode, const Options& options);
 
     Parts Ui;
@@ -69,6 +71,7 @@ private:
     WorkArea* Shown;
     std::vector<std::function<void()>> ChartFollowers;
     bool Covered = false;
+    bool ExtentHoldsRoutes = false; // the extent was last found with links going round blocks
     bool BitmapBehindCover = false; // redraws were left out while the cover hid the bitmap
     // The run step the bitmap shows, while nothing else changed since it was drawn whole.
     std::optional<RunPosition> ShownRunStep;

@@ -68,6 +68,8 @@ void HelpMode::Close() {
     if (Parts.DocumentOpen()) {
         Parts.Toolbar.show();
         Parts.ShowCover(false);
+    } else {
+        Parts.ShowCover(true); // the start page again
     }
     QMainWindow& main = Parts.Main;
     main.menuBar()->setEnabled(true);

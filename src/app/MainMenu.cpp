@@ -132,6 +132,9 @@ MainMenu::MainMenu(QMainWindow& window, CommandTable& commands) {
          {Command::ShowCounts, "Pokaliczniki1", "Pokaż liczniki wykonań"},
          {Command::WriteWithoutStopping, "Wypisujbezzatrzymywania1", "Wypisuj bez zatrzymywania"},
          Separator,
+         {Command::OrthogonalLinks, "Polaczeniapodkatemprostym1", "Połączenia pod kątem prostym"},
+         {Command::ShowBlockNumbers, "Pokanumeryblokow1", "Pokaż numery bloków"},
+         Separator,
          {Command::RestoreDefaults, "Domyslne1", "Przywróć ustawienia domyślne"}});
 
     Okna2 = addMenu("Okna2", "O&kna");
@@ -154,10 +157,11 @@ MainMenu::MainMenu(QMainWindow& window, CommandTable& commands) {
 
     // The options and the side windows' toggles show their state.
     const std::pair<Command, bool> checks[] = {
-        {Command::DynamicArrays, true}, {Command::HighlightBlocks, true},
-        {Command::ShowCounts, false},   {Command::WriteWithoutStopping, false},
-        {Command::ToolsWindow, false},  {Command::AnalysisWindow, false},
-        {Command::CodeWindow, false},   {Command::TraceWindow, false},
+        {Command::DynamicArrays, true},     {Command::HighlightBlocks, true},
+        {Command::ShowCounts, false},       {Command::OrthogonalLinks, false},
+        {Command::ShowBlockNumbers, false}, {Command::WriteWithoutStopping, false},
+        {Command::ToolsWindow, false},      {Command::AnalysisWindow, false},
+        {Command::CodeWindow, false},       {Command::TraceWindow, false},
         {Command::DockWindows, false},
     };
     for (const auto& [id, checked] : checks) {

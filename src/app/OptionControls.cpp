@@ -14,6 +14,8 @@ OptionControls::OptionControls(const Parts& parts) : QObject(&parts.Window.Widge
     follow(Command::ShowNodes, &Options::ShowNodes);
     follow(Command::StraightConnectors, &Options::StraightConnectors);
     follow(Command::ShowCounts, &Options::ShowCounts);
+    follow(Command::OrthogonalLinks, &Options::OrthogonalLinks);
+    follow(Command::ShowBlockNumbers, &Options::ShowBlockNumbers);
     follow(Command::WriteWithoutStopping, &Options::WriteWithoutStopping);
     chosen.Listen([this](const Options& now, const Options& before) { Show(now, before); });
 }
@@ -29,6 +31,8 @@ void OptionControls::Show(const Options& now, const Options& before) {
         {Command::DynamicArrays, now.DynamicArrays},
         {Command::HighlightBlocks, now.HighlightBlocks},
         {Command::ShowCounts, now.ShowCounts},
+        {Command::OrthogonalLinks, now.OrthogonalLinks},
+        {Command::ShowBlockNumbers, now.ShowBlockNumbers},
         {Command::WriteWithoutStopping, now.WriteWithoutStopping},
     };
     for (const auto& check : checks) {
@@ -47,7 +51,9 @@ void OptionControls::Show(const Options& now, const Options& before) {
         Ui.Window.Redraw(rmRefresh);
     } else if (now.ShowNodes != before.ShowNodes ||
                now.StraightConnectors != before.StraightConnectors ||
-               now.ShowCounts != before.ShowCounts) {
+               now.ShowCounts != before.ShowCounts ||
+               now.OrthogonalLinks != before.OrthogonalLinks ||
+               now.ShowBlockNumbers != before.ShowBlockNumbers) {
         Ui.Window.Redraw(rmNormal);
     }
 }

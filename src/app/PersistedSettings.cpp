@@ -86,6 +86,8 @@ SavedSettings PersistedSettings::Load() const {
         Flag(s, "options/writeWithoutStopping", d.Opts.WriteWithoutStopping);
     loaded.Opts.ShowNodes = Flag(s, "view/showNodes", d.Opts.ShowNodes);
     loaded.Opts.StraightConnectors = Flag(s, "view/straightConnectors", d.Opts.StraightConnectors);
+    loaded.Opts.OrthogonalLinks = Flag(s, "view/orthogonalLinks", d.Opts.OrthogonalLinks);
+    loaded.Opts.ShowBlockNumbers = Flag(s, "view/showBlockNumbers", d.Opts.ShowBlockNumbers);
     loaded.StepDelay = Within(s, "run/stepDelay", 0, 1000, d.StepDelay);
     loaded.GridStep = OneOf(s, "view/gridStep", GridSteps, d.GridStep);
     loaded.ZoomPercent = OneOf(s, "view/zoom", ZoomSteps, d.ZoomPercent);
@@ -109,6 +111,8 @@ void PersistedSettings::Save(const SavedSettings& settings) {
     s.setValue(QStringLiteral("options/writeWithoutStopping"), settings.Opts.WriteWithoutStopping);
     s.setValue(QStringLiteral("view/showNodes"), settings.Opts.ShowNodes);
     s.setValue(QStringLiteral("view/straightConnectors"), settings.Opts.StraightConnectors);
+    s.setValue(QStringLiteral("view/orthogonalLinks"), settings.Opts.OrthogonalLinks);
+    s.setValue(QStringLiteral("view/showBlockNumbers"), settings.Opts.ShowBlockNumbers);
     s.setValue(QStringLiteral("run/stepDelay"), settings.StepDelay);
     s.setValue(QStringLiteral("view/gridStep"), settings.GridStep);
     s.setValue(QStringLiteral("view/zoom"), settings.ZoomPercent);

@@ -36,8 +36,9 @@ void ConfigureApplication(QApplication& application) {
 
 std::unique_ptr<Tmain> CreateWindows(const QStringList& parameters) {
     auto main = std::make_unique<Tmain>(parameters);
+    // The remembered options first: how the flowchart is drawn decides where it is shown from.
+    main->RestoreSettings();
     main->OpenCommandLineFile();
     main->UpdateDocumentUi();
-    main->RestoreSettings();
     return main;
 }

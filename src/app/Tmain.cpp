@@ -6,12 +6,14 @@
 #include "app/DocumentTitles.h"
 #include "app/EditCommands.h"
 #include "app/EditorBridge.h"
+#include "app/Examples.h"
 #include "app/HelpMode.h"
 #include "app/InsightBridge.h"
 #include "app/OptionControls.h"
 #include "app/OutputCommands.h"
 #include "app/RunBridge.h"
 #include "app/SideWindowDocks.h"
+#include "app/StartPage.h"
 #include "app/StatusLine.h"
 #include "app/ViewCommands.h"
 #include "app/WorkArea.h"
@@ -74,6 +76,8 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     coverLayout->addWidget(CoverPanel);
     auto* helpLayout = new QVBoxLayout(CoverPanel);
     helpLayout->setContentsMargins(0, 0, 0, 0);
+    Start = new StartPage(CoverPanel);
+    helpLayout->addWidget(Start);
     layout->addWidget(ToolbarPanel);
     layout->addWidget(area, 1);
     setCentralWidget(Client);
@@ -90,8 +94,9 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
         {*this, *CoverPanel, *ToolbarPanel, *Status, Side, [this](bool show) { ShowCover(show); },
          [this] { Titles->ShowCaption(); }, [this] { return OpenDocuments.IsOpen(); }});
 
-    ShowCover(true);
     Recent = new RecentFilesMenu(*Menus->Ostatnio1, FileCommands, Store);
+    ConnectStartPage();
+    ShowCover(true);
     DocumentPort.OnFileUsed([this](const std::string& name) { Recent->Used(name); });
     DocumentPort.OnFlowchartReplaced([this] { Runs->Controller().ForgetRun(); });
     ConnectFileCommands();
@@ -264,6 +269,23 @@ void Tmain::UpdateDocumentNames() {
 void Tmain::ShowCover(bool show) {
     CoverPanel->setVisible(show);
     Drawing.SetCovered(show);
+    const bool startPage = show && !OpenDocuments.IsOpen() && !HelpShown();
+    if (startPage) {
+        Start->ShowRecent(Recent->Files().Paths());
+    }
+    Start->setVisible(startPage);
+}
+
+void Tmain::ConnectStartPage() {
+    connect(Start, &StartPage::NewChosen, this, [this] { FileCommands.New(); });
+    connect(Start, &StartPage::OpenChosen, this, [this] { FileCommands.Open(); });
+    connect(Start, &StartPage::RecentChosen, this,
+            [this](const std::string& path) { FileCommands.OpenDocumentFile(path); });
+    connect(Start, &StartPage::ExampleChosen, this, [this](const QString& name) {
+        if (std::optional<Flowchart> example = Examples::Load(name)) {
+            FileCommands.NewFrom(std::move(*example));
+        }
+    });
 }
 
 void Tmain::UpdateDocumentUi() {

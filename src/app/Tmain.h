@@ -35,6 +35,7 @@ class TraceWindow;
 class RunBridge;
 class SideWindow;
 class SideWindowDocks;
+class StartPage;
 class WorkArea;
 
 // The main window: menus, toolbar, work area and status bar around the flowchart in memory.
@@ -132,6 +133,7 @@ private:
     TraceWindow* MakeTraceWindow();
     // The cover hides the drawing area while no document is open and while the help shows.
     void ShowCover(bool show);
+    void ConnectStartPage();
     SavedSettings CurrentSettings() const;
     // Every remembered setting takes this value; a side window without a place goes where it
     // goes by default, hidden.
@@ -168,6 +170,7 @@ private:
                          [this] { return CurrentMarks(); }},
                         *Client};
     QWidget* CoverPanel;
+    StartPage* Start;
     QStatusBar* Status = new QStatusBar(this);
     SideWindowPlaces Places{Side, *this, *Status};
     SideWindowDocks* Docks = nullptr;

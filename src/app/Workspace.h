@@ -6,6 +6,8 @@
 #include "render/ViewState.h"
 
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 // What the workspace asks of the window that shows it; the drawing follows the document's
 // change notices.
@@ -45,11 +47,17 @@ public:
     // Modified is cleared only when the file was written whole. Tells why the file could not be
     // written; empty when it was.
     std::error_code SaveAlgFile(const std::filesystem::path& path);
-    void UpdateExtent() { ::UpdateExtent(Chart(), View); }
+    // How the extent follows the flowchart; the blocks' own unless the drawing needs more room.
+    using ExtentRule = std::function<void(const Flowchart&, ViewState&)>;
+    void SetExtentRule(ExtentRule rule) { Extent = std::move(rule); }
+    void UpdateExtent() { Extent(Chart(), View); }
 
 private:
     // The drawing's top-left corner 10 units from the work area's, so that Start shows.
     void ShowFromCorner();
 
     WorkspaceView& Display;
+    ExtentRule Extent = [](const Flowchart& chart, ViewState& view) {
+        ::UpdateExtent(chart, view);
+    };
 };

@@ -13,6 +13,10 @@ struct Options {
     bool HighlightBlocks = true; // the current block is shown during a run
     bool ShowNodes = true;       // helper nodes are drawn
     bool StraightConnectors = true;
+    // Links run as horizontal and vertical segments around the blocks; StraightConnectors
+    // then has no say.
+    bool OrthogonalLinks = false;
+    bool ShowBlockNumbers = false;     // on the screen only, as the run's messages number blocks
     bool ShowCounts = false;           // blocks show how often the last run reached them
     bool WriteWithoutStopping = false; // `write` only adds to the output log
     EngineChoice Engine = EngineChoice::Compiled;

@@ -25,13 +25,11 @@ BlockBox AsPoint(const BlockBox& b) {
     return {c.X, c.Y, 1, 1, b.Kind};
 }
 
-void DrawArrow(Picture& picture, Point start, Point end) {
+// The line from start, already the current position, to the arrowhead's base, and the head.
+void ArrowFrom(Picture& picture, Point start, Point end) {
     const double dx = end.X - start.X;
     const double dy = end.Y - start.Y;
     const double length = std::hypot(dx, dy);
-    if (length == 0) {
-        return;
-    }
     const PointF base{end.X - ArrowLength * dx / length, end.Y - ArrowLength * dy / length};
     // Unit vector across the connector, pointing toward larger x.
     PointF across{0, 1};
@@ -42,9 +40,16 @@ void DrawArrow(Picture& picture, Point start, Point end) {
     }
     const PointF first{base.X - ArrowHalfWidth * across.X, base.Y - ArrowHalfWidth * across.Y};
     const PointF second{base.X + ArrowHalfWidth * across.X, base.Y + ArrowHalfWidth * across.Y};
-    picture.Add(MoveToOp{start});
     picture.Add(LineToOp{Rounded(base)});
     picture.Add(PolygonOp{{end, Rounded(first), Rounded(second)}});
+}
+
+void DrawArrow(Picture& picture, Point start, Point end) {
+    if (start == end) {
+        return;
+    }
+    picture.Add(MoveToOp{start});
+    ArrowFrom(picture, start, end);
 }
 
 void DrawOrthogonal(Picture& picture, Point start, Point end) {
@@ -77,6 +82,10 @@ Point DecisionExit(const BlockBox& decision, Link link) {
 
 std::string_view ExitMeaning(Link link, bool altIsYes) {
     return (link == Link::NextAlt) == altIsYes ? "Tak" : "Nie";
+}
+
+bool EndsWithoutArrow(const BlockBox& d, bool nodesShown) {
+    return d.Kind == bkNode && !nodesShown;
 }
 
 Connector ConnectorEnds(BlockBox s, BlockBox d, Link link, bool nodesShown) {
@@ -117,7 +126,7 @@ Connector ConnectorEnds(BlockBox s, BlockBox d, Link link, bool nodesShown) {
     if (d.Kind == bkDecision) {
         c.End = {d.X + d.W / 2, d.Y};
     }
-    c.Plain = d.Kind == bkNode && !nodesShown;
+    c.Plain = EndsWithoutArrow(d, nodesShown);
     return c;
 }
 
@@ -129,5 +138,21 @@ void DrawConnector(Picture& picture, const Connector& connector, bool straight) 
         picture.Add(LineToOp{connector.End});
     } else {
         DrawArrow(picture, connector.Start, connector.End);
+    }
+}
+
+void DrawChain(Picture& picture, const std::vector<Point>& chain, bool plain) {
+    if (chain.size() < 2) {
+        return;
+    }
+    picture.Add(MoveToOp{chain.front()});
+    const size_t last = chain.size() - 1;
+    for (size_t k = 1; k < last; ++k) {
+        picture.Add(LineToOp{chain[k]});
+    }
+    if (plain || chain[last - 1] == chain[last]) {
+        picture.Add(LineToOp{chain[last]});
+    } else {
+        ArrowFrom(picture, chain[last - 1], chain[last]);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 // A block as connectors see it: its rectangle with the renderer's shift applied, and its kind.
 struct BlockBox {
@@ -39,6 +40,8 @@ struct Connector {
 Point DecisionExit(const BlockBox& decision, Link link);
 // What a decision's exit means, "Tak" or "Nie", as the block properties window set it.
 std::string_view ExitMeaning(Link link, bool altIsYes);
+// A link into a hidden helper node goes on from it: no arrowhead there.
+bool EndsWithoutArrow(const BlockBox& d, bool nodesShown);
 
 // Where the connector from s to d along the given link starts and ends.
 Connector ConnectorEnds(BlockBox s, BlockBox d, Link link, bool nodesShown);
@@ -46,3 +49,7 @@ Connector ConnectorEnds(BlockBox s, BlockBox d, Link link, bool nodesShown);
 // Draws with the picture's current pen and brush: a straight line with an arrowhead, or
 // three orthogonal segments without one.
 void DrawConnector(Picture& picture, const Connector& connector, bool straight);
+
+// Draws with the picture's current pen and brush a chain of segments, with an arrowhead on the
+// last one unless plain.
+void DrawChain(Picture& picture, const std::vector<Point>& chain, bool plain);

@@ -3,10 +3,13 @@
 #include "core/Rounding.h"
 #include "render/BlockLayout.h"
 #include "render/Connector.h"
+#include "render/DecisionLabels.h"
 #include "render/ExitHandles.h"
+#include "render/LinkRoutes.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +19,9 @@ namespace {
 constexpr Size CornerEllipse{30, 30};
 constexpr int32_t SlantWidth = 15;
 constexpr int32_t GroupMarkHalf = 3;
+// Block numbers stand in a smaller font than the drawing's, right of a breakpoint's dot.
+constexpr int32_t NumberPointSize = 7;
+constexpr int32_t NumberIndent = 8;
 constexpr Color HandleFill{200, 220, 255};
 
 void SetPen(Picture& picture, Pen pen) {
@@ -23,6 +29,15 @@ void SetPen(Picture& picture, Pen pen) {
 }
 void SetBrush(Picture& picture, Color colour, BrushStyle style = BrushStyle::Solid) {
     picture.Add(SetBrushOp{{colour, style}});
+}
+
+// The metrics measure in the drawing's font; the number font is that font made smaller.
+Size InNumberFont(Size measured) {
+    const int32_t drawing = Font{}.PointSize;
+    const auto scaled = [drawing](int32_t v) {
+        return (v * NumberPointSize + drawing - 1) / drawing;
+    };
+    return {scaled(measured.Width), scaled(measured.Height)};
 }
 
 std::string CountText(int64_t count) {
@@ -41,6 +56,9 @@ public:
     }
 
     void DrawBlocks() {
+        if (In.Opts.OrthogonalLinks) {
+            Router.emplace(Chart, Shift, In.Opts.ShowNodes, In.Metrics);
+        }
         HottestCount = 0;
         if (ShowingCounts()) {
             for (int32_t i = 1; i <= Chart.Count(); ++i) {
@@ -56,6 +74,9 @@ public:
                     DrawBreakpoint(Box(block));
                 }
             }
+        }
+        if (Mode != rmExport && In.Opts.ShowBlockNumbers) {
+            DrawBlockNumbers();
         }
     }
 
@@ -134,6 +155,7 @@ private:
     Picture& Out;
     Point Shift;
     int64_t HottestCount = 0;
+    std::optional<LinkRouter> Router; // while links go round the blocks
 
     bool ShowingCounts() const {
         return In.Opts.ShowCounts && In.Marks.Counts && !In.Marks.Counts->empty();
@@ -241,18 +263,11 @@ private:
         }
     }
 
-    // The left vertex is where Next leaves, the right one where NextAlt leaves.
     void DrawDecisionLabels(const BlockBox& b, bool altIsYes) {
-        const std::string_view left = ExitMeaning(Link::Next, altIsYes);
-        const std::string_view right = ExitMeaning(Link::NextAlt, altIsYes);
-        const Size leftSize = In.Metrics.Measure(left);
-        const Size rightSize = In.Metrics.Measure(right);
         SetBrush(Out, Colors::White, BrushStyle::Transparent);
-        Out.Add(TextOp{{b.X - leftSize.Width, b.Y + b.H / 2 - leftSize.Height - 3},
-                       leftSize,
-                       std::string(left)});
-        Out.Add(TextOp{
-            {b.X + b.W + 1, b.Y + b.H / 2 - rightSize.Height - 3}, rightSize, std::string(right)});
+        for (const DecisionLabel& label : DecisionLabels(b, altIsYes, In.Metrics)) {
+            Out.Add(TextOp{label.TopLeft, label.Extent, std::string(label.Text)});
+        }
         SetBrush(Out, Colors::White);
     }
 
@@ -298,8 +313,33 @@ private:
             return;
         }
         SetBrush(Out, Colors::Black);
+        if (Router) {
+            const RoutedLink& route = Router->Route(from, link);
+            DrawChain(Out, route.Chain, route.Plain);
+            return;
+        }
         ::DrawConnector(Out, ConnectorEnds(Box(from), Box(to), link, In.Opts.ShowNodes),
                         In.Opts.StraightConnectors);
+    }
+
+    // Above each block, clear of its text, of its count (over its right edge) and of a
+    // breakpoint's dot (on its corner); beside a node, which is too narrow.
+    void DrawBlockNumbers() {
+        Out.Add(SetFontOp{{Font{}.Name, NumberPointSize}});
+        SetBrush(Out, Colors::White, BrushStyle::Transparent);
+        for (int32_t i = 1; i <= Chart.Count(); ++i) {
+            const BlockBox b = Box(i);
+            if (b.Kind == bkNode && !In.Opts.ShowNodes) {
+                continue;
+            }
+            const std::string text = std::to_string(i);
+            const Size t = InNumberFont(In.Metrics.Measure(text));
+            const Point at = b.Kind == bkNode ? Point{b.X + b.W + 2, b.Y - t.Height}
+                                              : Point{b.X + NumberIndent, b.Y - t.Height - 1};
+            Out.Add(TextOp{at, t, text});
+        }
+        SetBrush(Out, Colors::White);
+        Out.Add(SetFontOp{});
     }
 
     void DrawCount(const BlockBox& b, int64_t count) {
@@ -368,7 +408,7 @@ ScreenUpdate Redraw(RedrawMode mode, const Flowchart& chart, const RedrawInputs&
 }
 
 std::vector<RectF> RunHighlightAreas(const Flowchart& chart, const Options& options,
-                                     int32_t block) {
+                                     const TextMetrics& metrics, int32_t block) {
     if (!chart.IsBlock(block)) {
         return {};
     }
@@ -383,6 +423,16 @@ std::vector<RectF> RunHighlightAreas(const Flowchart& chart, const Options& opti
     const BlockBox drawn = box(block);
     std::vector<RectF> areas{around(drawn.X, drawn.Y, static_cast<double>(drawn.X) + drawn.W,
                                     static_cast<double>(drawn.Y) + drawn.H)};
+    if (options.OrthogonalLinks) {
+        const LinkRouter router(chart, {}, options.ShowNodes, metrics);
+        for (const Link link : {Link::Next, Link::NextAlt}) {
+            const std::vector<Point>& chain = router.Route(block, link).Chain;
+            for (size_t k = 1; k < chain.size(); ++k) {
+                areas.push_back(around(chain[k - 1].X, chain[k - 1].Y, chain[k].X, chain[k].Y));
+            }
+        }
+        return areas;
+    }
     const TBlock& b = chart[block];
     for (const auto& [to, link] : {std::pair{b.Next, Link::Next}, {b.NextAlt, Link::NextAlt}}) {
         if (chart.IsBlock(to)) {

@@ -56,7 +56,8 @@ ScreenUpdate Redraw(RedrawMode mode, const Flowchart& chart, const RedrawInputs&
 
 // Where showing block as the run's current one changes the drawing: the block and each
 // connector leaving it, which are drawn with the block's pen.
-std::vector<RectF> RunHighlightAreas(const Flowchart& chart, const Options& options, int32_t block);
+std::vector<RectF> RunHighlightAreas(const Flowchart& chart, const Options& options,
+                                     const TextMetrics& metrics, int32_t block);
 
 // How far above its block a count is drawn: room the view keeps over the topmost block.
 int32_t CountHeight(const TextMetrics& metrics);

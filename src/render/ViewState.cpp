@@ -40,6 +40,10 @@ void UpdateExtent(const Flowchart& chart, ViewState& view) {
         maxX = std::max(maxX, int64_t{b.Left} + b.Width);
         maxY = std::max(maxY, int64_t{b.Top} + b.Height);
     }
+    StoreExtent(view, minX, minY, maxX, maxY);
+}
+
+void StoreExtent(ViewState& view, int64_t minX, int64_t minY, int64_t maxX, int64_t maxY) {
     view.ExtentMinX = SaturateToInt32(minX);
     view.ExtentMinY = SaturateToInt32(minY);
     view.ExtentMaxX = SaturateToInt32(maxX);

@@ -38,3 +38,6 @@ struct ViewState {
 // Recomputes the extent of all blocks. With no blocks only the width and height drop to 0; the
 // minima and maxima keep their previous values.
 void UpdateExtent(const Flowchart& chart, ViewState& view);
+
+// Sets the extent to the given corners, each stopping at the ends of 32 bits.
+void StoreExtent(ViewState& view, int64_t minX, int64_t minY, int64_t maxX, int64_t maxY);

@@ -188,6 +188,21 @@ TEST_F(DocumentCommandsTest, ClosingMakesTheLastEntryCurrent) {
     EXPECT_EQ(ui.Marker(), 11);
 }
 
+TEST_F(DocumentCommandsTest, AnExampleStartsANewDocumentWithNothingToSave) {
+    commands.OpenDocumentFile(AlgFile("a.alg", 1));
+    ui.Edit(4);
+    ui.Answers = {SaveAnswer::Anuluj, SaveAnswer::Tak};
+    Flowchart example;
+    example.Append().Left = 42;
+    commands.NewFrom(example); // cancelled: a's changes stay
+    EXPECT_EQ(ui.Marker(), 4);
+    commands.NewFrom(example);
+    EXPECT_EQ(list.DocumentFiles, (std::vector<std::string>{Path("a.alg"), "Nowy algorytm1"}));
+    EXPECT_EQ(ui.Marker(), 42);
+    EXPECT_FALSE(ui.Modified());
+    EXPECT_EQ(ui.Events.back(), "replaced");
+}
+
 TEST_F(DocumentCommandsTest, OpenOnAnUnchangedDocumentTakesOverItsEntry) {
     commands.New();
     ui.Events.clear();

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -213,6 +214,57 @@ private slots:
         main->Item(Command::Close)->trigger();
         QCOMPARE(tabs->count(), 0);
         QVERIFY(!tabs->isVisible());
+    }
+
+    // With no document, the drawing area offers a new flowchart, a file, the recent files and
+    // the examples; the help covers it and gives it back.
+    void StartPageOffersTheFirstStep() {
+        const auto main = CreateWindows({});
+        main->show();
+        auto* start = main->findChild<QWidget*>(QStringLiteral("StartPage"));
+        QVERIFY(start);
+        QVERIFY(start->isVisible());
+        const auto button = [start](const QString& caption) -> QPushButton* {
+            for (QPushButton* b : start->findChildren<QPushButton*>()) {
+                if (b->text() == caption && b->isVisible()) {
+                    return b;
+                }
+            }
+            return nullptr;
+        };
+        QVERIFY(button("Sortowanie bąbelkowe"));
+        QVERIFY(button("Suma liczb od 1 do n"));
+
+        QTest::mouseClick(button("Nowy schemat"), Qt::LeftButton);
+        QCOMPARE(main->windowTitle(), QStringLiteral("Trelindo - Nowy algorytm1"));
+        QVERIFY(!start->isVisible());
+        main->Item(Command::Close)->trigger();
+        QVERIFY(start->isVisible());
+
+        // An example is a new flowchart to start from: nothing to save, no file to overwrite.
+        QTest::mouseClick(button("Sortowanie bąbelkowe"), Qt::LeftButton);
+        QCOMPARE(main->windowTitle(), QStringLiteral("Trelindo - Nowy algorytm1"));
+        QCOMPARE(main->Work().Chart().Count(), 15);
+        QVERIFY(!main->Work().Document.Modified());
+        main->Item(Command::Close)->trigger();
+
+        QTemporaryDir dir;
+        const QString sum = dir.filePath("suma.alg");
+        QVERIFY(QFile::copy(Examples + "/suma.alg", sum));
+        main->Commands().OpenDocumentFile(sum.toStdString());
+        main->Item(Command::Close)->trigger();
+        QVERIFY(start->isVisible());
+        QPushButton* recent = button("suma.alg");
+        QVERIFY(recent);
+        QCOMPARE(recent->toolTip(), sum);
+        QTest::mouseClick(recent, Qt::LeftButton);
+        QCOMPARE(main->Documents().CurrentName(), sum.toStdString());
+        main->Item(Command::Close)->trigger();
+
+        main->OpenHelp();
+        QVERIFY(!start->isVisible());
+        main->CloseHelp();
+        QVERIFY(start->isVisible());
     }
 
     // A pipe gives its content once: the window shows the flowchart from the reading that

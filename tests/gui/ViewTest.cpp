@@ -47,6 +47,28 @@ private slots:
                 0.5);
     }
 
+    // Each drawing option redraws at once, and switched off again gives the drawing back.
+    void DrawingOptionsComeFromTheMenu() {
+        const struct {
+            Command id;
+            bool Options::*option;
+        } items[] = {
+            {Command::OrthogonalLinks, &Options::OrthogonalLinks},
+            {Command::ShowBlockNumbers, &Options::ShowBlockNumbers},
+        };
+        const QImage before = Main->ScreenBitmap();
+        for (const auto& item : items) {
+            QAction* check = Main->Item(item.id);
+            QVERIFY(check->isCheckable() && !check->isChecked());
+            check->trigger();
+            QVERIFY(Main->Choices().Current().*item.option);
+            QVERIFY(Main->ScreenBitmap() != before);
+            check->trigger();
+            QVERIFY(!(Main->Choices().Current().*item.option));
+            QCOMPARE(Main->ScreenBitmap(), before);
+        }
+    }
+
     void GridStepsComeFromTheMenu() {
         QMenu* grid = Main->Toolbar().RxPopupMenu2;
         const auto choose = [grid](const QString& caption) {

@@ -3,9 +3,13 @@
 #include "FakeTextMetrics.h"
 #include "render/BlockLayout.h"
 #include "render/ExitHandles.h"
+#include "render/ExportRecording.h"
+#include "render/LinkRoutes.h"
 #include "render/Zoom.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -439,6 +443,121 @@ TEST_F(RedrawTest, BitmapIsClearedUnlessAnOutlineIsBeingDragged) {
         Editor.Dragging = c.dragging;
         Editor.Panning = c.panning;
         EXPECT_EQ(Draw(), c.expected) << c.buttonHeld << c.dragging << c.panning;
+    }
+}
+
+// Numbers as the run's messages give them, in a smaller font: above a block, right of a
+// breakpoint's dot and left of its count; beside a node. Never on paper or in a file.
+TEST_F(RedrawTest, BlockNumbersAreShownOnTheScreenOnly) {
+    const struct {
+        const char* name;
+        RedrawMode mode;
+        bool option, nodesShown;
+        std::vector<std::string> numbers;
+    } cases[] = {
+        {"on the screen", rmNormal, true, true, {"1", "2"}},
+        {"during a run", rmRunStep, true, true, {"1", "2"}},
+        {"not beside a hidden node", rmNormal, true, false, {"1"}},
+        {"not while the option is off", rmNormal, false, true, {}},
+        {"not in an export with the option on", rmExport, true, true, {}},
+    };
+    const std::vector<int64_t> counts{0, 12, 0};
+    for (const auto& c : cases) {
+        Chart.Clear();
+        Add(bkProcess, {0, 100}, {51, 46}, "abc").Next = 2;
+        Add(bkNode, {20, 300}, {15, 15});
+        Draw(c.mode);
+        UpdateExtent(Chart, View);
+        Opts.ShowBlockNumbers = c.option;
+        Opts.ShowNodes = c.nodesShown;
+        Opts.ShowCounts = true;
+        Redraw(c.mode, Chart, {View, Editor, Run, Opts, Metrics, {nullptr, &counts}}, State, Pic);
+        std::vector<TextOp> numbers;
+        std::optional<TextOp> count;
+        Font font;
+        for (const PictureOp& op : Pic.Ops) {
+            if (const auto* f = std::get_if<SetFontOp>(&op)) {
+                font = f->Value;
+            } else if (const auto* t = std::get_if<TextOp>(&op)) {
+                if (font.PointSize < Font{}.PointSize) {
+                    numbers.push_back(*t);
+                } else if (t->Text == "12\xD7") {
+                    count = *t;
+                }
+            }
+        }
+        EXPECT_EQ(font, Font{}) << c.name; // the drawing's font again after them
+        std::vector<std::string> texts;
+        for (const TextOp& t : numbers) {
+            texts.push_back(t.Text);
+        }
+        ASSERT_EQ(texts, c.numbers) << c.name;
+        if (numbers.empty()) {
+            continue;
+        }
+        // 7/9 of the fake metrics' 7 by 16, rounded up.
+        EXPECT_EQ(numbers[0].Extent, (Size{6, 13})) << c.name;
+        EXPECT_EQ(numbers[0].TopLeft, (Point{8, 100 - 13 - 1})) << c.name;
+        ASSERT_TRUE(count) << c.name;
+        EXPECT_LE(numbers[0].TopLeft.X + numbers[0].Extent.Width, count->TopLeft.X) << c.name;
+        if (c.nodesShown) {
+            EXPECT_EQ(numbers[1].TopLeft, (Point{20 + 15 + 2, 300 - 13})) << c.name;
+        }
+    }
+}
+
+// At right angles the link is the router's chain, drawn with the block's pen and an arrowhead
+// on its last segment; an export's frame grows to hold a chain that passes beside the blocks.
+TEST_F(RedrawTest, OrthogonalLinksAreDrawnAsTheRoutedChain) {
+    Opts.OrthogonalLinks = true;
+    Opts.StraightConnectors = false; // has no say here
+    Editor.SelectedBlock = 1;
+    Add(bkDecision, {100, 0}, {72, 72}, "abcdef").Next = 2;
+    Add(bkProcess, {0, 200}, {51, 46}, "abc").Next = 1;
+    Draw();
+    // Out of the left vertex under "Tak", down onto the block's top, where the arrowhead is.
+    const std::vector<Figure> lines = FiguresOf<LineToOp>();
+    ASSERT_GE(lines.size(), 2u);
+    const std::vector<Point> drawn{OpsOf<MoveToOp>().front().To, std::get<LineToOp>(lines[0].Op).To,
+                                   std::get<LineToOp>(lines[1].Op).To,
+                                   OpsOf<PolygonOp>()[1].Points[0]};
+    EXPECT_EQ(drawn, (std::vector<Point>{{100, 36}, {25, 36}, {25, 200 - 13}, {25, 200}}));
+    EXPECT_EQ(lines[0].Pen.Colour, Colors::Blue);
+
+    // The loop back runs beside both blocks, past the extent of the blocks alone.
+    UpdateExtent(Chart, View);
+    const Size blocksOnly{View.ExtentWidth, View.ExtentHeight};
+    Pic = RecordWholeFlowchart(Chart, Opts, Metrics);
+    EXPECT_TRUE(Pic.Frame.Width > blocksOnly.Width || Pic.Frame.Height > blocksOnly.Height);
+    std::vector<Point> ends;
+    for (const MoveToOp& move : OpsOf<MoveToOp>()) {
+        ends.push_back(move.To);
+    }
+    for (const LineToOp& line : OpsOf<LineToOp>()) {
+        ends.push_back(line.To);
+    }
+    for (const Point p : ends) {
+        EXPECT_TRUE(p.X >= 0 && p.Y >= 0 && p.X <= Pic.Frame.Width && p.Y <= Pic.Frame.Height)
+            << p.X << "," << p.Y;
+    }
+}
+
+// A run step repaints the links leaving the current block where they run, however they bend.
+TEST_F(RedrawTest, RunHighlightCoversTheRoutedLinks) {
+    Add(bkProcess, {0, 200}, {51, 46}, "abc").Next = 2;
+    Add(bkProcess, {0, 0}, {51, 46}, "abc");
+    Draw();
+    Opts.OrthogonalLinks = true;
+    const std::vector<RectF> areas = RunHighlightAreas(Chart, Opts, Metrics, 1);
+    const LinkRouter router(Chart, {}, Opts.ShowNodes, Metrics);
+    const std::vector<Point> chain = router.Route(1, Link::Next).Chain;
+    ASSERT_GE(chain.size(), 3u);
+    for (const Point p : chain) {
+        const bool covered = std::any_of(areas.begin(), areas.end(), [p](const RectF& a) {
+            return a.TopLeft.X < p.X && p.X < a.BottomRight.X && a.TopLeft.Y < p.Y &&
+                   p.Y < a.BottomRight.Y;
+        });
+        EXPECT_TRUE(covered) << p.X << "," << p.Y;
     }
 }
 
