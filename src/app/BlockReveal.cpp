@@ -16,8 +16,9 @@ namespace {
 // Room around the block for its outline and the selection's marks.
 constexpr double Margin = 4;
 
+// The block with the count a run may draw above it.
 Rect PixelsOf(const ViewState& view, const TBlock& block) {
-    const PointF topLeft = view.ToPixel(block.Left, block.Top);
+    const PointF topLeft = view.ToPixel(block.Left, double(block.Top) - view.RoomAbove);
     const PointF bottomRight =
         view.ToPixel(double(block.Left) + block.Width, double(block.Top) + block.Height);
     return {RoundHalfEven(std::floor(topLeft.X - Margin)),
