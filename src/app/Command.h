@@ -63,6 +63,7 @@ enum class Command {
     AnalysisWindow,
     CodeWindow,
     TraceWindow,
+    DockWindows,
     // "Pomoc"
     Help,
     About,

@@ -147,7 +147,9 @@ MainMenu::MainMenu(QMainWindow& window, CommandTable& commands) {
         {{Command::ToolsWindow, "Narzdzia1", "Narzędzia", Qt::CTRL | Qt::Key_T},
          {Command::AnalysisWindow, "Analizujprogram1", "Analiza programu", Qt::CTRL | Qt::Key_R},
          {Command::CodeWindow, "Kodrdowy1", "Kod źródłowy", Qt::CTRL | Qt::Key_K},
-         {Command::TraceWindow, "Przebieg1", "Przebieg", Qt::CTRL | Qt::Key_L}});
+         {Command::TraceWindow, "Przebieg1", "Przebieg", Qt::CTRL | Qt::Key_L},
+         Separator,
+         {Command::DockWindows, "Zadokujokna1", "Zadokuj okna"}});
 
     Pomoc1 = addMenu("Pomoc1", "Po&moc");
     AddItems(
@@ -164,6 +166,7 @@ MainMenu::MainMenu(QMainWindow& window, CommandTable& commands) {
         {Command::ShowBlockNumbers, false}, {Command::WriteWithoutStopping, false},
         {Command::ToolsWindow, false},      {Command::AnalysisWindow, false},
         {Command::CodeWindow, false},       {Command::TraceWindow, false},
+        {Command::DockWindows, false},
     };
     for (const auto& [id, checked] : checks) {
         commands.Item(id)->setCheckable(true);

@@ -97,6 +97,8 @@ SavedSettings PersistedSettings::Load() const {
     loaded.CodeChoice =
         LanguageNamed(s.value(QStringLiteral("code/language")).toString().toStdString())
             .value_or(d.CodeChoice);
+    loaded.DockWindows = Flag(s, "windows/docked", d.DockWindows);
+    loaded.DockLayout = s.value(QStringLiteral("windows/dockLayout")).toByteArray();
     return loaded;
 }
 
@@ -119,6 +121,8 @@ void PersistedSettings::Save(const SavedSettings& settings) {
     StorePlace(s, QStringLiteral("codeWindow"), settings.Code);
     s.setValue(QStringLiteral("code/language"),
                QString::fromLatin1(LanguageWord(settings.CodeChoice)));
+    s.setValue(QStringLiteral("windows/docked"), settings.DockWindows);
+    s.setValue(QStringLiteral("windows/dockLayout"), settings.DockLayout);
     s.sync();
 }
 

@@ -3,6 +3,7 @@
 #include "codegen/CodeGenerator.h"
 #include "core/Options.h"
 
+#include <QByteArray>
 #include <QPoint>
 #include <QString>
 #include <memory>
@@ -28,6 +29,8 @@ struct SavedSettings {
     int ZoomPercent = 100; // one of the zoom list's steps
     std::optional<WindowPlace> Tools, Run, Code;
     CodeLanguage CodeChoice = CodeLanguage::Python; // the language of the code window
+    bool DockWindows = false;
+    QByteArray DockLayout; // the main window's docks, as it saved them
     friend bool operator==(const SavedSettings&, const SavedSettings&) = default;
 };
 

@@ -11,8 +11,8 @@
 
 namespace {
 
-std::optional<WindowPlace> PlaceOf(const QWidget* window) {
-    return WindowPlace{window->frameGeometry().topLeft(), window->isVisible()};
+std::optional<WindowPlace> PlaceOf(const SideWindow* window) {
+    return WindowPlace{window->FloatingPlace(), window->Shown()};
 }
 
 void Place(SideWindow* window, const std::optional<WindowPlace>& place, bool showIt) {

@@ -1,6 +1,7 @@
 #include "app/Tmain.h"
 
 #include "app/ApplicationTitle.h"
+#include "app/BlockReveal.h"
 #include "app/DocumentTabs.h"
 #include "app/DocumentTitles.h"
 #include "app/EditCommands.h"
@@ -11,6 +12,7 @@
 #include "app/OptionControls.h"
 #include "app/OutputCommands.h"
 #include "app/RunBridge.h"
+#include "app/SideWindowDocks.h"
 #include "app/StartPage.h"
 #include "app/StatusLine.h"
 #include "app/ViewCommands.h"
@@ -117,7 +119,15 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
         CommandLineName = parameters.first();
     }
     ConnectSideWindows();
+    ConnectDocks();
     ConnectRun();
+    Reveal = std::make_unique<BlockReveal>(
+        BlockReveal::Parts{TheWork, Drawing.Area(),
+                           [this] {
+                               return std::vector<const SideWindow*>{
+                                   Side.Tools, Side.Run, Side.Code.IfMade(), Trace.IfMade()};
+                           },
+                           *this});
 }
 
 Tmain::~Tmain() = default;
@@ -136,6 +146,12 @@ void Tmain::ConnectSideWindows() {
     Editing->AttachMagnifier({Drawing.LastPicture(), TheWork.View, *ToolbarPanel, *Status,
                               *centralWidget(), *Buttons->ToolBar1, *this});
     new EditCommands({*Editing, TheWork, Table, Drawing.Area(), *this});
+}
+
+void Tmain::ConnectDocks() {
+    Docks = new SideWindowDocks(*this, *Table.Item(Command::DockWindows));
+    Docks->Add(*Side.Tools);
+    Docks->Add(*Side.Run);
 }
 
 void Tmain::ConnectRun() {
@@ -166,6 +182,7 @@ SavedSettings Tmain::CurrentSettings() const {
     settings.GridStep = TheWork.View.GridStep;
     settings.ZoomPercent = TheWork.View.ChosenZoom;
     Places.Record(settings);
+    Docks->Record(settings);
     return settings;
 }
 
@@ -181,6 +198,8 @@ void Tmain::ApplySettings(const SavedSettings& settings) {
     if (settings.ZoomPercent != TheWork.View.ChosenZoom) {
         TheWork.ChooseZoom(settings.ZoomPercent);
     }
+    // Docked or not before the windows take their places.
+    Docks->Apply(settings);
     Places.Apply(settings);
 }
 
@@ -337,6 +356,17 @@ void Tmain::Redraw(RedrawMode mode) {
     Drawing.Redraw(mode);
 }
 
+// A step into a block out of sight moves the view, and then the whole drawing is new. A free
+// run goes where it goes; the view stays where the user put it.
+void Tmain::ShowRunStep() {
+    const RunController& run = Runs->Controller();
+    if (!run.Commands().Pause && Reveal->RunEntered(run.State().CurrentBlock)) {
+        Drawing.Redraw(rmRunStep);
+    } else {
+        Drawing.ShowRunStep();
+    }
+}
+
 void Tmain::CodeFollows() {
     if (Tcode* code = Side.Code.IfMade()) {
         code->FlowchartChanged();
@@ -403,12 +433,14 @@ Tcode* Tmain::MakeCodeWindow() {
         return GenerateCode(TheWork.Chart(), language, options);
     });
     Places.PlaceCodeWindow(*code);
+    Docks->Add(*code, Side.Run);
     return code;
 }
 
 TraceWindow* Tmain::MakeTraceWindow() {
     auto* trace = new TraceWindow(this);
     Places.PlaceTraceWindow(*trace);
+    Docks->Add(*trace, Side.Run);
     FollowVisibility(*trace, Command::TraceWindow);
     connect(trace, &SideWindow::VisibilityChanged, Insight, &InsightBridge::TraceVisibilityChanged);
     trace->SetSource(&Runs->Controller());

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 
+class BlockReveal;
 class DocumentTabs;
 class DocumentTitles;
 class StatusLine;
@@ -33,6 +34,7 @@ class InsightBridge;
 class TraceWindow;
 class RunBridge;
 class SideWindow;
+class SideWindowDocks;
 class StartPage;
 class WorkArea;
 
@@ -61,7 +63,7 @@ public:
     // WindowActions
     QWidget& Widget() override { return *this; }
     void Redraw(RedrawMode mode) override;
-    void ShowRunStep() override { Drawing.ShowRunStep(); }
+    void ShowRunStep() override;
     const Picture& RecordExport(const Options& options) override {
         return Drawing.RecordExport(options);
     }
@@ -118,6 +120,8 @@ protected:
 private:
     // The properties and analysis windows with their toggles, and editing.
     void ConnectSideWindows();
+    // Docks for the side windows, made and to be made.
+    void ConnectDocks();
     // Running, its dialogs and what it leaves behind (breakpoints, counts, trace).
     void ConnectRun();
     void ConnectFileCommands();
@@ -169,6 +173,8 @@ private:
     StartPage* Start;
     QStatusBar* Status = new QStatusBar(this);
     SideWindowPlaces Places{Side, *this, *Status};
+    SideWindowDocks* Docks = nullptr;
+    std::unique_ptr<BlockReveal> Reveal;
     HelpMode* Helping = nullptr;
     // Runs the flowchart.
     std::unique_ptr<RunBridge> Runs;

@@ -39,18 +39,17 @@ ArrayView::ArrayView(QWidget* parent) : QFrame(parent) {
     StringGrid2->SetEditing(true);
     connect(StringGrid2, &LiveEditGrid::CellTextEdited, this, &ArrayView::StringGrid2SetEditText);
 
-    auto* label6 = new QLabel(QStringLiteral("x,y z="), this);
-    label6->setObjectName(QStringLiteral("Label6"));
-    label6->move(8, 269);
-    label6->adjustSize();
+    Label6 = new QLabel(QStringLiteral("x,y z="), this);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Label6->adjustSize();
     SpinEdit2 = new LayerSpinBox(this);
     SpinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
-    SpinEdit2->setGeometry(40, 266, 41, 22);
+    SpinEdit2->resize(41, 22);
     connect(SpinEdit2, &QSpinBox::valueChanged, this, &ArrayView::SpinEdit2Change);
 
     BitBtn1 = new QPushButton(QStringLiteral("Przełącz na listę"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(101, 264, 89, 25);
+    BitBtn1->resize(89, 25);
     connect(BitBtn1, &QPushButton::clicked, this, &ArrayView::ListRequested);
     hide();
 }
@@ -58,9 +57,14 @@ ArrayView::ArrayView(QWidget* parent) : QFrame(parent) {
 void ArrayView::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     const int w = width();
+    const int h = height();
     HeadingStrip->setGeometry(2, 2, w - 3, 17);
     Label4->setGeometry(6, 4, w - 11, 13);
-    StringGrid2->setGeometry(2, 21, w - 4, 235);
+    // The grid takes what the controls below it leave.
+    StringGrid2->setGeometry(2, 21, w - 4, h - 60);
+    Label6->move(8, h - 26);
+    SpinEdit2->move(40, h - 29);
+    BitBtn1->move(101, h - 31);
 }
 
 bool ArrayView::ShowArrayLayer(int32_t v, int32_t z) {

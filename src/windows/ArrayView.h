@@ -38,7 +38,7 @@ public:
     QPushButton* BitBtn1;
 
 protected:
-    // The heading and the grid span the view.
+    // The heading and the grid span the view, the layer's controls keep to its bottom.
     void resizeEvent(QResizeEvent* event) override;
 
 signals:
@@ -56,4 +56,5 @@ private:
     int32_t Shown = 0;
     QFrame* HeadingStrip;
     QLabel* Label4;
+    QLabel* Label6;
 };

@@ -4,20 +4,79 @@
 #include "windows/WindowFont.h"
 #include "windows/WindowPlacement.h"
 
+#include <QDockWidget>
 #include <QHideEvent>
 #include <QMoveEvent>
 #include <QShowEvent>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr Qt::WindowFlags FloatingFlags =
+    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+} // namespace
 
 SideWindow::SideWindow(QWidget* mainWindow, const QString& objectName, const QString& caption,
-                       QSize clientSize)
-    : QWidget(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint) {
+                       QSize clientSize, QSize leastSize)
+    : QWidget(mainWindow, FloatingFlags), Owner(mainWindow),
+      StartSize(std::max(clientSize.width(), CaptionFitWidth(caption)), clientSize.height()) {
     setObjectName(objectName);
     setWindowTitle(caption);
     setFont(WindowFont());
-    setFixedSize(std::max(clientSize.width(), CaptionFitWidth(caption)), clientSize.height());
+    setMinimumSize(leastSize);
+    resize(StartSize);
+}
+
+void SideWindow::DockIn(QDockWidget* dock) {
+    if (dock == Holder) {
+        return;
+    }
+    const bool shown = Shown();
+    Moving = true;
+    if (QDockWidget* left = std::exchange(Holder, nullptr)) {
+        left->setWidget(nullptr);
+        left->hide();
+        setParent(Owner, FloatingFlags);
+        resize(FloatingSize);
+        // A new window, which the window manager frames anew.
+        Framed = false;
+        if (Rule) {
+            ApplyPlacement();
+        } else {
+            PlaceWindowFrame(this, FloatingTopLeft);
+        }
+    }
+    if (dock) {
+        FloatingTopLeft = frameGeometry().topLeft();
+        FloatingSize = size();
+        dock->setWidget(this);
+        QWidget::setVisible(true); // within the dock, which alone shows and hides
+    }
+    Moving = false;
+    Holder = dock;
+    setVisible(shown);
+}
+
+bool SideWindow::Shown() const {
+    return Holder ? !Holder->isHidden() : isVisible();
+}
+
+QPoint SideWindow::FloatingPlace() const {
+    if (!Holder) {
+        return frameGeometry().topLeft();
+    }
+    return Rule ? Rule(FrameAt(this, {}).size()) : FloatingTopLeft;
+}
+
+void SideWindow::setVisible(bool visible) {
+    if (Holder && !Moving) {
+        Holder->setVisible(visible);
+    } else {
+        QWidget::setVisible(visible);
+    }
 }
 
 void SideWindow::SetPlacement(Placement rule) {
@@ -49,6 +108,9 @@ bool SideWindow::WherePlaced() const {
 }
 
 void SideWindow::ApplyPlacement() {
+    if (Holder) {
+        return; // the rule waits for the window to float again
+    }
     PlacedAt = PlaceWindowFrame(this, Rule(FrameAt(this, {}).size()));
     if (isVisible() && frameGeometry() == geometry()) {
         AwaitFrame();

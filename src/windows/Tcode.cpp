@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -33,7 +34,8 @@ constexpr LanguageItem LanguageItems[] = {
 } // namespace
 
 Tcode::Tcode(QWidget* mainWindow)
-    : SideWindow(mainWindow, QStringLiteral("code"), QStringLiteral("Kod źródłowy"), {348, 240}),
+    : SideWindow(mainWindow, QStringLiteral("code"), QStringLiteral("Kod źródłowy"), {348, 240},
+                 {241, 150}),
       LanguageBox(new QComboBox(this)), CopyButton(new QPushButton(QStringLiteral("Kopiuj"), this)),
       SaveButton(new QPushButton(QStringLiteral("Zapisz jako…"), this)),
       RxRichEdit1(new QTextEdit(this)), StatusBar1(new QStatusBar(this)),
@@ -42,20 +44,15 @@ Tcode::Tcode(QWidget* mainWindow)
         LanguageBox->addItem(QString::fromUtf8(item.Caption));
     }
     LanguageBox->setObjectName(QStringLiteral("LanguageBox"));
-    LanguageBox->setGeometry(8, 2, 150, 20);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
-    CopyButton->setGeometry(162, 2, 70, 20);
     SaveButton->setObjectName(QStringLiteral("SaveButton"));
-    SaveButton->setGeometry(236, 2, 101, 20);
     RxRichEdit1->setObjectName(QStringLiteral("RxRichEdit1"));
-    RxRichEdit1->setGeometry(8, 24, 329, 193);
     RxRichEdit1->setLineWrapMode(QTextEdit::NoWrap);
     RxRichEdit1->setReadOnly(true);
     RxRichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     RxRichEdit1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->setGeometry(0, height() - 19, width(), 19);
     Settle->setSingleShot(true);
     Settle->setInterval(SettleMilliseconds);
 
@@ -67,6 +64,30 @@ Tcode::Tcode(QWidget* mainWindow)
     connect(CopyButton, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(Code()); });
     connect(SaveButton, &QPushButton::clicked, this, &Tcode::SaveAs);
+    LayOut();
+}
+
+// The code takes what the window grows by. Where the language list would get narrow, the
+// buttons shrink to their captions.
+void Tcode::LayOut() {
+    const int w = width();
+    const int h = height();
+    constexpr int LeastListWidth = 120;
+    const bool roomy = w - 8 - 4 - 70 - 4 - 101 - 11 >= LeastListWidth;
+    const int save = roomy ? 101 : std::min(101, SaveButton->sizeHint().width());
+    const int copy = roomy ? 70 : std::min(70, CopyButton->sizeHint().width());
+    const int saveLeft = w - 11 - save;
+    const int copyLeft = saveLeft - 4 - copy;
+    LanguageBox->setGeometry(8, 2, copyLeft - 4 - 8, 20);
+    CopyButton->setGeometry(copyLeft, 2, copy, 20);
+    SaveButton->setGeometry(saveLeft, 2, save, 20);
+    RxRichEdit1->setGeometry(8, 24, w - 19, h - 47);
+    StatusBar1->setGeometry(0, h - 19, w, 19);
+}
+
+void Tcode::resizeEvent(QResizeEvent* event) {
+    SideWindow::resizeEvent(event);
+    LayOut();
 }
 
 void Tcode::SetSource(std::function<std::string(CodeLanguage)> source) {

@@ -30,8 +30,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void LayOut();
     void Regenerate();
     void SaveAs();
 

@@ -25,10 +25,8 @@ constexpr int PollIntervalMs = 250;
 } // namespace
 
 TraceWindow::TraceWindow(QWidget* mainWindow)
-    : SideWindow(mainWindow, QStringLiteral("TraceWindow"), QStringLiteral("Przebieg"),
-                 {560, 340}) {
-    setMinimumSize(360, 200);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    : SideWindow(mainWindow, QStringLiteral("TraceWindow"), QStringLiteral("Przebieg"), {560, 340},
+                 {241, 200}) {
 
     Model = new TraceTableModel(this);
     TraceTable = new QTableView;

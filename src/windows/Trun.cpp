@@ -26,13 +26,14 @@ constexpr int LeastWidth = 200;
 // In a window of the least width; a wider window gives the values the rest.
 constexpr int LeastValueColumnWidth = 95;
 constexpr int FullClientHeight = 406;
+// The list keeps a few rows.
+constexpr int LeastClientHeight = 300;
 constexpr int CollapsedWindowHeight = 116;
 
-QFrame* AddFrame(QWidget* parent, QRect place, QFrame::Shape shape, QFrame::Shadow shadow) {
+QFrame* AddFrame(QWidget* parent, QFrame::Shape shape, QFrame::Shadow shadow) {
     auto* frame = new QFrame(parent);
     frame->setFrameShape(shape);
     frame->setFrameShadow(shadow);
-    frame->setGeometry(place);
     return frame;
 }
 
@@ -61,10 +62,11 @@ QToolButton* AddToolButton(QWidget* parent, const char* name, QRect place, RunPi
 // The controls that span the window follow its width, which its caption may widen.
 Trun::Trun(QWidget* mainWindow)
     : SideWindow(mainWindow, QStringLiteral("run"), QStringLiteral("Analiza programu"),
-                 {LeastWidth, FullClientHeight}) {
+                 {LeastWidth, FullClientHeight}, {LeastWidth, LeastClientHeight}) {
     CreateRunButtons();
     CreateSettings();
     CreateList();
+    LayOut();
     // Below the main window's toolbar, against the right edge of the screen.
     SetPlacement([](QSize frame) {
         const QRect area = AvailableAreaAt({});
@@ -73,7 +75,7 @@ Trun::Trun(QWidget* mainWindow)
 }
 
 void Trun::CreateRunButtons() {
-    AddFrame(this, {1, 1, width() - 2, 30}, QFrame::Box, QFrame::Sunken);
+    ButtonsFrame = AddFrame(this, QFrame::Box, QFrame::Sunken);
     struct Button {
         QToolButton*& Member;
         const char* Name;
@@ -103,9 +105,8 @@ void Trun::CreateRunButtons() {
 }
 
 void Trun::CreateSettings() {
-    AddFrame(this, {1, 31, width() - 2, 61}, QFrame::Box, QFrame::Sunken);
+    SettingsFrame = AddFrame(this, QFrame::Box, QFrame::Sunken);
     Label3 = AddLabel(this, "Label3", {}, {8, 33});
-    Label3->setFixedSize(width() - 15, 26);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* image1 = new QLabel(this);
@@ -137,12 +138,11 @@ void Trun::CreateSettings() {
 }
 
 void Trun::CreateList() {
-    AddFrame(this, {2, 95, width() - 3, 17}, QFrame::Panel, QFrame::Raised);
+    ListHeading = AddFrame(this, QFrame::Panel, QFrame::Raised);
     AddLabel(this, "Label1", QStringLiteral("Nazwa zmiennej"), {4, 96});
     AddLabel(this, "Label2", QStringLiteral("Wartość"), {92, 96});
 
     StringGrid1 = new LiveEditGrid(QStringLiteral("StringGrid1"), 16, this);
-    StringGrid1->setGeometry(2, 112, width() - 4, 273);
     StringGrid1->setColumnCount(2);
     StringGrid1->setRowCount(18);
     StringGrid1->setColumnWidth(0, 83);
@@ -153,16 +153,14 @@ void Trun::CreateList() {
     connect(StringGrid1, &LiveEditGrid::EnterPressed, this, &Trun::OpenArrayView);
     connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, &Trun::OpenArrayView);
 
-    QFrame* strip = AddFrame(this, {2, 389, width() - 3, 16}, QFrame::NoFrame, QFrame::Plain);
-    strip->setAutoFillBackground(true);
-    QPalette white = strip->palette();
+    HintStrip = AddFrame(this, QFrame::NoFrame, QFrame::Plain);
+    HintStrip->setAutoFillBackground(true);
+    QPalette white = HintStrip->palette();
     white.setColor(QPalette::Window, Qt::white);
-    strip->setPalette(white);
-    Label5 = AddLabel(this, "Label5", {}, {5, 390});
-    Label5->setFixedSize(width() - 9, 13);
+    HintStrip->setPalette(white);
+    Label5 = AddLabel(this, "Label5", {}, {});
 
     Panel1 = new ArrayView(this);
-    Panel1->setGeometry(1, 92, width() - 2, 295);
     connect(Panel1, &ArrayView::ElementStored, this, &Trun::ShowArrayElementStored);
     connect(Panel1, &ArrayView::ListRequested, this, &Trun::SwitchToList);
 }
@@ -357,13 +355,45 @@ void Trun::ShowArrayElementStored(int32_t variable) {
     FitValueColumn();
 }
 
+// The list and the hint line take what the window grows by; the array view covers the list.
+void Trun::LayOut() {
+    const int w = width();
+    const int h = height();
+    ButtonsFrame->setGeometry(1, 1, w - 2, 30);
+    SettingsFrame->setGeometry(1, 31, w - 2, 61);
+    Label3->setFixedSize(w - 15, 26);
+    ListHeading->setGeometry(2, 95, w - 3, 17);
+    // Collapsed, the list keeps its height below the window's edge.
+    const int listed = Collapsed ? ExpandedHeight : h;
+    StringGrid1->setGeometry(2, 112, w - 4, listed - 133);
+    HintStrip->setGeometry(2, listed - 17, w - 3, 16);
+    Label5->setFixedSize(w - 9, 13);
+    Label5->move(5, listed - 16);
+    Panel1->setGeometry(1, 92, w - 2, listed - 111);
+}
+
+void Trun::resizeEvent(QResizeEvent* event) {
+    SideWindow::resizeEvent(event);
+    LayOut();
+    FitValueColumn();
+}
+
 void Trun::ApplyListHeight() {
     if (RxSpeedButton8->isChecked()) {
-        setFixedHeight(FullClientHeight);
-    } else {
-        const int frame = frameGeometry().height() - geometry().height();
-        setFixedHeight(CollapsedWindowHeight - frame);
+        if (Collapsed) {
+            Collapsed = false;
+            setMinimumHeight(LeastClientHeight);
+            setMaximumHeight(QWIDGETSIZE_MAX);
+            resize(width(), ExpandedHeight);
+        }
+        return;
     }
+    if (!Collapsed) {
+        Collapsed = true;
+        ExpandedHeight = height();
+    }
+    const int frame = frameGeometry().height() - geometry().height();
+    setFixedHeight(CollapsedWindowHeight - frame);
 }
 
 bool Trun::event(QEvent* event) {
@@ -376,6 +406,5 @@ bool Trun::event(QEvent* event) {
 
 void Trun::showEvent(QShowEvent* event) {
     SideWindow::showEvent(event);
-    Panel1->move(1, 92);
     ApplyListHeight();
 }

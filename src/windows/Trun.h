@@ -10,6 +10,7 @@
 
 class ArrayView;
 class LiveEditGrid;
+class QFrame;
 class QLabel;
 class QSpinBox;
 class UserValueEdits;
@@ -72,8 +73,10 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void LayOut();
     void CreateRunButtons();
     void CreateSettings();
     void CreateList();
@@ -98,12 +101,19 @@ private:
     QSpinBox* SpinEdit1;
     QToolButton* RxSpeedButton9;
     QToolButton* RxSpeedButton8;
+    QFrame* ButtonsFrame;
+    QFrame* SettingsFrame;
+    QFrame* ListHeading;
+    QFrame* HintStrip;
     LiveEditGrid* StringGrid1;
     ArrayView* Panel1;
     uint64_t ShownChanges = 0;     // the store's change count when its changes were last shown
     bool ValueColumnStale = false; // a value cell changed since the column was last fitted
     PacedUpdate RowsPace{16, [this] { ShowRunFrameNow(); }};
     PacedUpdate FitPace{250, [this] { ShowRunFrameNow(); }};
+    // Collapsed to its run buttons and settings, the window comes back as high as it was.
+    bool Collapsed = false;
+    int ExpandedHeight = 0;
     bool InstructionHeld = false;
     bool HeldInstructionNew = false;
     std::string HeldInstruction; // UTF-8

@@ -59,18 +59,15 @@ QFrame* NewPanel(QWidget* parent, const char* name) {
     panel->setObjectName(QLatin1String(name));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAutoFillBackground(true);
-    panel->setGeometry(parent->rect());
     panel->hide();
     return panel;
 }
 
-BlockTextField* NewField(QWidget* parent, const char* name, QRect place,
-                         Qt::ScrollBarPolicy vertical, bool oneLine,
-                         std::string (*stored)(QString)) {
+BlockTextField* NewField(QWidget* parent, const char* name, Qt::ScrollBarPolicy vertical,
+                         bool oneLine, std::string (*stored)(QString)) {
     auto* field = new BlockTextField(
         parent, oneLine, [stored](const QString& text) { return FitsInBlock(stored(text)); });
     field->setObjectName(QLatin1String(name));
-    field->setGeometry(place);
     field->setLineWrapMode(QPlainTextEdit::NoWrap);
     field->setTabChangesFocus(true);
     field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -100,14 +97,13 @@ constexpr int BreakpointHeight = 72;
 
 Ttools::Ttools(QWidget* mainWindow)
     : SideWindow(mainWindow, QStringLiteral("tools"), QStringLiteral("Narzędzia"),
-                 {241, 193 + BreakpointHeight}) {
+                 {241, 193 + BreakpointHeight}, {241, 193 + BreakpointHeight}) {
     Label4 = NewLabel(this, "Label4", QStringLiteral("Brak opcji dla\r\nwybranego bloku."), {8, 8});
     Label4->resize(86, 26);
 
     Panel2 = NewPanel(this, "Panel2");
     Label1 = NewLabel(Panel2, "Label1", QStringLiteral("Warunek"), {6, 8});
-    Memo1 =
-        NewField(Panel2, "Memo1", {6, 24, 227, 57}, Qt::ScrollBarAlwaysOff, true, StoredCondition);
+    Memo1 = NewField(Panel2, "Memo1", Qt::ScrollBarAlwaysOff, true, StoredCondition);
     connect(Memo1, &QPlainTextEdit::textChanged, this, &Ttools::Memo1Change);
     RoomLeft1 = NewLabel(Panel2, "RoomLeft1", QString(), {114, 90});
     PaintBox1 = new QWidget(Panel2);
@@ -124,28 +120,43 @@ Ttools::Ttools(QWidget* mainWindow)
     Label5 = NewLabel(Panel1, "Label5", QStringLiteral("Wejście / wyjście "), {8, 8});
     Label3 = NewLabel(Panel1, "Label3", QStringLiteral("Polecenia"), {8, 32});
     // Room below the field for the note on how much more the block holds.
-    memo2 = NewField(Panel1, "memo2", {8, 48, 225, 123}, Qt::ScrollBarAlwaysOn, false,
-                     StoredInstructions);
+    memo2 = NewField(Panel1, "memo2", Qt::ScrollBarAlwaysOn, false, StoredInstructions);
     connect(memo2, &QPlainTextEdit::textChanged, this, &Ttools::memo2Change);
-    RoomLeft2 = NewLabel(Panel1, "RoomLeft2", QString(), {8, 174});
+    RoomLeft2 = NewLabel(Panel1, "RoomLeft2", QString(), {});
     for (BlockTextField* field : {Memo1, memo2}) {
         connect(field, &BlockTextField::LeaveRequested, this, &Ttools::LeaveRequested);
         connect(field, &BlockTextField::InsertRefused, this, &Ttools::RefusePaste);
     }
     Panel3 = new QWidget(Panel1);
     Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setGeometry(103, 4, 129, 41);
+    Panel3->resize(129, 41);
     Label6 =
         NewLabel(Panel3, "Label6",
                  QStringLiteral("Polecenia\r\nread - wczytaj dane\r\nwrite - pokaz dane"), {33, 1});
     Label6->resize(96, 39);
     Label6->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-    for (QFrame* panel : {Panel1, Panel2}) {
-        panel->setGeometry(0, 0, 241, 193);
-    }
     BreakpointPanel = new BreakpointFields(this);
-    BreakpointPanel->setGeometry(0, 193, 241, BreakpointHeight);
+    LayOut();
+}
+
+// The text fields take what the window grows by; the breakpoint keeps to the bottom.
+void Ttools::LayOut() {
+    const int w = width();
+    const int blockHeight = height() - BreakpointHeight;
+    for (QFrame* panel : {Panel1, Panel2}) {
+        panel->setGeometry(0, 0, w, blockHeight);
+    }
+    Memo1->setGeometry(6, 24, w - 14, 57);
+    memo2->setGeometry(8, 48, w - 16, blockHeight - 70);
+    RoomLeft2->move(8, blockHeight - 19);
+    Panel3->move(w - 138, 4);
+    BreakpointPanel->setGeometry(0, blockHeight, w, BreakpointHeight);
+}
+
+void Ttools::resizeEvent(QResizeEvent* event) {
+    SideWindow::resizeEvent(event);
+    LayOut();
 }
 
 void Ttools::SetHost(BlockPropertiesHost* host) {

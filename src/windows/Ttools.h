@@ -43,8 +43,10 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void LayOut();
     void Memo1Change();
     void memo2Change();
     // The field of the visible panel, null when none is.

@@ -72,6 +72,8 @@ private slots:
         changed.Run = WindowPlace{QPoint(300, 40), true};
         changed.Code = WindowPlace{QPoint(-20, 70), false};
         changed.CodeChoice = CodeLanguage::Pascal;
+        changed.DockWindows = true;
+        changed.DockLayout = QByteArray("\0\xff docks", 8);
         PersistedSettings(File()).Save(changed);
         QVERIFY(PersistedSettings(File()).Load() == changed);
         QVERIFY(PersistedSettings(Dir.filePath(QStringLiteral("none.conf"))).Load() ==
@@ -84,7 +86,8 @@ private slots:
         file.write(
             "[options]\ninitialValue=99999999999\ndynamicArrays=maybe\n"
             "highlightBlocks=false\n[run]\nstepDelay=-3\n[view]\ngridStep=11\nzoom=50\n"
-            "[analysisWindow]\nx=12\ny=abc\n[code]\nlanguage=cobol\n\x01\x02 garbage line\n");
+            "[analysisWindow]\nx=12\ny=abc\n[code]\nlanguage=cobol\n[windows]\ndocked=maybe\n"
+            "\x01\x02 garbage line\n");
         file.close();
         const SavedSettings loaded = PersistedSettings(File()).Load();
         const SavedSettings defaults;
@@ -96,6 +99,7 @@ private slots:
         QCOMPARE(loaded.ZoomPercent, 50);
         QVERIFY(!loaded.Run);
         QCOMPARE(loaded.CodeChoice, defaults.CodeChoice);
+        QCOMPARE(loaded.DockWindows, defaults.DockWindows);
     }
 
     void RecentListIsKept() {
