@@ -1,30 +1,11 @@
 #include "ExampleFlowcharts.h"
 
-#include "ChartBuilder.h"
+#include "ExampleBuilder.h"
 
 namespace {
 
-// One example, block by block, with each block's place.
-class Builder {
-public:
-    explicit Builder(std::string fileName) : FileName(std::move(fileName)) {}
-
-    int32_t Add(int32_t kind, const std::string& utf8Text, int32_t centreX, int32_t top) {
-        Places.push_back({centreX, top});
-        return Blocks.Add(kind, utf8Text);
-    }
-    void Next(int32_t from, int32_t to) { Blocks.Next(from, to); }
-    void Branch(int32_t decision, int32_t yes, int32_t no) { Blocks.Branch(decision, yes, no); }
-    Example Take() { return {FileName, Blocks.Take(), std::move(Places)}; }
-
-private:
-    std::string FileName;
-    ChartBuilder Blocks;
-    std::vector<ExampleBlock> Places;
-};
-
 Example Sum() {
-    Builder b("suma.alg");
+    ExampleBuilder b("suma.alg");
     const int32_t start = b.Add(bkStart, "", 200, 20);
     const int32_t input = b.Add(bkInputOutput, "read n", 200, 90);
     const int32_t init = b.Add(bkProcess, "'suma liczb od 1 do n\rs=0\ri=1", 200, 160);
@@ -46,7 +27,7 @@ Example Sum() {
 }
 
 Example Largest() {
-    Builder b("najwieksza.alg");
+    ExampleBuilder b("najwieksza.alg");
     const int32_t start = b.Add(bkStart, "", 200, 20);
     const int32_t init =
         b.Add(bkProcess,
@@ -73,7 +54,7 @@ Example Largest() {
 }
 
 Example BubbleSort() {
-    Builder b("sortowanie.alg");
+    ExampleBuilder b("sortowanie.alg");
     const int32_t start = b.Add(bkStart, "", 200, 20);
     const int32_t init = b.Add(
         bkProcess, "'sortowanie bąbelkowe\rdim t[8]\rset t=(5,2,9,1,7,3,8,4)\rn=8\ri=1", 200, 90);
@@ -109,7 +90,7 @@ Example BubbleSort() {
 }
 
 Example Countdown() {
-    Builder b("odliczanie.alg");
+    ExampleBuilder b("odliczanie.alg");
     const int32_t start = b.Add(bkStart, "", 200, 20);
     const int32_t input = b.Add(bkInputOutput, "read n", 200, 90);
     const int32_t join = b.Add(bkNode, "", 200, 170);
