@@ -1,0 +1,268 @@
+// Runs the built program with --check and --grade and looks at what it prints and returns.
+#include "InterpTestSupport.h"
+#include "core/AlgFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    std::string Out;
+    std::string Err;
+    int Exit = -1;
+};
+
+constexpr const char* SumExercise = R"(title = "Suma"
+statement = "Wczytaj n i dodaj n liczb."
+max_steps = 5000
+
+[[test]]
+name = "dwie liczby"
+input = "2\n3\n4\n"
+output = "s=7\n"
+
+[[test]]
+name = "zero liczb"
+input = "0\n"
+output = "s=0\n"
+hint = "Suma niczego to zero."
+)";
+
+constexpr const char* SumOfInputs = R"(
+    1 start  -> 2
+    2 io read n -> 3
+    3 process s=0|i=1 -> 4
+    4 decision i<=n ? 5 : 7
+    5 io read x -> 6
+    6 process s=s+x|i=i+1 -> 4
+    7 io write s -> 8
+    8 end)";
+
+// Never stops once n > 0: the counter never reaches n.
+constexpr const char* EndlessLoop = R"(
+    1 start  -> 2
+    2 io read n -> 3
+    3 process s=0|i=1 -> 4
+    4 decision i<=n ? 5 : 6
+    5 process s=s+i -> 4
+    6 io write s -> 7
+    7 end)";
+
+// Reads one number more than it is given.
+constexpr const char* ReadsTooMuch = R"(
+    1 start  -> 2
+    2 io read n -> 3
+    3 process s=0|i=0 -> 4
+    4 decision i<=n ? 5 : 7
+    5 io read x -> 6
+    6 process s=s+x|i=i+1 -> 4
+    7 io write s -> 8
+    8 end)";
+
+class ExerciseCommand : public ::testing::Test {
+protected:
+    ExerciseCommand()
+        : Folder(fs::temp_directory_path() /
+                 ("trelindo-check-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                  "-" + std::to_string(getpid()))) {
+        fs::create_directories(Folder / "prace");
+        Write("suma.toml", SumExercise);
+    }
+    ~ExerciseCommand() override { fs::remove_all(Folder); }
+
+    fs::path Write(const std::string& name, const std::string& text) const {
+        std::ofstream(Folder / name, std::ios::binary) << text;
+        return Folder / name;
+    }
+
+    fs::path Chart(const std::string& name, std::string_view description) const {
+        EXPECT_EQ(WriteAlgFile(Folder / name, ParseChart(description)), AlgFileStatus::Ok);
+        return Folder / name;
+    }
+
+    static std::string Read(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // Arguments as the shell takes them, run in the folder.
+    Outcome Run(const std::string& arguments) const {
+        const std::string command = "cd '" + Folder.string() + "' && '" + TRELINDO_PROGRAM + "' " +
+                                    arguments + " < /dev/null > out.txt 2> err.txt";
+        const int status = std::system(command.c_str());
+        return {Read(Folder / "out.txt"), Read(Folder / "err.txt"),
+                WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    }
+
+    fs::path Folder;
+};
+
+TEST_F(ExerciseCommand, ACorrectSolutionPassesEveryTest) {
+    Chart("dobrze.alg", SumOfInputs);
+    const Outcome run = Run("--check suma.toml dobrze.alg");
+    EXPECT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_EQ(run.Out, "Zadanie: Suma\nSchemat: dobrze.alg\n✓ dwie liczby (1/1 pkt)\n"
+                       "✓ zero liczb (1/1 pkt)\nRazem: zaliczone testy 2 z 2, punkty 2/2\n");
+    EXPECT_EQ(run.Err, "");
+}
+
+struct StudentCase {
+    const char* Chart;
+    const char* FirstLine; // of the first test
+};
+
+class StudentFlowchart : public ExerciseCommand,
+                         public ::testing::WithParamInterface<StudentCase> {};
+
+// Whatever the student's flowchart does, it fails a test and the check goes on to the next.
+TEST_P(StudentFlowchart, FailsATestNotTheCheck) {
+    Chart("praca.alg", GetParam().Chart);
+    const Outcome run = Run("--check suma.toml praca.alg");
+    EXPECT_EQ(run.Exit, 1) << run.Err;
+    std::istringstream lines(run.Out);
+    std::string line;
+    for (int i = 0; i < 3; ++i) {
+        std::getline(lines, line);
+    }
+    EXPECT_EQ(line, GetParam().FirstLine) << run.Out;
+    EXPECT_NE(run.Out.find("Razem: zaliczone testy "), std::string::npos) << run.Out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StudentFlowchart,
+    ::testing::Values(
+        StudentCase{EndlessLoop,
+                    "✗ dwie liczby (0/1 pkt): przekroczono limit 5000 wykonanych instrukcji"},
+        StudentCase{ReadsTooMuch, "✗ dwie liczby (0/1 pkt): zabrakło danych wejściowych: program "
+                                  "czyta więcej, niż daje test"},
+        StudentCase{"1 start  -> 2\n2 process s=1/0 -> 3\n3 end",
+                    "✗ dwie liczby (0/1 pkt): błąd wykonania: Dzielenie przez zero."}));
+
+TEST_F(ExerciseCommand, AFileThatIsNoFlowchartIsABadCall) {
+    const Outcome run = Run("--check suma.toml suma.toml");
+    EXPECT_EQ(run.Exit, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "Wybrany plik nie zawiera algorytmu.\nPlik nie został utworzony za pomocą "
+                       "tego programu. \n");
+}
+
+struct DamagedCase {
+    const char* Text;
+    const char* Message; // after "Błąd w pliku zadania NAME, "
+};
+
+class DamagedExercise : public ExerciseCommand,
+                        public ::testing::WithParamInterface<DamagedCase> {};
+
+// The exercise file or the secret one: exit 6 before any flowchart is looked at.
+TEST_P(DamagedExercise, EndsTheCheckAndTheGradingWithItsLineAndKey) {
+    Chart("prace/dobrze.alg", SumOfInputs);
+    Write("zepsute.toml", GetParam().Text);
+    const bool secret = std::string_view(GetParam().Text).starts_with("[[test]]");
+    const std::string exercise = secret ? "suma.toml --secret zepsute.toml" : "zepsute.toml";
+    const std::string expected =
+        std::string("Błąd w pliku zadania zepsute.toml, ") + GetParam().Message + "\n";
+    for (const std::string& command :
+         {"--check " + exercise + " prace/dobrze.alg", "--grade " + exercise + " prace"}) {
+        const Outcome run = Run(command);
+        EXPECT_EQ(run.Exit, 6) << command;
+        EXPECT_EQ(run.Out, "") << command;
+        EXPECT_EQ(run.Err, expected) << command;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedExercise,
+    ::testing::Values(
+        DamagedCase{"title = \"Suma\"\nstatement = \"s\"\nmax_steps = -1\n",
+                    "wiersz 3: klucz „max_steps” musi być dodatnią liczbą całkowitą"},
+        DamagedCase{"title = \"Suma\"\n\n\n", "wiersz 1: brak wymaganego klucza „statement”"},
+        DamagedCase{"title = \"Suma\"\nstatement = \"s\"\nstarter = \"brak.alg\"\n",
+                    "wiersz 3: klucz „starter” wskazuje schemat, którego nie można wczytać: "
+                    "brak.alg"},
+        DamagedCase{"[[test]]\noutput = \"s=1\\n\"\n\n[[test]]\ninput = \"1\\n\"\n",
+                    "wiersz 4: brak wymaganego klucza „output”"},
+        DamagedCase{"[[test]]\noutput = \"s=1\\n\"\nwynik = 1\n",
+                    "wiersz 3: nieznany klucz „wynik”"}));
+
+TEST_F(ExerciseCommand, SecretTestsRunAfterTheOthersAsHiddenOnes) {
+    Chart("dobrze.alg", SumOfInputs);
+    Write("tajne.toml", "[[test]]\ninput = \"1\\n5\\n\"\noutput = \"s=6\\n\"\n");
+    const Outcome run = Run("--check suma.toml dobrze.alg --secret tajne.toml --format json");
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_NE(run.Out.find("{\"name\": \"Test 3\", \"hidden\": true, \"passed\": false, "
+                           "\"points\": 0, \"max_points\": 1, \"reason\": \"output\", \"steps\": "
+                           "9, \"message\": \"zły wynik\"}"),
+              std::string::npos)
+        << run.Out;
+    EXPECT_EQ(run.Out.find("s=6"), std::string::npos) << run.Out;
+}
+
+// Every kind of student's file is a row; none stops the grading.
+TEST_F(ExerciseCommand, GradingAFolderGoesThroughEveryFile) {
+    Chart("prace/anna.alg", SumOfInputs);
+    Chart("prace/bartek.alg", EndlessLoop);
+    Chart("prace/celina.alg", ReadsTooMuch);
+    Write("prace/dawid.alg", "to nie jest schemat");
+    Write("prace/notatki.txt", "");
+    const Outcome run = Run("--grade suma.toml prace --csv wyniki.csv --jobs 3");
+    EXPECT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_EQ(run.Out, "plik        zaliczone  testy  punkty  maks  procent  status\n"
+                       "anna.alg    2          2      2       2     100      zaliczone\n"
+                       "bartek.alg  1          2      1       2     50       niezaliczone\n"
+                       "celina.alg  0          2      0       2     0        niezaliczone\n"
+                       "dawid.alg   0          2      0       2     0        błędny plik\n");
+    EXPECT_EQ(Read(Folder / "wyniki.csv"), "plik,zaliczone,testy,punkty,maks,procent,status\r\n"
+                                           "anna.alg,2,2,2,2,100,zaliczone\r\n"
+                                           "bartek.alg,1,2,1,2,50,niezaliczone\r\n"
+                                           "celina.alg,0,2,0,2,0,niezaliczone\r\n"
+                                           "dawid.alg,0,2,0,2,0,błędny plik\r\n");
+}
+
+struct BadCallCase {
+    const char* Arguments;
+    const char* Error;
+};
+
+class BadExerciseCall : public ExerciseCommand,
+                        public ::testing::WithParamInterface<BadCallCase> {};
+
+TEST_P(BadExerciseCall, ExitsWithTwoSayingWhy) {
+    Chart("dobrze.alg", SumOfInputs);
+    const Outcome run = Run(GetParam().Arguments);
+    EXPECT_EQ(run.Exit, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_NE(run.Err.find(GetParam().Error), std::string::npos) << run.Err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadExerciseCall,
+    ::testing::Values(
+        BadCallCase{"--check suma.toml", "Opcja --check wymaga pliku zadania i pliku algorytmu."},
+        BadCallCase{"--grade suma.toml",
+                    "Opcja --grade wymaga pliku zadania i folderu z plikami algorytmów."},
+        BadCallCase{"--check suma.toml dobrze.alg --format html",
+                    "Opcja --format wymaga jednej z nazw: text, json, junit, tap, vpl."},
+        BadCallCase{"--check suma.toml dobrze.alg --max-grade 0",
+                    "Opcja --max-grade wymaga liczby dodatniej."},
+        BadCallCase{"--check suma.toml dobrze.alg --secret",
+                    "Opcja --secret wymaga nazwy pliku testów."},
+        BadCallCase{"--check suma.toml dobrze.alg --csv x.csv", "Nieznany argument: --csv"},
+        BadCallCase{"--check suma.toml dobrze.alg inny.alg", "Nieznany argument: inny.alg"},
+        BadCallCase{"--grade suma.toml . --jobs 0",
+                    "Opcja --jobs wymaga dodatniej liczby całkowitej."},
+        BadCallCase{"--grade suma.toml . --format json", "Nieznany argument: --format"},
+        BadCallCase{"--grade suma.toml brak", "Nie można odczytać folderu: brak"},
+        BadCallCase{"--check suma.toml brak.alg", "Nie można otworzyć pliku: brak.alg"}));
+
+} // namespace
