@@ -229,6 +229,15 @@ TEST_F(ExerciseCommand, GradingAFolderGoesThroughEveryFile) {
                                            "dawid.alg,0,2,0,2,0,błędny plik\r\n");
 }
 
+TEST_F(ExerciseCommand, HelpDescribesBothCommands) {
+    const Outcome run = Run("--help");
+    EXPECT_EQ(run.Exit, 0);
+    for (const char* option :
+         {"--check", "--grade", "--secret", "--format", "--max-grade", "--csv", "--jobs"}) {
+        EXPECT_NE(run.Out.find(option), std::string::npos) << option;
+    }
+}
+
 struct BadCallCase {
     const char* Arguments;
     const char* Error;
