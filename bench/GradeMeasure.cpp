@@ -21,27 +21,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Reads n numbers into t and bubble-sorts them; the decisions and the inner step vary with the
-// student's mistake.
+void SetText(TBlock& block, std::string text) {
+    std::replace(text.begin(), text.end(), '|', '\r');
+    block.SetTextBytes(text);
+}
+
+// The bubble sort of the interpreter's benchmark, reading n and its numbers and writing them
+// sorted; the decisions and the inner step come from the student.
 Flowchart Sorting(const char* compare, const char* innerTest, const char* innerStep) {
-    return bench::Build({
-        {bkStart, " ", 2},
-        {bkInputOutput, "read n", 3},
-        {bkProcess, "dim t[1]|i=1", 4},
-        {bkDecision, "i<=n", 5, 7},
-        {bkInputOutput, "read t[i]", 6},
-        {bkProcess, "i=i+1", 4},
-        {bkProcess, "i=1", 8},
-        {bkDecision, "i<n", 9, 15},
-        {bkProcess, "j=1", 10},
-        {bkDecision, innerTest, 11, 14},
-        {bkDecision, compare, 12, 13},
-        {bkProcess, "x=t[j]|t[j]=t[j+1]|t[j+1]=x", 13},
-        {bkProcess, innerStep, 10},
-        {bkProcess, "i=i+1", 8},
-        {bkInputOutput, "write t", 16},
-        {bkEnd, " "},
-    });
+    // 1 start, 2 set-up, 3 i<=n, 4 filling, 5 i=1, 6 i<n, 7 j=1, 8 inner test, 9 comparison,
+    // 10 swap, 11 inner step, 12 i=i+1, 13 end.
+    Flowchart chart = bench::BubbleSort(1);
+    const int32_t readCount = chart.Count() + 1;
+    chart.Append() = bench::Build({{bkInputOutput, "read n", 2}})[1];
+    chart[1].Next = readCount;
+    SetText(chart[2], "dim t[1]|i=1");
+    const int32_t countUp = chart.Count() + 1;
+    chart.Append() = bench::Build({{bkProcess, "i=i+1", 3}})[1];
+    chart[4] = bench::Build({{bkInputOutput, "read t[i]", countUp}})[1];
+    const int32_t output = chart.Count() + 1;
+    chart.Append() = bench::Build({{bkInputOutput, "write t", 13}})[1];
+    chart[6].Next = output;
+    SetText(chart[8], innerTest);
+    SetText(chart[9], compare);
+    SetText(chart[11], innerStep);
+    return chart;
 }
 
 std::string Toml(const std::string& text) {

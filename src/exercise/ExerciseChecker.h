@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-// Why a test failed.
+// Why a test failed; ResultTexts.cpp names each in this order.
 enum class FailReason {
     None,
     Output, // the run reached Koniec, but printed something else (or far too much)

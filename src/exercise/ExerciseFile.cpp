@@ -10,6 +10,7 @@
 #include <limits>
 #include <sstream>
 #include <toml++/toml.h>
+#include <utility>
 
 namespace {
 
@@ -194,15 +195,15 @@ private:
     }
 
     Comparison Compare(const toml::node& node) const {
+        static constexpr std::pair<std::string_view, Comparison> Modes[] = {
+            {"exact", Comparison::Exact},
+            {"lines", Comparison::Lines},
+            {"tokens", Comparison::Tokens}};
         const std::string mode = Text(node, "compare");
-        if (mode == "exact") {
-            return Comparison::Exact;
-        }
-        if (mode == "lines") {
-            return Comparison::Lines;
-        }
-        if (mode == "tokens") {
-            return Comparison::Tokens;
+        for (const auto& [name, comparison] : Modes) {
+            if (mode == name) {
+                return comparison;
+            }
         }
         FailKey(node, "compare", "musi mieć wartość \"exact\", \"lines\" albo \"tokens\"");
     }

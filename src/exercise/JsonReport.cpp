@@ -1,5 +1,6 @@
 #include "exercise/CheckReport.h"
 #include "exercise/ResultTexts.h"
+#include "exercise/TextEscaping.h"
 
 #include <cstdio>
 #include <ostream>
@@ -9,33 +10,13 @@ namespace {
 // A JSON string: quotes, backslashes and control characters escaped, the rest as UTF-8.
 void PutString(std::ostream& out, std::string_view text) {
     out << '"';
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            out << "\\\"";
-            break;
-        case '\\':
-            out << "\\\\";
-            break;
-        case '\n':
-            out << "\\n";
-            break;
-        case '\r':
-            out << "\\r";
-            break;
-        case '\t':
-            out << "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                out << escaped;
-            } else {
-                out << c;
-            }
-        }
-    }
+    PutReplacing(out, text,
+                 {{'"', "\\\""}, {'\\', "\\\\"}, {'\n', "\\n"}, {'\r', "\\r"}, {'\t', "\\t"}},
+                 [](std::ostream& stream, char c) {
+                     char escaped[8];
+                     std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                     stream << escaped;
+                 });
     out << '"';
 }
 

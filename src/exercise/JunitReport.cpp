@@ -1,36 +1,20 @@
 #include "exercise/CheckReport.h"
 #include "exercise/ResultTexts.h"
+#include "exercise/TextEscaping.h"
 
 #include <ostream>
 
 namespace {
 
 // Text for an attribute or an element: the five special characters as entities; control
-// characters, which XML 1.0 cannot hold at all, as a question mark.
+// characters other than line breaks and tabs, which XML 1.0 cannot hold at all, as a question
+// mark.
 void PutEscaped(std::ostream& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out << "&amp;";
-            break;
-        case '<':
-            out << "&lt;";
-            break;
-        case '>':
-            out << "&gt;";
-            break;
-        case '"':
-            out << "&quot;";
-            break;
-        case '\'':
-            out << "&apos;";
-            break;
-        default:
-            const bool allowed =
-                static_cast<unsigned char>(c) >= 0x20 || c == '\n' || c == '\r' || c == '\t';
-            out << (allowed ? c : '?');
-        }
-    }
+    PutReplacing(out, text,
+                 {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&apos;"}},
+                 [](std::ostream& stream, char c) {
+                     stream << (c == '\n' || c == '\r' || c == '\t' ? c : '?');
+                 });
 }
 
 void PutTest(std::ostream& out, const ReportHeading& heading, const TestResult& test) {

@@ -17,39 +17,34 @@ std::string DecimalText(double value) {
     return result == "-0" ? "0" : result;
 }
 
+namespace {
+
+// What each FailReason is called, by the programs and by a hidden test's line.
+struct ReasonWords {
+    std::string_view Name;
+    std::string_view HiddenText;
+};
+
+constexpr ReasonWords Reasons[] = {
+    {{}, {}},
+    {"output", "zły wynik"},
+    {"error", "błąd wykonania"},
+    {"steps", "przekroczono limit wykonanych instrukcji"},
+    {"input", "zabrakło danych wejściowych"},
+};
+
+const ReasonWords& WordsFor(FailReason reason) {
+    return Reasons[static_cast<size_t>(reason)];
+}
+
+} // namespace
+
 std::string_view ReasonName(FailReason reason) {
-    switch (reason) {
-    case FailReason::None:
-        break;
-    case FailReason::Output:
-        return "output";
-    case FailReason::Error:
-        return "error";
-    case FailReason::Steps:
-        return "steps";
-    case FailReason::Input:
-        return "input";
-    }
-    return {};
+    return WordsFor(reason).Name;
 }
 
 std::string FailureText(const TestResult& test) {
-    if (!test.Hidden) {
-        return test.Message;
-    }
-    switch (test.Reason) {
-    case FailReason::None:
-        break;
-    case FailReason::Output:
-        return "zły wynik";
-    case FailReason::Error:
-        return "błąd wykonania";
-    case FailReason::Steps:
-        return "przekroczono limit wykonanych instrukcji";
-    case FailReason::Input:
-        return "zabrakło danych wejściowych";
-    }
-    return {};
+    return test.Hidden ? std::string(WordsFor(test.Reason).HiddenText) : test.Message;
 }
 
 std::string PointsText(double points, double maxPoints) {

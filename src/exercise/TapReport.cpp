@@ -1,5 +1,6 @@
 #include "exercise/CheckReport.h"
 #include "exercise/ResultTexts.h"
+#include "exercise/TextEscaping.h"
 
 #include <ostream>
 
@@ -7,13 +8,7 @@ namespace {
 
 // A description ends at a line break, and a '#' in it would begin a directive.
 void PutDescription(std::ostream& out, std::string_view text) {
-    for (const char c : text) {
-        if (c == '#') {
-            out << "\\#";
-        } else {
-            out << (c == '\n' || c == '\r' ? ' ' : c);
-        }
-    }
+    PutReplacing(out, text, {{'#', "\\#"}, {'\n', " "}, {'\r', " "}});
 }
 
 } // namespace

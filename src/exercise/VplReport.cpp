@@ -1,5 +1,6 @@
 #include "exercise/CheckReport.h"
 #include "exercise/ResultTexts.h"
+#include "exercise/TextEscaping.h"
 
 #include <ostream>
 
@@ -7,9 +8,7 @@ namespace {
 
 // VPL reads one comment a line.
 void PutLine(std::ostream& out, std::string_view text) {
-    for (const char c : text) {
-        out << (c == '\n' || c == '\r' ? ' ' : c);
-    }
+    PutReplacing(out, text, {{'\n', " "}, {'\r', " "}});
 }
 
 } // namespace

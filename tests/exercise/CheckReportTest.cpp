@@ -46,6 +46,12 @@ std::string Report(ReportFormat format, const CheckResult& result, double maxGra
     return out.str();
 }
 
+void ExpectHolds(const std::string& report, std::initializer_list<std::string_view> pieces) {
+    for (const std::string_view piece : pieces) {
+        EXPECT_NE(report.find(piece), std::string::npos) << piece << "\nin:\n" << report;
+    }
+}
+
 TEST(CheckReport, NoFormatGivesAHiddenTestAway) {
     for (const ReportFormat format : {ReportFormat::Text, ReportFormat::Json, ReportFormat::Junit,
                                       ReportFormat::Tap, ReportFormat::Vpl}) {
@@ -69,42 +75,30 @@ TEST(CheckReport, TextHasALineATestTheHintsAndTheTotal) {
 }
 
 TEST(CheckReport, JsonEscapesStringsAndLeavesOutTheOutputOfHiddenTests) {
-    const std::string json = Report(ReportFormat::Json, Mixed());
-    EXPECT_NE(json.find("\"passed\": 1,\n  \"total\": 3,\n  \"points\": 1,\n  \"max_points\": 4"),
-              std::string::npos)
-        << json;
-    EXPECT_NE(json.find("\"name\": \"a <\\\"b\\\"> & 'c' #1\""), std::string::npos) << json;
-    EXPECT_NE(json.find("\"actual\": \"x=\\u0001\\t\\\"2\\\"\\\\\\n\""), std::string::npos) << json;
-    EXPECT_NE(json.find("\"reason\": null"), std::string::npos) << json;
-    EXPECT_NE(json.find("\"reason\": \"steps\", \"steps\": 0, \"message\": \"przekroczono limit "
-                        "wykonanych instrukcji\"}"),
-              std::string::npos)
-        << json;
+    ExpectHolds(Report(ReportFormat::Json, Mixed()),
+                {"\"passed\": 1,\n  \"total\": 3,\n  \"points\": 1,\n  \"max_points\": 4",
+                 "\"name\": \"a <\\\"b\\\"> & 'c' #1\"",
+                 "\"actual\": \"x=\\u0001\\t\\\"2\\\"\\\\\\n\"", "\"reason\": null",
+                 "\"reason\": \"steps\", \"steps\": 0, \"message\": \"przekroczono limit "
+                 "wykonanych instrukcji\"}"});
 }
 
 TEST(CheckReport, JunitEscapesAttributesAndCountsTheFailures) {
-    const std::string xml = Report(ReportFormat::Junit, Mixed());
-    EXPECT_NE(xml.find("<testsuite name=\"Suma\" tests=\"3\" failures=\"2\""), std::string::npos)
-        << xml;
-    EXPECT_NE(xml.find("name=\"a &lt;&quot;b&quot;&gt; &amp; &apos;c&apos; #1\""),
-              std::string::npos)
-        << xml;
-    // XML 1.0 cannot hold a control character even as a reference.
-    EXPECT_NE(xml.find("x=?\t&quot;2&quot;\\"), std::string::npos) << xml;
-    EXPECT_NE(xml.find("<failure type=\"steps\" message=\"przekroczono limit wykonanych "
-                       "instrukcji\"></failure>"),
-              std::string::npos)
-        << xml;
+    ExpectHolds(Report(ReportFormat::Junit, Mixed()),
+                {"<testsuite name=\"Suma\" tests=\"3\" failures=\"2\"",
+                 "name=\"a &lt;&quot;b&quot;&gt; &amp; &apos;c&apos; #1\"",
+                 // XML 1.0 cannot hold a control character even as a reference.
+                 "x=?\t&quot;2&quot;\\",
+                 "<failure type=\"steps\" message=\"przekroczono limit wykonanych "
+                 "instrukcji\"></failure>"});
 }
 
 TEST(CheckReport, TapNumbersTheTestsAndEscapesTheirDirectiveSign) {
     const std::string tap = Report(ReportFormat::Tap, Mixed());
     EXPECT_EQ(tap.substr(0, tap.find("  ---")), "TAP version 13\n1..3\nok 1 - pierwszy\n"
                                                 "not ok 2 - a <\"b\"> & 'c' \\#1\n");
-    EXPECT_NE(tap.find("not ok 3 - ukryty\n  ---\n  message: przekroczono limit wykonanych "
-                       "instrukcji\n  reason: steps\n  ...\n"),
-              std::string::npos)
-        << tap;
+    ExpectHolds(tap, {"not ok 3 - ukryty\n  ---\n  message: przekroczono limit wykonanych "
+                      "instrukcji\n  reason: steps\n  ...\n"});
 }
 
 struct Worth {

@@ -6,17 +6,6 @@
 
 namespace {
 
-// n, then n numbers; writes their sum.
-constexpr const char* SumOfInputs = R"(
-    1 start  -> 2
-    2 io read n -> 3
-    3 process s=0|i=1 -> 4
-    4 decision i<=n ? 5 : 7
-    5 io read x -> 6
-    6 process s=s+x|i=i+1 -> 4
-    7 io write s -> 8
-    8 end)";
-
 ExerciseTest Named(std::string name, std::string input, std::string output) {
     ExerciseTest test;
     test.Name = std::move(name);

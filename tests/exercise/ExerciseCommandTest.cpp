@@ -1,5 +1,7 @@
 // Runs the built program with --check and --grade and looks at what it prints and returns.
 #include "InterpTestSupport.h"
+#include "ProgramRun.h"
+#include "ScratchFolder.h"
 #include "core/AlgFile.h"
 
 #include <filesystem>
@@ -7,17 +9,10 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-    std::string Out;
-    std::string Err;
-    int Exit = -1;
-};
 
 constexpr const char* SumExercise = R"(title = "Suma"
 statement = "Wczytaj n i dodaj n liczb."
@@ -35,64 +30,32 @@ output = "s=0\n"
 hint = "Suma niczego to zero."
 )";
 
-constexpr const char* SumOfInputs = R"(
-    1 start  -> 2
-    2 io read n -> 3
-    3 process s=0|i=1 -> 4
-    4 decision i<=n ? 5 : 7
-    5 io read x -> 6
-    6 process s=s+x|i=i+1 -> 4
-    7 io write s -> 8
-    8 end)";
+// SumOfInputs with a student's mistake: text put in place of what.
+std::string Mistaken(std::string chart, std::string_view what, std::string_view text) {
+    return chart.replace(chart.find(what), what.size(), text);
+}
 
-// Never stops once n > 0: the counter never reaches n.
-constexpr const char* EndlessLoop = R"(
-    1 start  -> 2
-    2 io read n -> 3
-    3 process s=0|i=1 -> 4
-    4 decision i<=n ? 5 : 6
-    5 process s=s+i -> 4
-    6 io write s -> 7
-    7 end)";
+// Never stops once n > 0: the loop goes round without reading or counting.
+const std::string EndlessLoop =
+    Mistaken(Mistaken(SumOfInputs, "? 5 : 7", "? 6 : 7"), "s=s+x|i=i+1", "s=s+i");
 
 // Reads one number more than it is given.
-constexpr const char* ReadsTooMuch = R"(
-    1 start  -> 2
-    2 io read n -> 3
-    3 process s=0|i=0 -> 4
-    4 decision i<=n ? 5 : 7
-    5 io read x -> 6
-    6 process s=s+x|i=i+1 -> 4
-    7 io write s -> 8
-    8 end)";
+const std::string ReadsTooMuch = Mistaken(SumOfInputs, "s=0|i=1", "s=0|i=0");
 
 class ExerciseCommand : public ::testing::Test {
 protected:
-    ExerciseCommand()
-        : Folder(fs::temp_directory_path() /
-                 ("trelindo-check-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                  "-" + std::to_string(getpid()))) {
+    ExerciseCommand() {
         fs::create_directories(Folder / "prace");
         Write("suma.toml", SumExercise);
     }
-    ~ExerciseCommand() override { fs::remove_all(Folder); }
 
     fs::path Write(const std::string& name, const std::string& text) const {
-        std::ofstream(Folder / name, std::ios::binary) << text;
-        return Folder / name;
+        return Scratch.Write(name, text);
     }
 
     fs::path Chart(const std::string& name, std::string_view description) const {
         EXPECT_EQ(WriteAlgFile(Folder / name, ParseChart(description)), AlgFileStatus::Ok);
         return Folder / name;
-    }
-
-    static std::string Read(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
 
     // Arguments as the shell takes them, run in the folder.
@@ -104,7 +67,8 @@ protected:
                 WIFEXITED(status) ? WEXITSTATUS(status) : -1};
     }
 
-    fs::path Folder;
+    const ScratchFolder Scratch;
+    const fs::path& Folder = Scratch.Path;
 };
 
 TEST_F(ExerciseCommand, ACorrectSolutionPassesEveryTest) {
@@ -117,7 +81,7 @@ TEST_F(ExerciseCommand, ACorrectSolutionPassesEveryTest) {
 }
 
 struct StudentCase {
-    const char* Chart;
+    std::string Chart;
     const char* FirstLine; // of the first test
 };
 

@@ -1,36 +1,15 @@
 #include "exercise/ExerciseFile.h"
 
+#include "ScratchFolder.h"
 #include "core/AlgFile.h"
 
 #include <ChartBuilder.h>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A folder of its own for each test, with the exercise file written into it.
-class ExerciseFileFolder {
-public:
-    ExerciseFileFolder()
-        : Folder(fs::temp_directory_path() /
-                 ("trelindo-exercise-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                  "-" + std::to_string(getpid()))) {
-        fs::create_directories(Folder);
-    }
-    ~ExerciseFileFolder() { fs::remove_all(Folder); }
-
-    fs::path Write(const std::string& name, const std::string& text) const {
-        std::ofstream(Folder / name, std::ios::binary) << text;
-        return Folder / name;
-    }
-
-    const fs::path Folder;
-};
 
 constexpr const char* Heading = "title = \"Suma\"\nstatement = \"Wczytaj n.\"\n";
 
@@ -42,7 +21,7 @@ struct DamagedCase {
 class DamagedExerciseFile : public ::testing::TestWithParam<DamagedCase> {};
 
 TEST_P(DamagedExerciseFile, IsRefusedNamingTheLineAndTheKey) {
-    const ExerciseFileFolder folder;
+    const ScratchFolder folder;
     const fs::path file = folder.Write("zadanie.toml", GetParam().Text);
     std::string error;
     EXPECT_FALSE(ReadExerciseFile(file, error));
@@ -94,9 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "wiersz 5: klucz „max_steps” musi być dodatnią liczbą całkowitą"}));
 
 TEST(ExerciseFile, ReadsEveryKeyAndFillsTheDefaults) {
-    const ExerciseFileFolder folder;
-    ASSERT_EQ(WriteAlgFile(folder.Folder / "start.alg", ChartBuilder::Chain({})),
-              AlgFileStatus::Ok);
+    const ScratchFolder folder;
+    ASSERT_EQ(WriteAlgFile(folder.Path / "start.alg", ChartBuilder::Chain({})), AlgFileStatus::Ok);
     const fs::path file = folder.Write("suma.zadanie.toml", std::string(Heading) + R"(
 starter = "start.alg"
 dynamic_arrays = false
@@ -122,7 +100,7 @@ max_steps = 20
     ASSERT_TRUE(exercise) << error;
     EXPECT_EQ(exercise->Title, "Suma");
     EXPECT_EQ(exercise->Statement, "Wczytaj n.");
-    EXPECT_EQ(exercise->Starter, folder.Folder / "start.alg");
+    EXPECT_EQ(exercise->Starter, folder.Path / "start.alg");
     EXPECT_FALSE(exercise->DynamicArrays);
     EXPECT_EQ(exercise->InitialValue, -7);
     EXPECT_EQ(exercise->Compare, Comparison::Tokens);
@@ -144,7 +122,7 @@ max_steps = 20
 }
 
 TEST(ExerciseFile, TheDefaultsOfAnExerciseWithoutOptions) {
-    const ExerciseFileFolder folder;
+    const ScratchFolder folder;
     std::string error;
     const auto exercise = ReadExerciseFile(folder.Write("z.toml", Heading), error);
     ASSERT_TRUE(exercise) << error;
@@ -157,7 +135,7 @@ TEST(ExerciseFile, TheDefaultsOfAnExerciseWithoutOptions) {
 }
 
 TEST(ExerciseFile, SecretTestsAreHiddenAndNumberedOn) {
-    const ExerciseFileFolder folder;
+    const ScratchFolder folder;
     std::string error;
     const auto tests = ReadSecretTests(
         folder.Write("tajne.toml", "[[test]]\noutput = \"a\"\n[[test]]\nname = \"x\"\noutput = "
@@ -172,7 +150,7 @@ TEST(ExerciseFile, SecretTestsAreHiddenAndNumberedOn) {
 }
 
 TEST(ExerciseFile, ASecretFileHoldsOnlyTests) {
-    const ExerciseFileFolder folder;
+    const ScratchFolder folder;
     const fs::path file = folder.Write("tajne.toml", Heading);
     std::string error;
     EXPECT_FALSE(ReadSecretTests(file, 1, error));

@@ -1,12 +1,12 @@
 #include "exercise/FolderGrading.h"
 
 #include "InterpTestSupport.h"
+#include "ScratchFolder.h"
 #include "core/AlgFile.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -20,9 +20,7 @@ Flowchart AddsTo(int add) {
 
 class FolderGrading : public ::testing::Test {
 protected:
-    FolderGrading()
-        : Folder(fs::temp_directory_path() / ("trelindo-grading-" + std::to_string(getpid()))) {
-        fs::create_directories(Folder);
+    FolderGrading() {
         for (const int n : {1, 2, 3}) {
             ExerciseTest test;
             test.Name = "n=" + std::to_string(n);
@@ -32,9 +30,8 @@ protected:
             Task.Tests.push_back(test);
         }
     }
-    ~FolderGrading() override { fs::remove_all(Folder); }
-
-    fs::path Folder;
+    const ScratchFolder Scratch;
+    const fs::path& Folder = Scratch.Path;
     Exercise Task;
 };
 

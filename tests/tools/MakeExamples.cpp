@@ -2,7 +2,6 @@
 // the program sizes them:
 //   make_examples DIR
 #include "ExampleFlowcharts.h"
-#include "ExerciseSolutions.h"
 #include "core/AlgFile.h"
 #include "render/BlockLayout.h"
 #include "render/qt/QtTextMetrics.h"

@@ -31,8 +31,6 @@ template <typename Number> std::optional<Number> PositiveNumber(const char* text
     return value;
 }
 
-} // namespace
-
 std::optional<ExerciseArguments> ParseExerciseArguments(int argc, char** argv, std::ostream& err) {
     const std::string_view command = argv[1];
     const bool checking = command == "--check";
@@ -92,6 +90,7 @@ std::optional<ExerciseArguments> ParseExerciseArguments(int argc, char** argv, s
     return arguments;
 }
 
+// The exercise with the tests of the secret file after its own; nothing after saying why not.
 std::optional<Exercise> LoadExercise(const ExerciseArguments& arguments, std::ostream& err) {
     std::string error;
     std::optional<Exercise> exercise = ReadExerciseFile(arguments.ExerciseFile, error);
@@ -107,4 +106,21 @@ std::optional<Exercise> LoadExercise(const ExerciseArguments& arguments, std::os
         err << error << '\n';
     }
     return exercise;
+}
+
+} // namespace
+
+std::optional<ExerciseCall> PrepareExerciseCall(int argc, char** argv, std::ostream& err,
+                                                int& exitCode) {
+    std::optional<ExerciseArguments> arguments = ParseExerciseArguments(argc, argv, err);
+    if (!arguments) {
+        exitCode = exBadInput;
+        return std::nullopt;
+    }
+    std::optional<Exercise> exercise = LoadExercise(*arguments, err);
+    if (!exercise) {
+        exitCode = exDamagedExercise;
+        return std::nullopt;
+    }
+    return ExerciseCall{std::move(*arguments), std::move(*exercise)};
 }

@@ -18,9 +18,14 @@ struct ExerciseArguments {
     unsigned Jobs = 0;                        // --grade only; 0: one a processor
 };
 
-// The arguments from argv[2] on, for argv[1] "--check" or "--grade"; nothing after saying what
-// is wrong.
-std::optional<ExerciseArguments> ParseExerciseArguments(int argc, char** argv, std::ostream& err);
+// What --check and --grade start from: their arguments, and the exercise with the tests of the
+// secret file after its own.
+struct ExerciseCall {
+    ExerciseArguments Arguments;
+    Exercise Task;
+};
 
-// The exercise with the tests of the secret file after its own; nothing after saying why not.
-std::optional<Exercise> LoadExercise(const ExerciseArguments& arguments, std::ostream& err);
+// The call from argv[2] on, for argv[1] "--check" or "--grade". Nothing after saying what is
+// wrong on err, with the exit code in exitCode: a bad call, or a damaged exercise or secret file.
+std::optional<ExerciseCall> PrepareExerciseCall(int argc, char** argv, std::ostream& err,
+                                                int& exitCode);

@@ -7,21 +7,19 @@
 #include <ostream>
 
 int CheckHeadless(int argc, char** argv, std::ostream& out, std::ostream& err) {
-    const auto arguments = ParseExerciseArguments(argc, argv, err);
-    if (!arguments) {
-        return exBadInput;
+    int exitCode = exReachedEnd;
+    const auto call = PrepareExerciseCall(argc, argv, err, exitCode);
+    if (!call) {
+        return exitCode;
     }
-    const auto exercise = LoadExercise(*arguments, err);
-    if (!exercise) {
-        return exDamagedExercise;
-    }
+    const ExerciseArguments& arguments = call->Arguments;
     Flowchart chart;
-    if (!LoadFlowchart(arguments->Target, chart, err)) {
+    if (!LoadFlowchart(arguments.Target, chart, err)) {
         return exBadInput;
     }
-    const CheckResult result = CheckFlowchart(chart, *exercise);
-    WriteReport(out, arguments->Format,
-                {exercise->Title, arguments->Target.string(), arguments->MaxGrade}, result);
+    const CheckResult result = CheckFlowchart(chart, call->Task);
+    WriteReport(out, arguments.Format,
+                {call->Task.Title, arguments.Target.string(), arguments.MaxGrade}, result);
     if (!out.flush()) {
         err << "Nie można zapisać wyniku na standardowe wyjście.\n";
         return exOutputLost;

@@ -32,27 +32,24 @@ int WriteCsvFile(const std::filesystem::path& file, const std::vector<GradeRow>&
 } // namespace
 
 int GradeHeadless(int argc, char** argv, std::ostream& out, std::ostream& err) {
-    const auto arguments = ParseExerciseArguments(argc, argv, err);
-    if (!arguments) {
-        return exBadInput;
+    int exitCode = exReachedEnd;
+    const auto call = PrepareExerciseCall(argc, argv, err, exitCode);
+    if (!call) {
+        return exitCode;
     }
-    const auto exercise = LoadExercise(*arguments, err);
-    if (!exercise) {
-        return exDamagedExercise;
-    }
+    const ExerciseArguments& arguments = call->Arguments;
     std::error_code unreadable;
-    const auto files = FlowchartsIn(arguments->Target, unreadable);
+    const auto files = FlowchartsIn(arguments.Target, unreadable);
     if (unreadable) {
-        err << "Nie można odczytać folderu: " << arguments->Target.string() << '\n';
+        err << "Nie można odczytać folderu: " << arguments.Target.string() << '\n';
         return exBadInput;
     }
-    const unsigned jobs =
-        arguments->Jobs > 0 ? arguments->Jobs : std::thread::hardware_concurrency();
-    const std::vector<GradeRow> rows = GradeFiles(*exercise, files, jobs);
+    const unsigned jobs = arguments.Jobs > 0 ? arguments.Jobs : std::thread::hardware_concurrency();
+    const std::vector<GradeRow> rows = GradeFiles(call->Task, files, jobs);
     WriteGradeTable(out, rows);
     if (!out.flush()) {
         err << "Nie można zapisać wyniku na standardowe wyjście.\n";
         return exOutputLost;
     }
-    return arguments->CsvFile.empty() ? exReachedEnd : WriteCsvFile(arguments->CsvFile, rows, err);
+    return arguments.CsvFile.empty() ? exReachedEnd : WriteCsvFile(arguments.CsvFile, rows, err);
 }
