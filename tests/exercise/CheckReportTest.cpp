@@ -17,26 +17,30 @@ TestResult Passed(std::string name) {
     return test;
 }
 
+TestResult Failed(std::string name, FailReason reason, std::string message, std::string hint,
+                  std::string output) {
+    TestResult test;
+    test.Name = std::move(name);
+    test.MaxPoints = 1;
+    test.Reason = reason;
+    test.Message = std::move(message);
+    test.Hint = std::move(hint);
+    test.Expected = output + "?";
+    test.Actual = std::move(output);
+    return test;
+}
+
 // A visible failure whose texts hold every character a format must escape, and a hidden one
 // whose output must not be given away.
 CheckResult Mixed() {
-    TestResult visible;
-    visible.Name = "a <\"b\"> & 'c' #1";
+    TestResult visible =
+        Failed("a <\"b\"> & 'c' #1", FailReason::Output, "zły wynik: wiersz 1: oczekiwano „x”",
+               "Sprawdź \"x\".", "x=\x01\t\"2\"\\\n");
     visible.MaxPoints = 2;
-    visible.Reason = FailReason::Output;
-    visible.Message = "zły wynik: wiersz 1: oczekiwano „x”";
-    visible.Hint = "Sprawdź \"x\".";
-    visible.Expected = "x=1\n";
-    visible.Actual = "x=\x01\t\"2\"\\\n";
-    TestResult hidden;
-    hidden.Name = "ukryty";
+    TestResult hidden =
+        Failed("ukryty", FailReason::Steps, "przekroczono limit 7 wykonanych instrukcji",
+               "TAJNA WSKAZÓWKA", "TAJNY WYNIK");
     hidden.Hidden = true;
-    hidden.MaxPoints = 1;
-    hidden.Reason = FailReason::Steps;
-    hidden.Message = "przekroczono limit 7 wykonanych instrukcji";
-    hidden.Hint = "TAJNA WSKAZÓWKA";
-    hidden.Expected = "TAJNE WYJŚCIE";
-    hidden.Actual = "TAJNY WYNIK";
     return {{Passed("pierwszy"), visible, hidden}, false};
 }
 
@@ -56,7 +60,7 @@ TEST(CheckReport, NoFormatGivesAHiddenTestAway) {
     for (const ReportFormat format : {ReportFormat::Text, ReportFormat::Json, ReportFormat::Junit,
                                       ReportFormat::Tap, ReportFormat::Vpl}) {
         const std::string report = Report(format, Mixed());
-        for (const char* secret : {"TAJNE WYJŚCIE", "TAJNY WYNIK", "TAJNA WSKAZÓWKA", "limit 7"}) {
+        for (const char* secret : {"TAJNY WYNIK", "TAJNA WSKAZÓWKA", "limit 7"}) {
             EXPECT_EQ(report.find(secret), std::string::npos) << report;
         }
         EXPECT_NE(report.find("ukryty"), std::string::npos) << report;

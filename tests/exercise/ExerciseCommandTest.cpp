@@ -43,7 +43,7 @@ const std::string EndlessLoop =
 const std::string ReadsTooMuch = Mistaken(SumOfInputs, "s=0|i=1", "s=0|i=0");
 
 class ExerciseCommand : public ::testing::Test {
-protected:
+public:
     ExerciseCommand() {
         fs::create_directories(Folder / "prace");
         Write("suma.toml", SumExercise);
@@ -120,44 +120,33 @@ TEST_F(ExerciseCommand, AFileThatIsNoFlowchartIsABadCall) {
                        "tego programu. \n");
 }
 
-struct DamagedCase {
-    const char* Text;
-    const char* Message; // after "Błąd w pliku zadania NAME, "
-};
-
-class DamagedExercise : public ExerciseCommand,
-                        public ::testing::WithParamInterface<DamagedCase> {};
-
-// The exercise file or the secret one: exit 6 before any flowchart is looked at.
-TEST_P(DamagedExercise, EndsTheCheckAndTheGradingWithItsLineAndKey) {
-    Chart("prace/dobrze.alg", SumOfInputs);
-    Write("zepsute.toml", GetParam().Text);
-    const bool secret = std::string_view(GetParam().Text).starts_with("[[test]]");
-    const std::string exercise = secret ? "suma.toml --secret zepsute.toml" : "zepsute.toml";
-    const std::string expected =
-        std::string("Błąd w pliku zadania zepsute.toml, ") + GetParam().Message + "\n";
+// An exercise or secret file refused: exit 6 before any flowchart is looked at, with the
+// message that the file's first line holds.
+void ExpectRefused(const ExerciseCommand& test, const std::string& exercise, const fs::path& file,
+                   std::string expected) {
+    expected =
+        "Błąd w pliku zadania " + file.string() + ", " + expected.substr(expected.find(": ") + 2);
     for (const std::string& command :
          {"--check " + exercise + " prace/dobrze.alg", "--grade " + exercise + " prace"}) {
-        const Outcome run = Run(command);
+        const Outcome run = test.Run(command);
         EXPECT_EQ(run.Exit, 6) << command;
         EXPECT_EQ(run.Out, "") << command;
-        EXPECT_EQ(run.Err, expected) << command;
+        EXPECT_EQ(run.Err.substr(0, expected.size()), expected) << command;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DamagedExercise,
-    ::testing::Values(
-        DamagedCase{"title = \"Suma\"\nstatement = \"s\"\nmax_steps = -1\n",
-                    "wiersz 3: klucz „max_steps” musi być dodatnią liczbą całkowitą"},
-        DamagedCase{"title = \"Suma\"\n\n\n", "wiersz 1: brak wymaganego klucza „statement”"},
-        DamagedCase{"title = \"Suma\"\nstatement = \"s\"\nstarter = \"brak.alg\"\n",
-                    "wiersz 3: klucz „starter” wskazuje schemat, którego nie można wczytać: "
-                    "brak.alg"},
-        DamagedCase{"[[test]]\noutput = \"s=1\\n\"\n\n[[test]]\ninput = \"1\\n\"\n",
-                    "wiersz 4: brak wymaganego klucza „output”"},
-        DamagedCase{"[[test]]\noutput = \"s=1\\n\"\nwynik = 1\n",
-                    "wiersz 3: nieznany klucz „wynik”"}));
+TEST_F(ExerciseCommand, ADamagedExerciseEndsTheCheckAndTheGrading) {
+    Chart("prace/dobrze.alg", SumOfInputs);
+    for (const auto& entry : fs::directory_iterator(TRELINDO_DAMAGED_EXERCISES)) {
+        std::string expected;
+        std::getline(std::ifstream(entry.path()), expected);
+        ExpectRefused(*this, "'" + entry.path().string() + "'", entry.path(), expected);
+    }
+    const fs::path secret =
+        Write("tajne.toml", "[[test]]\noutput = \"s=1\\n\"\n\n[[test]]\ninput = \"1\\n\"\n");
+    ExpectRefused(*this, "suma.toml --secret tajne.toml", "tajne.toml",
+                  "# oczekiwano: wiersz 4: brak wymaganego klucza „output”");
+}
 
 TEST_F(ExerciseCommand, SecretTestsRunAfterTheOthersAsHiddenOnes) {
     Chart("dobrze.alg", SumOfInputs);

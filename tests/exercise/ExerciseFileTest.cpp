@@ -5,6 +5,7 @@
 
 #include <ChartBuilder.h>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,64 +14,23 @@ namespace fs = std::filesystem;
 
 constexpr const char* Heading = "title = \"Suma\"\nstatement = \"Wczytaj n.\"\n";
 
-struct DamagedCase {
-    std::string Text;
-    std::string Message; // after "Błąd w pliku zadania FILE, "
-};
-
-class DamagedExerciseFile : public ::testing::TestWithParam<DamagedCase> {};
-
-TEST_P(DamagedExerciseFile, IsRefusedNamingTheLineAndTheKey) {
-    const ScratchFolder folder;
-    const fs::path file = folder.Write("zadanie.toml", GetParam().Text);
-    std::string error;
-    EXPECT_FALSE(ReadExerciseFile(file, error));
-    const std::string expected =
-        "Błąd w pliku zadania " + file.string() + ", " + GetParam().Message;
-    // A syntax error goes on with the TOML reader's own words.
-    EXPECT_EQ(error.substr(0, expected.size()), expected) << error;
+// Each file of damaged/ begins with the message it must be refused with, after the file's name:
+// "# oczekiwano: wiersz 4: ...". A syntax error's message goes on with the TOML reader's words.
+TEST(ExerciseFile, ADamagedFileIsRefusedNamingTheLineAndTheKey) {
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(TRELINDO_DAMAGED_EXERCISES)) {
+        ++files;
+        const fs::path& file = entry.path();
+        std::string expected;
+        std::getline(std::ifstream(file), expected);
+        expected = "Błąd w pliku zadania " + file.string() + ", " +
+                   expected.substr(expected.find(": ") + 2);
+        std::string error;
+        EXPECT_FALSE(ReadExerciseFile(file, error)) << file;
+        EXPECT_EQ(error.substr(0, expected.size()), expected);
+    }
+    EXPECT_GE(files, 19);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DamagedExerciseFile,
-    ::testing::Values(
-        DamagedCase{"title = \"Suma\"\nstatement = \n", "wiersz 2: błąd składni TOML ("},
-        DamagedCase{"\x89PNG\r\n", "wiersz 1: błąd składni TOML ("},
-        DamagedCase{"statement = \"s\"\n", "wiersz 1: brak wymaganego klucza „title”"},
-        DamagedCase{"title = \"Suma\"\n", "wiersz 1: brak wymaganego klucza „statement”"},
-        DamagedCase{"title = 5\nstatement = \"s\"\n",
-                    "wiersz 1: klucz „title” musi być tekstem w cudzysłowie"},
-        DamagedCase{std::string(Heading) + "max_steps = \"dużo\"\n",
-                    "wiersz 3: klucz „max_steps” musi być dodatnią liczbą całkowitą"},
-        DamagedCase{std::string(Heading) + "max_steps = 0\n",
-                    "wiersz 3: klucz „max_steps” musi być dodatnią liczbą całkowitą"},
-        DamagedCase{std::string(Heading) + "initial_value = 3000000000\n",
-                    "wiersz 3: klucz „initial_value” musi być liczbą całkowitą od -2147483648 do "
-                    "2147483647"},
-        DamagedCase{std::string(Heading) + "dynamic_arrays = 1\n",
-                    "wiersz 3: klucz „dynamic_arrays” musi mieć wartość true albo false"},
-        DamagedCase{std::string(Heading) + "compare = \"words\"\n",
-                    "wiersz 3: klucz „compare” musi mieć wartość \"exact\", \"lines\" albo "
-                    "\"tokens\""},
-        DamagedCase{std::string(Heading) + "\ntitel = \"x\"\n", "wiersz 4: nieznany klucz „titel”"},
-        DamagedCase{std::string(Heading) + "test = 5\n",
-                    "wiersz 3: klucz „test” musi być listą tabel [[test]]"},
-        DamagedCase{std::string(Heading) + "starter = \"brak.alg\"\n",
-                    "wiersz 3: klucz „starter” wskazuje schemat, którego nie można wczytać: "},
-        DamagedCase{std::string(Heading) + "starter = \"zadanie.toml\"\n",
-                    "wiersz 3: klucz „starter” wskazuje schemat, którego nie można wczytać: "},
-        DamagedCase{std::string(Heading) + "\n[[test]]\ninput = \"1\\n\"\n",
-                    "wiersz 4: brak wymaganego klucza „output”"},
-        DamagedCase{std::string(Heading) + "[[test]]\noutput = \"\"\n[[test]]\noutput = 1\n",
-                    "wiersz 6: klucz „output” musi być tekstem w cudzysłowie"},
-        DamagedCase{std::string(Heading) + "[[test]]\noutput = \"s=1\\n\"\npoints = -1\n",
-                    "wiersz 5: klucz „points” musi być liczbą nie mniejszą niż 0"},
-        DamagedCase{std::string(Heading) + "[[test]]\noutput = \"s=1\\n\"\nhidden = \"tak\"\n",
-                    "wiersz 5: klucz „hidden” musi mieć wartość true albo false"},
-        DamagedCase{std::string(Heading) + "[[test]]\noutput = \"s=1\\n\"\nexpected = \"x\"\n",
-                    "wiersz 5: nieznany klucz „expected”"},
-        DamagedCase{std::string(Heading) + "[[test]]\noutput = \"\"\nmax_steps = 1.5\n",
-                    "wiersz 5: klucz „max_steps” musi być dodatnią liczbą całkowitą"}));
 
 TEST(ExerciseFile, ReadsEveryKeyAndFillsTheDefaults) {
     const ScratchFolder folder;

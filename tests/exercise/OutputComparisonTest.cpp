@@ -1,55 +1,49 @@
 #include "exercise/OutputComparison.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <map>
+#include <vector>
 
 namespace {
 
-struct ComparisonCase {
-    const char* Expected;
-    const char* Actual;
-    Comparison Mode;
-    const char* Difference; // nullptr: the output passes
-};
-
-class OutputComparison : public ::testing::TestWithParam<ComparisonCase> {};
-
-TEST_P(OutputComparison, FindsTheFirstDifference) {
-    const ComparisonCase& c = GetParam();
-    const auto difference = CompareOutput(c.Expected, c.Actual, c.Mode);
-    if (c.Difference == nullptr) {
-        EXPECT_FALSE(difference) << DifferenceText(*difference);
-    } else {
-        ASSERT_TRUE(difference);
-        EXPECT_EQ(DifferenceText(*difference), c.Difference);
+// A field of comparisons.txt with its escapes put back.
+std::string Unescaped(std::string_view field) {
+    static const std::map<char, char> Escapes = {{'n', '\n'}, {'r', '\r'}, {'t', '\t'}};
+    std::string text;
+    for (size_t i = 0; i < field.size(); ++i) {
+        const bool escape = field[i] == '\\' && i + 1 < field.size();
+        text += escape ? Escapes.at(field[++i]) : field[i];
     }
+    return text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OutputComparison,
-    ::testing::Values(
-        ComparisonCase{"max=9\n", "max=9\n", Comparison::Exact, nullptr},
-        ComparisonCase{"max=9\n", "max=9", Comparison::Exact,
-                       "wiersz 1: oczekiwano „max=9” (z końcem wiersza), jest „max=9”"},
-        ComparisonCase{"a=1\n", "a=1 \n", Comparison::Exact,
-                       "wiersz 1: oczekiwano „a=1”, jest „a=1 ”"},
-        ComparisonCase{"a=1\nb=2\n", "a=1\nb=3\n", Comparison::Lines,
-                       "wiersz 2: oczekiwano „b=2”, jest „b=3”"},
-        // Blanks at the ends of lines, a carriage return and empty lines at the end pass.
-        ComparisonCase{"a=1\nb=2\n", "a=1  \r\nb=2\t\n\n\n", Comparison::Lines, nullptr},
-        ComparisonCase{"a=1\nb=2", "a=1\n", Comparison::Lines,
-                       "wiersz 2: oczekiwano „b=2”, brak wiersza"},
-        ComparisonCase{"a=1\n", "a=1\nn=0\n", Comparison::Lines,
-                       "wiersz 2: nadmiarowy wiersz „n=0”"},
-        // An empty line inside the output counts.
-        ComparisonCase{"a=1\nb=2\n", "a=1\n\nb=2\n", Comparison::Lines,
-                       "wiersz 2: oczekiwano „b=2”, jest „”"},
-        // Blanks at the start of a line count.
-        ComparisonCase{"a=1\n", " a=1\n", Comparison::Lines,
-                       "wiersz 1: oczekiwano „a=1”, jest „ a=1”"},
-        ComparisonCase{"n=3\nn=2\n", "  n=3   n=2", Comparison::Tokens, nullptr},
-        ComparisonCase{"n=3 n=2", "n=3\nn=1\n", Comparison::Tokens,
-                       "słowo 2: oczekiwano „n=2”, jest „n=1”"},
-        ComparisonCase{"", "n=0\n", Comparison::Tokens, "słowo 1: nadmiarowe słowo „n=0”"},
-        ComparisonCase{"", "\n \n", Comparison::Tokens, nullptr}));
+std::vector<std::string> Fields(std::string_view line) {
+    std::vector<std::string> fields;
+    for (size_t bar = line.find(" | "); bar != std::string_view::npos; bar = line.find(" | ")) {
+        fields.push_back(Unescaped(line.substr(0, bar)));
+        line.remove_prefix(bar + 3);
+    }
+    fields.push_back(Unescaped(line));
+    return fields;
+}
+
+TEST(OutputComparison, FindsTheFirstDifference) {
+    const std::map<std::string, Comparison> comparisons = {
+        {"exact", Comparison::Exact}, {"lines", Comparison::Lines}, {"tokens", Comparison::Tokens}};
+    std::ifstream cases(TRELINDO_COMPARISONS);
+    int count = 0;
+    for (std::string line; std::getline(cases, line);) {
+        if (line.starts_with('#')) {
+            continue;
+        }
+        const std::vector<std::string> c = Fields(line);
+        ASSERT_EQ(c.size(), 4U) << line;
+        const auto difference = CompareOutput(c[1], c[2], comparisons.at(c[0]));
+        EXPECT_EQ(difference ? DifferenceText(*difference) : "-", c[3]) << line;
+        ++count;
+    }
+    EXPECT_EQ(count, 13);
+}
 
 } // namespace

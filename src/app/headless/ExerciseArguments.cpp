@@ -110,17 +110,15 @@ std::optional<Exercise> LoadExercise(const ExerciseArguments& arguments, std::os
 
 } // namespace
 
-std::optional<ExerciseCall> PrepareExerciseCall(int argc, char** argv, std::ostream& err,
-                                                int& exitCode) {
+int RunExerciseCall(int argc, char** argv, std::ostream& err,
+                    const std::function<int(const ExerciseCall&)>& command) {
     std::optional<ExerciseArguments> arguments = ParseExerciseArguments(argc, argv, err);
     if (!arguments) {
-        exitCode = exBadInput;
-        return std::nullopt;
+        return exBadInput;
     }
     std::optional<Exercise> exercise = LoadExercise(*arguments, err);
     if (!exercise) {
-        exitCode = exDamagedExercise;
-        return std::nullopt;
+        return exDamagedExercise;
     }
-    return ExerciseCall{std::move(*arguments), std::move(*exercise)};
+    return command(ExerciseCall{std::move(*arguments), std::move(*exercise)});
 }

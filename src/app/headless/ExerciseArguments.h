@@ -4,6 +4,7 @@
 #include "exercise/Exercise.h"
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 
@@ -25,7 +26,8 @@ struct ExerciseCall {
     Exercise Task;
 };
 
-// The call from argv[2] on, for argv[1] "--check" or "--grade". Nothing after saying what is
-// wrong on err, with the exit code in exitCode: a bad call, or a damaged exercise or secret file.
-std::optional<ExerciseCall> PrepareExerciseCall(int argc, char** argv, std::ostream& err,
-                                                int& exitCode);
+// Carries out the call from argv[2] on, for argv[1] "--check" or "--grade", with command, and
+// returns its exit code; a bad call or a damaged exercise or secret file is refused before,
+// saying why on err.
+int RunExerciseCall(int argc, char** argv, std::ostream& err,
+                    const std::function<int(const ExerciseCall&)>& command);

@@ -6,23 +6,26 @@
 
 #include <ostream>
 
-int CheckHeadless(int argc, char** argv, std::ostream& out, std::ostream& err) {
-    int exitCode = exReachedEnd;
-    const auto call = PrepareExerciseCall(argc, argv, err, exitCode);
-    if (!call) {
-        return exitCode;
-    }
-    const ExerciseArguments& arguments = call->Arguments;
+namespace {
+
+int Check(const ExerciseCall& call, std::ostream& out, std::ostream& err) {
     Flowchart chart;
-    if (!LoadFlowchart(arguments.Target, chart, err)) {
+    if (!LoadFlowchart(call.Arguments.Target, chart, err)) {
         return exBadInput;
     }
-    const CheckResult result = CheckFlowchart(chart, call->Task);
-    WriteReport(out, arguments.Format,
-                {call->Task.Title, arguments.Target.string(), arguments.MaxGrade}, result);
+    const CheckResult result = CheckFlowchart(chart, call.Task);
+    WriteReport(out, call.Arguments.Format,
+                {call.Task.Title, call.Arguments.Target.string(), call.Arguments.MaxGrade}, result);
     if (!out.flush()) {
         err << "Nie można zapisać wyniku na standardowe wyjście.\n";
         return exOutputLost;
     }
     return result.AllPassed() ? exReachedEnd : exRunError;
+}
+
+} // namespace
+
+int CheckHeadless(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    return RunExerciseCall(argc, argv, err,
+                           [&](const ExerciseCall& call) { return Check(call, out, err); });
 }

@@ -29,15 +29,8 @@ int WriteCsvFile(const std::filesystem::path& file, const std::vector<GradeRow>&
     return exReachedEnd;
 }
 
-} // namespace
-
-int GradeHeadless(int argc, char** argv, std::ostream& out, std::ostream& err) {
-    int exitCode = exReachedEnd;
-    const auto call = PrepareExerciseCall(argc, argv, err, exitCode);
-    if (!call) {
-        return exitCode;
-    }
-    const ExerciseArguments& arguments = call->Arguments;
+int Grade(const ExerciseCall& call, std::ostream& out, std::ostream& err) {
+    const ExerciseArguments& arguments = call.Arguments;
     std::error_code unreadable;
     const auto files = FlowchartsIn(arguments.Target, unreadable);
     if (unreadable) {
@@ -45,11 +38,18 @@ int GradeHeadless(int argc, char** argv, std::ostream& out, std::ostream& err) {
         return exBadInput;
     }
     const unsigned jobs = arguments.Jobs > 0 ? arguments.Jobs : std::thread::hardware_concurrency();
-    const std::vector<GradeRow> rows = GradeFiles(call->Task, files, jobs);
+    const std::vector<GradeRow> rows = GradeFiles(call.Task, files, jobs);
     WriteGradeTable(out, rows);
     if (!out.flush()) {
         err << "Nie można zapisać wyniku na standardowe wyjście.\n";
         return exOutputLost;
     }
     return arguments.CsvFile.empty() ? exReachedEnd : WriteCsvFile(arguments.CsvFile, rows, err);
+}
+
+} // namespace
+
+int GradeHeadless(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    return RunExerciseCall(argc, argv, err,
+                           [&](const ExerciseCall& call) { return Grade(call, out, err); });
 }
