@@ -69,11 +69,14 @@ std::vector<GradeRow> GradeFiles(const Exercise& exercise, const std::vector<fs:
             rows[at] = Grade(exercise, files[at]);
         }
     };
-    std::vector<std::jthread> workers;
-    const size_t extra = std::min<size_t>(std::max(jobs, 1U), files.size());
-    for (size_t i = 1; i < extra; ++i) {
+    std::vector<std::thread> workers;
+    const size_t threads = std::min<size_t>(std::max(jobs, 1U), files.size());
+    for (size_t i = 1; i < threads; ++i) {
         workers.emplace_back(work);
     }
     work();
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
     return rows;
 }
