@@ -7,8 +7,8 @@
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
-#include <sstream>
 #include <toml++/toml.h>
 #include <utility>
 
@@ -28,12 +28,13 @@ public:
 
     toml::table Parse() const {
         std::ifstream in(File, std::ios::binary);
-        std::ostringstream text;
-        if (!in || !(text << in.rdbuf())) {
+        if (!in) {
             throw Refusal{"Nie można otworzyć pliku zadania: " + File.string()};
         }
+        const std::string text{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
         try {
-            return toml::parse(text.str(), File.string());
+            return toml::parse(text, File.string());
         } catch (const toml::parse_error& error) {
             Fail(error.source().begin.line,
                  "błąd składni TOML (" + std::string(error.description()) + ")");
