@@ -20,7 +20,6 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
-#include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
