@@ -6,7 +6,7 @@
 
 namespace {
 
-// Text for an attribute or an element: the five special characters as entities; control
+// Text for an attribute or an element: the five characters XML reserves as entities; control
 // characters other than line breaks and tabs, which XML 1.0 cannot hold at all, as a question
 // mark.
 void PutEscaped(std::ostream& out, std::string_view text) {
