@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev lld pkg-config clang-format dpkg-dev
   qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-liberation2
   desktop-file-utils shared-mime-info xdg-utils
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libtomlplusplus-dev
   python3 fp-compiler
 )
 if [ "$#" -gt 0 ]; then

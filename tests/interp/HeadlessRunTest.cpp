@@ -1,5 +1,6 @@
 // Runs the built program in --run mode on small flowcharts and compares what it prints.
 #include "InterpTestSupport.h"
+#include "ProgramRun.h"
 #include "TrelindoVersion.h"
 #include "core/AlgFile.h"
 
@@ -13,12 +14,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-    std::string Out;
-    std::string Err;
-    int Exit = -1;
-};
 
 class Headless : public ::testing::Test {
 protected:
@@ -36,13 +31,6 @@ protected:
         const fs::path file = folder / "schemat.alg";
         EXPECT_EQ(WriteAlgFile(file, ParseChart(description)), AlgFileStatus::Ok);
         return file;
-    }
-
-    std::string Read(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
 
     // environment: assignments put before the program, as a shell takes them.
@@ -65,16 +53,6 @@ protected:
 
     fs::path folder;
 };
-
-const char* const SumOfInputs = R"(
-    1 start  -> 2
-    2 io read n -> 3
-    3 process s=0|i=1 -> 4
-    4 decision i<=n ? 5 : 7
-    5 io read x -> 6
-    6 process s=s+x|i=i+1 -> 4
-    7 io write s -> 8
-    8 end)";
 
 TEST_F(Headless, ReadsLinesAndWritesValues) {
     const Outcome run = RunChart(SumOfInputs, "3\n1\n 2 \n-10\n");

@@ -92,6 +92,17 @@ inline constexpr const char* CountingLoop = R"(
     5 io write s -> 6
     6 end)";
 
+// n, then n numbers read one by one; block 7 writes their sum s.
+inline constexpr const char* SumOfInputs = R"(
+    1 start  -> 2
+    2 io read n -> 3
+    3 process s=0|i=1 -> 4
+    4 decision i<=n ? 5 : 7
+    5 io read x -> 6
+    6 process s=s+x|i=i+1 -> 4
+    7 io write s -> 8
+    8 end)";
+
 // A flowchart with its run controller and a recording host.
 struct Harness {
     explicit Harness(std::string_view description, Options opts = {})

@@ -2,6 +2,8 @@
 
 #include "ChartBuilder.h"
 
+#include <initializer_list>
+
 namespace {
 
 // One example, block by block, with each block's place.
@@ -15,6 +17,12 @@ public:
     }
     void Next(int32_t from, int32_t to) { Blocks.Next(from, to); }
     void Branch(int32_t decision, int32_t yes, int32_t no) { Blocks.Branch(decision, yes, no); }
+    // Each block leads to the one after it.
+    void Chain(std::initializer_list<int32_t> blocks) {
+        for (auto from = blocks.begin(); from + 1 < blocks.end(); ++from) {
+            Blocks.Next(*from, *(from + 1));
+        }
+    }
     Example Take() { return {FileName, Blocks.Take(), std::move(Places)}; }
 
 private:
@@ -23,13 +31,16 @@ private:
     std::vector<ExampleBlock> Places;
 };
 
-Example Sum() {
-    Builder b("suma.alg");
+// Sums 1..n while `condition` holds: "i<=n" is right, "i<n" stops one short.
+Example Sum(std::string fileName = "suma.alg",
+            const std::string& initText = "'suma liczb od 1 do n\rs=0\ri=1",
+            const std::string& condition = "i<=n") {
+    Builder b(std::move(fileName));
     const int32_t start = b.Add(bkStart, "", 200, 20);
     const int32_t input = b.Add(bkInputOutput, "read n", 200, 90);
-    const int32_t init = b.Add(bkProcess, "'suma liczb od 1 do n\rs=0\ri=1", 200, 160);
+    const int32_t init = b.Add(bkProcess, initText, 200, 160);
     const int32_t join = b.Add(bkNode, "", 200, 260);
-    const int32_t test = b.Add(bkDecision, "i<=n", 200, 300);
+    const int32_t test = b.Add(bkDecision, condition, 200, 300);
     const int32_t body = b.Add(bkProcess, "s=s+i\ri=i+1", 400, 305);
     const int32_t back = b.Add(bkNode, "", 400, 260);
     const int32_t output = b.Add(bkInputOutput, "write s", 200, 420);
@@ -45,17 +56,21 @@ Example Sum() {
     return b.Take();
 }
 
-Example Largest() {
-    Builder b("najwieksza.alg");
+// The largest of a list written into the flowchart; or, given the loop's test `reading`, of n
+// numbers read: "i<n-1" reads n in all, "i<n-2" leaves the last one unread.
+Example Largest(std::string fileName = "najwieksza.alg", const std::string& reading = {}) {
+    Builder b(std::move(fileName));
     const int32_t start = b.Add(bkStart, "", 200, 20);
-    const int32_t init =
-        b.Add(bkProcess,
-              "'największa liczba z listy\rdim t[6]\rset t=(3,17,8,25,4,11)\rn=6\rmax=t[1]\ri=2",
-              200, 90);
+    const int32_t init = reading.empty() ? b.Add(bkProcess,
+                                                 "'największa liczba z listy\rdim t[6]\rset "
+                                                 "t=(3,17,8,25,4,11)\rn=6\rmax=t[1]\ri=2",
+                                                 200, 90)
+                                         : b.Add(bkInputOutput, "read n\rread max", 200, 90);
     const int32_t join = b.Add(bkNode, "", 200, 250);
-    const int32_t more = b.Add(bkDecision, "i<=n", 200, 290);
-    const int32_t greater = b.Add(bkDecision, "t[i]>max", 420, 290);
-    const int32_t take = b.Add(bkProcess, "max=t[i]", 620, 400);
+    const int32_t more = b.Add(bkDecision, reading.empty() ? "i<=n" : reading, 200, 290);
+    const int32_t greater =
+        b.Add(bkDecision, reading.empty() ? "t[i]>max" : "x>max", 420, reading.empty() ? 290 : 360);
+    const int32_t take = b.Add(bkProcess, reading.empty() ? "max=t[i]" : "max=x", 620, 400);
     const int32_t next = b.Add(bkProcess, "i=i+1", 420, 470);
     const int32_t back = b.Add(bkNode, "", 300, 250);
     const int32_t output = b.Add(bkInputOutput, "write max", 200, 560);
@@ -64,6 +79,11 @@ Example Largest() {
     b.Next(init, join);
     b.Next(join, more);
     b.Branch(more, greater, output);
+    if (!reading.empty()) {
+        const int32_t number = b.Add(bkInputOutput, "read x", 420, 290);
+        b.Branch(more, number, output);
+        b.Next(number, greater);
+    }
     b.Branch(greater, take, next);
     b.Next(take, next);
     b.Next(next, back);
@@ -108,12 +128,13 @@ Example BubbleSort() {
     return b.Take();
 }
 
-Example Countdown() {
-    Builder b("odliczanie.alg");
+// Writes n, n-1, ... while `condition` holds: "n>0" is right, "n>=0" writes 0 too.
+Example Countdown(std::string fileName = "odliczanie.alg", const std::string& condition = "n>0") {
+    Builder b(std::move(fileName));
     const int32_t start = b.Add(bkStart, "", 200, 20);
     const int32_t input = b.Add(bkInputOutput, "read n", 200, 90);
     const int32_t join = b.Add(bkNode, "", 200, 170);
-    const int32_t test = b.Add(bkDecision, "n>0", 200, 205);
+    const int32_t test = b.Add(bkDecision, condition, 200, 205);
     const int32_t show = b.Add(bkInputOutput, "write n", 380, 280);
     const int32_t step = b.Add(bkProcess, "n=n-1", 380, 360);
     const int32_t back = b.Add(bkNode, "", 480, 170);
@@ -128,8 +149,26 @@ Example Countdown() {
     return b.Take();
 }
 
+// Where a student of the largest number begins: n is read, the rest is theirs.
+Example LargestStarter() {
+    Builder b("zadania/najwieksza-start.alg");
+    b.Chain({b.Add(bkStart, "", 200, 20), b.Add(bkInputOutput, "read n", 200, 90),
+             b.Add(bkEnd, "", 200, 170)});
+    return b.Take();
+}
+
 } // namespace
 
 std::vector<Example> BuildExamples() {
     return {Sum(), Largest(), BubbleSort(), Countdown()};
+}
+
+std::vector<Example> BuildExerciseSolutions() {
+    return {Sum("zadania/suma-dobrze.alg", "s=0\ri=1"),
+            Sum("zadania/suma-zle.alg", "s=0\ri=1", "i<n"),
+            Countdown("zadania/odliczanie-dobrze.alg"),
+            Countdown("zadania/odliczanie-zle.alg", "n>=0"),
+            Largest("zadania/najwieksza-dobrze.alg", "i<n-1"),
+            Largest("zadania/najwieksza-zle.alg", "i<n-2"),
+            LargestStarter()};
 }

@@ -19,3 +19,7 @@ struct Example {
 };
 
 std::vector<Example> BuildExamples();
+
+// The flowcharts of the exercises in examples/zadania/, named by their paths in examples/: for
+// each a correct solution and a wrong one that fails some of its tests, and one's starter.
+std::vector<Example> BuildExerciseSolutions();

@@ -1,4 +1,5 @@
-// Writes the sample flowcharts into a folder, sized to their texts as the program sizes them:
+// Writes the sample flowcharts and the exercises' solutions into a folder, sized to their texts as
+// the program sizes them:
 //   make_examples DIR
 #include "ExampleFlowcharts.h"
 #include "core/AlgFile.h"
@@ -18,7 +19,11 @@ int main(int argc, char** argv) {
     const std::filesystem::path dir = argv[1];
     const QtTextMetrics metrics(ScreenPixelsPerInch());
     const TextSizer sizer(metrics);
-    for (Example& example : BuildExamples()) {
+    std::vector<Example> examples = BuildExamples();
+    for (Example& solution : BuildExerciseSolutions()) {
+        examples.push_back(std::move(solution));
+    }
+    for (Example& example : examples) {
         for (int32_t i = 1; i <= example.Chart.Count(); ++i) {
             TBlock& block = example.Chart[i];
             FitBlock(block, i, sizer, {});
@@ -27,6 +32,7 @@ int main(int argc, char** argv) {
             block.Top = place.Top;
         }
         const std::filesystem::path path = dir / example.FileName;
+        std::filesystem::create_directories(path.parent_path());
         if (WriteAlgFile(path, example.Chart) != AlgFileStatus::Ok) {
             std::cerr << "cannot write " << path << "\n";
             return 1;

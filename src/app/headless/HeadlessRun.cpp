@@ -2,84 +2,30 @@
 
 #include "TrelindoVersion.h"
 #include "app/headless/HeadlessArguments.h"
+#include "app/headless/HeadlessCheck.h"
 #include "app/headless/HeadlessCode.h"
+#include "app/headless/HeadlessGrade.h"
 #include "app/headless/HeadlessHelp.h"
 #include "app/headless/HeadlessShared.h"
 #include "core/FileSaving.h"
 #include "core/Flowchart.h"
 #include "core/Options.h"
 #include "interp/Integer.h"
-#include "interp/QuietRunHost.h"
 #include "interp/RunController.h"
 #include "interp/RunTrace.h"
+#include "interp/StreamRunHost.h"
 #include "interp/VariableText.h"
 
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
-#include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 namespace {
-
-// The run seen through standard streams; nothing is drawn and nothing waits.
-class StreamHost final : public QuietRunHost {
-public:
-    StreamHost(std::istream& in, std::ostream& out, std::ostream& err)
-        : In(in), Out(out), Err(err) {}
-
-    bool ErrorShown = false;
-    bool InputEnded = false;
-
-    void ShowRunError(std::string_view message) override {
-        ErrorShown = true;
-        PutForTerminal(Err, message);
-        Err << '\n' << std::flush;
-    }
-    IoStatus AskOrShowValue(std::string_view name, std::string_view text, IoMode mode,
-                            ValueEntry* entry) override {
-        if (mode == IoMode::Show) {
-            Out << name << '=';
-            PutForTerminal(Out, text);
-            Out << '\n' << std::flush;
-            return ioDone;
-        }
-        std::string line;
-        while (std::getline(In, line)) {
-            // Notepad begins the answer files it saves with a byte-order mark.
-            if (AtStart && line.starts_with(ByteOrderMark)) {
-                line.erase(0, ByteOrderMark.size());
-            }
-            AtStart = false;
-            const ValueEntry::Result result = entry->Enter(line);
-            if (result.Kind == ValueEntry::Stored) {
-                return ioDone;
-            }
-            if (result.Kind == ValueEntry::StoreFailed) {
-                return ioStoreFailed;
-            }
-            PutForTerminal(Err, result.Notice);
-            Err << '\n' << std::flush;
-            if (result.Kind == ValueEntry::RefusedRunEnded) {
-                return ioEnded;
-            }
-        }
-        InputEnded = true;
-        return ioEnded;
-    }
-
-private:
-    static constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-    std::istream& In;
-    std::ostream& Out;
-    std::ostream& Err;
-    bool AtStart = true;
-};
 
 // The trace as CSV, written as the run goes; a failed write is remembered, not ignored.
 class CsvTraceFile final : public TraceSink {
@@ -119,8 +65,8 @@ bool IsHeadlessInvocation(int argc, char** argv) {
     if (first == "--export") {
         return false;
     }
-    return first == "--run" || first == "--code" || first == "--help" || first == "--version" ||
-           FirstOption(argc, argv) != nullptr;
+    return first == "--run" || first == "--code" || first == "--check" || first == "--grade" ||
+           first == "--help" || first == "--version" || FirstOption(argc, argv) != nullptr;
 }
 
 int RunHeadless(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -134,6 +80,12 @@ int RunHeadless(int argc, char** argv, std::istream& in, std::ostream& out, std:
     if (std::string_view(argv[1]) == "--code") {
         return WriteCodeHeadless(argc, argv, out, err);
     }
+    if (std::string_view(argv[1]) == "--check") {
+        return CheckHeadless(argc, argv, out, err);
+    }
+    if (std::string_view(argv[1]) == "--grade") {
+        return GradeHeadless(argc, argv, out, err);
+    }
     if (std::string_view(argv[1]) != "--run") {
         ReportUnknownArgument(err, FirstOption(argc, argv));
         return exBadInput;
@@ -143,7 +95,7 @@ int RunHeadless(int argc, char** argv, std::istream& in, std::ostream& out, std:
     if (!arguments || !LoadFlowchart(arguments->File, chart, err)) {
         return exBadInput;
     }
-    StreamHost host(in, out, err);
+    StreamRunHost host(in, out, err);
     RunController controller(chart, arguments->RunOptions, host, host);
     controller.SetHistoryBudget(0);
     controller.SetLineLimit(arguments->MaxSteps);

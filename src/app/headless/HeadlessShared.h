@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Flowchart.h"
+#include "interp/TerminalText.h"
 
 #include <filesystem>
 #include <iosfwd>
@@ -17,10 +18,8 @@ enum ExitCode {
     exInputEnded = 3,
     exLineLimit = 4, // --max-steps ended the run
     exOutputLost = 5,
+    exDamagedExercise = 6, // --check and --grade: the exercise or its secret tests
 };
-
-// Writes text with a dialog's line breaks (CR, or CR LF) as terminal line feeds.
-void PutForTerminal(std::ostream& out, std::string_view text);
 
 // Says that the argument is no option of this program, and where the options are described.
 void ReportUnknownArgument(std::ostream& err, std::string_view argument);
