@@ -48,7 +48,7 @@ double HeadlessSeconds(const QString& file) {
 double WindowSeconds(Tmain& window) {
     QElapsedTimer timer;
     timer.start();
-    window.Menu().Uruchomalgorytm1->trigger();
+    window.Item(Command::Run)->trigger();
     return Seconds(timer);
 }
 
@@ -61,11 +61,11 @@ std::vector<double> PauseLatenciesMs(Tmain& window) {
         const int dueMs = 40 + 7 * k;
         QElapsedTimer scheduled;
         scheduled.start();
-        QTimer::singleShot(dueMs, &window, [&window] { window.Menu().Wstrzymaj1->trigger(); });
-        (k == 0 ? window.Menu().Uruchomalgorytm1 : window.Menu().Analizujalgorytm1)->trigger();
+        QTimer::singleShot(dueMs, &window, [&window] { window.Item(Command::Pause)->trigger(); });
+        (k == 0 ? window.Item(Command::Run) : window.Item(Command::Resume))->trigger();
         latencies.push_back(static_cast<double>(scheduled.nsecsElapsed()) / 1e6 - dueMs);
     }
-    window.Menu().Zakoczwykonywaniealgorytmu1->trigger();
+    window.Item(Command::StopRun)->trigger();
     std::sort(latencies.begin(), latencies.end());
     return latencies;
 }
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
         headless.push_back(HeadlessSeconds(sortFile));
         for (const bool highlight : {false, true}) {
             if (window->Choices().Current().HighlightBlocks != highlight) {
-                window->Menu().Wy1->trigger();
+                window->Item(Command::HighlightBlocks)->trigger();
             }
             (highlight ? windowOn : windowOff).push_back(WindowSeconds(*window));
         }
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     } settings[] = {{false, 0}, {true, 0}, {true, 20}};
     for (const auto& setting : settings) {
         if (window->Choices().Current().HighlightBlocks != setting.Highlight) {
-            window->Menu().Wy1->trigger();
+            window->Item(Command::HighlightBlocks)->trigger();
         }
         window->Run()->SetStepDelay(setting.Delay);
         const std::vector<double> ms = PauseLatenciesMs(*window);
