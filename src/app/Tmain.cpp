@@ -130,7 +130,11 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
                            *this});
 }
 
-Tmain::~Tmain() = default;
+// Hidden while the bridges still live: a docked window reports its hiding to them, and the base
+// class would hide it only after they are gone.
+Tmain::~Tmain() {
+    hide();
+}
 
 void Tmain::ConnectSideWindows() {
     Ttools* tools = Side.Tools;
