@@ -62,6 +62,10 @@ void DocumentCommands::RenameCurrent(const std::string& name) {
 
 void DocumentCommands::RemoveEntry(int32_t entry) {
     List.DocumentFiles.erase(List.DocumentFiles.begin() + (entry - 1));
+    // The current document stays current when an entry before it goes.
+    if (entry < List.CurrentDocument) {
+        --List.CurrentDocument;
+    }
     if (List.CurrentDocument > List.DocumentCount()) {
         List.CurrentDocument = List.DocumentCount();
     }
@@ -287,10 +291,7 @@ void DocumentCommands::CloseEntry(int32_t entry) {
     if (RefusedDuringRun() || !ValidEntry(entry)) {
         return;
     }
-    List.DocumentFiles.erase(List.DocumentFiles.begin() + (entry - 1));
-    if (entry < List.CurrentDocument) {
-        --List.CurrentDocument;
-    }
+    RemoveEntry(entry);
     Ui.UpdateDocumentNames();
 }
 
