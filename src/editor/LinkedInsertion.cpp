@@ -17,7 +17,8 @@ bool Overlap(const Rect& a, const Rect& b) {
 }
 
 // Moves every block from the added one's top down (the added one and from excepted) by its
-// height and a gap, when the added block covers any other.
+// height and a gap, when the added block covers any other. Below from, that is from from's
+// bottom: a node just above the added block's top is in the way too.
 void MakeRoom(EditorContext& context, int32_t added, int32_t from, int32_t gap) {
     FlowchartDocument& document = context.Document;
     const Flowchart& chart = document.Chart();
@@ -30,9 +31,11 @@ void MakeRoom(EditorContext& context, int32_t added, int32_t from, int32_t gap) 
         return;
     }
     const int32_t by = SaturatingAdd(chart[added].Height, gap);
+    const int32_t fromBottom = BlockRect(chart[from]).Bottom;
+    const int32_t first = std::min(place.Top, fromBottom);
     for (int32_t i = 1; i <= chart.Count(); ++i) {
         const TBlock& block = chart[i];
-        if (i != added && i != from && block.Top >= place.Top) {
+        if (i != added && i != from && block.Top >= first) {
             document.MoveTo(i, block.Left, SaturatingAdd(block.Top, by));
         }
     }

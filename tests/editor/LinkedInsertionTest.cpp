@@ -118,6 +118,21 @@ TEST(LinkedInsertionTest, AfterKoniecTheBlockIsOnlyPlaced) {
     EXPECT_TRUE(bench.Host.Messages.empty());
 }
 
+TEST(LinkedInsertionTest, ANodeJustAboveTheNewBlockMovesDownToo) {
+    InsertionBench bench;
+    const int32_t node = bench.Chart().Count() + 1;
+    bench.Add(bkNode, 125, 170, 10, 10);
+    bench.SetLinks(A, node, 0);
+    bench.SetLinks(node, B, 0);
+    bench.Select(A);
+    bench.Tools.ChooseTool(bkProcess);
+    const TBlock& added = bench.Chart()[node + 1];
+    EXPECT_EQ(added.Top, 180);
+    EXPECT_GE(bench.Chart()[node].Top, added.Top + added.Height) << "not under the new block";
+    EXPECT_EQ(bench.Chart()[A].Next, node + 1);
+    EXPECT_EQ(added.Next, node);
+}
+
 TEST(LinkedInsertionTest, KoniecPutIntoAChainEndsItThere) {
     InsertionBench bench;
     bench.SetLinks(A, B, 0);
