@@ -11,6 +11,7 @@ enum class Command {
     NewStartProcessEnd,
     NewStartInputOutputEnd,
     Open,
+    OpenExercise,
     Save,
     SaveAs,
     Close,
@@ -49,6 +50,7 @@ enum class Command {
     StepBack,
     BlockBack,
     ToggleBreakpoint,
+    CheckExercise,
     // "Opcje"
     InitialValue,
     DynamicArrays,
@@ -63,6 +65,7 @@ enum class Command {
     AnalysisWindow,
     CodeWindow,
     TraceWindow,
+    ExerciseWindow,
     DockWindows,
     // "Pomoc"
     Help,

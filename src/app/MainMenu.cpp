@@ -54,6 +54,7 @@ MainMenu::MainMenu(QMainWindow& window, CommandTable& commands) {
               {Command::NewStartProcessEnd, "StartKoniec2", "Start - ... - Koniec"},
               {Command::NewStartInputOutputEnd, "StartWeWyKoniec1", "Start - We/Wy - Koniec"}});
     AddItems(commands, Plik1, {{Command::Open, "Otwrz1", "Otwórz", Qt::CTRL | Qt::Key_O}});
+    AddItems(commands, Plik1, {{Command::OpenExercise, "Otworzzadanie1", "Otwórz zadanie..."}});
     Okna1 = Named(Plik1->addMenu(QStringLiteral("Otwórz z listy")), "Okna1");
     Ostatnio1 = Named(Plik1->addMenu(QStringLiteral("Ostatnio otwierane")), "Ostatnio1");
     AddItems(commands, Plik1,
@@ -117,7 +118,11 @@ MainMenu::MainMenu(QMainWindow& window, CommandTable& commands) {
               {Command::StepBack, "Krokwstecz1", "Krok wstecz", Qt::SHIFT | Qt::Key_F7},
               {Command::BlockBack, "Blokwstecz1", "Blok wstecz", Qt::SHIFT | Qt::Key_F8},
               Separator,
-              {Command::ToggleBreakpoint, "Punktprzerwania1", "Punkt przerwania", Qt::Key_F5}});
+              {Command::ToggleBreakpoint, "Punktprzerwania1", "Punkt przerwania", Qt::Key_F5},
+              Separator,
+              // Ctrl+T shows "Narzędzia", as it always has.
+              {Command::CheckExercise, "Sprawdzzadanie1", "Sprawdź zadanie",
+               Qt::CTRL | Qt::SHIFT | Qt::Key_T}});
     for (const Command idle :
          {Command::Pause, Command::Resume, Command::NextInstruction, Command::NextBlock,
           Command::StopRun, Command::StepBack, Command::BlockBack}) {
@@ -148,6 +153,7 @@ MainMenu::MainMenu(QMainWindow& window, CommandTable& commands) {
          {Command::AnalysisWindow, "Analizujprogram1", "Analiza programu", Qt::CTRL | Qt::Key_R},
          {Command::CodeWindow, "Kodrdowy1", "Kod źródłowy", Qt::CTRL | Qt::Key_K},
          {Command::TraceWindow, "Przebieg1", "Przebieg", Qt::CTRL | Qt::Key_L},
+         {Command::ExerciseWindow, "Zadanie1", "Zadanie"},
          Separator,
          {Command::DockWindows, "Zadokujokna1", "Zadokuj okna"}});
 
@@ -166,7 +172,7 @@ MainMenu::MainMenu(QMainWindow& window, CommandTable& commands) {
         {Command::ShowBlockNumbers, false}, {Command::WriteWithoutStopping, false},
         {Command::ToolsWindow, false},      {Command::AnalysisWindow, false},
         {Command::CodeWindow, false},       {Command::TraceWindow, false},
-        {Command::DockWindows, false},
+        {Command::ExerciseWindow, false},   {Command::DockWindows, false},
     };
     for (const auto& [id, checked] : checks) {
         commands.Item(id)->setCheckable(true);

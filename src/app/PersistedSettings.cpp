@@ -94,6 +94,8 @@ SavedSettings PersistedSettings::Load() const {
     loaded.Tools = Place(s, QStringLiteral("toolsWindow"));
     loaded.Run = Place(s, QStringLiteral("analysisWindow"));
     loaded.Code = Place(s, QStringLiteral("codeWindow"));
+    loaded.Exercise = Place(s, QStringLiteral("exerciseWindow"));
+    loaded.ExerciseFile = s.value(QStringLiteral("exercise/file")).toString().toStdString();
     loaded.CodeChoice =
         LanguageNamed(s.value(QStringLiteral("code/language")).toString().toStdString())
             .value_or(d.CodeChoice);
@@ -119,6 +121,8 @@ void PersistedSettings::Save(const SavedSettings& settings) {
     StorePlace(s, QStringLiteral("toolsWindow"), settings.Tools);
     StorePlace(s, QStringLiteral("analysisWindow"), settings.Run);
     StorePlace(s, QStringLiteral("codeWindow"), settings.Code);
+    StorePlace(s, QStringLiteral("exerciseWindow"), settings.Exercise);
+    s.setValue(QStringLiteral("exercise/file"), QString::fromStdString(settings.ExerciseFile));
     s.setValue(QStringLiteral("code/language"),
                QString::fromLatin1(LanguageWord(settings.CodeChoice)));
     s.setValue(QStringLiteral("windows/docked"), settings.DockWindows);

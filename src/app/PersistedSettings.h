@@ -27,7 +27,8 @@ struct SavedSettings {
     int StepDelay = 20;    // tens of milliseconds
     int GridStep = 1;      // 1: no grid
     int ZoomPercent = 100; // one of the zoom list's steps
-    std::optional<WindowPlace> Tools, Run, Code;
+    std::optional<WindowPlace> Tools, Run, Code, Exercise;
+    std::string ExerciseFile;                       // the exercise on show, UTF-8; empty for none
     CodeLanguage CodeChoice = CodeLanguage::Python; // the language of the code window
     bool DockWindows = false;
     QByteArray DockLayout; // the main window's docks, as it saved them

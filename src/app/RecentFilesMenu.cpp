@@ -1,14 +1,12 @@
 #include "app/RecentFilesMenu.h"
 
-#include "app/DocumentCommands.h"
 #include "app/PersistedSettings.h"
 
 #include <QFileInfo>
 #include <QMenu>
 
-RecentFilesMenu::RecentFilesMenu(QMenu& menu, DocumentCommands& commands,
-                                 PersistedSettings& settings)
-    : QObject(&menu), Menu(menu), Commands(commands), Settings(settings) {
+RecentFilesMenu::RecentFilesMenu(QMenu& menu, Opener open, PersistedSettings& settings)
+    : QObject(&menu), Menu(menu), Open(std::move(open)), Settings(settings) {
     Recent.Replace(Settings.LoadRecent());
     // Built when shown, so that files removed meanwhile show as such.
     connect(&Menu, &QMenu::aboutToShow, this, &RecentFilesMenu::Rebuild);
@@ -38,7 +36,7 @@ void RecentFilesMenu::Rebuild() {
         connect(item, &QAction::triggered, this, [this, path] {
             // Copied first: opening the file reorders the list the item came from.
             const std::string chosen = path;
-            Commands.OpenDocumentFile(chosen);
+            Open(chosen);
         });
     }
     if (!Recent.Paths().empty()) {

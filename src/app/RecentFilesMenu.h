@@ -3,20 +3,22 @@
 #include "core/RecentFiles.h"
 
 #include <QObject>
+#include <functional>
 #include <string>
 
-class DocumentCommands;
 class PersistedSettings;
 class QMenu;
 
-// "Ostatnio otwierane": the flowcharts opened or saved last, newest first, kept between starts.
+// "Ostatnio otwierane": the flowcharts and exercises opened or saved last, newest first, kept
+// between starts.
 // A file that no longer exists is shown but cannot be chosen.
 class RecentFilesMenu : public QObject {
     Q_OBJECT
 public:
-    RecentFilesMenu(QMenu& menu, DocumentCommands& commands, PersistedSettings& settings);
+    using Opener = std::function<void(const std::string& path)>;
+    RecentFilesMenu(QMenu& menu, Opener open, PersistedSettings& settings);
 
-    // A flowchart was opened or saved under this name.
+    // A flowchart or an exercise was opened, or a flowchart saved, under this name.
     void Used(const std::string& name);
     const RecentFiles& Files() const { return Recent; }
 
@@ -25,7 +27,7 @@ private:
     void Changed();
 
     QMenu& Menu;
-    DocumentCommands& Commands;
+    Opener Open;
     PersistedSettings& Settings;
     RecentFiles Recent;
 };

@@ -157,12 +157,48 @@ void RunBridge::ShowRunError(std::string_view message) {
 
 IoStatus RunBridge::AskOrShowValue(std::string_view name, std::string_view text, IoMode mode,
                                    ValueEntry* entry) {
+    if (mode == IoMode::Ask && entry) {
+        if (const std::optional<IoStatus> given = EnterGivenInput(name, *entry)) {
+            return *given;
+        }
+    }
     // The dialog stands beside the block and line it belongs to.
     ShowAllBeforeDialog();
     return Ui.Windows.InputEdit.Get().AskOrShowValue(name, text, mode, entry);
 }
 
+void RunBridge::GiveInput(std::vector<std::string> lines) {
+    GivenInput.assign(std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+}
+
+std::optional<IoStatus> RunBridge::EnterGivenInput(std::string_view name, ValueEntry& entry) {
+    while (!GivenInput.empty()) {
+        const std::string line = std::move(GivenInput.front());
+        GivenInput.pop_front();
+        const ValueEntry::Result result = entry.Enter(line);
+        switch (result.Kind) {
+        case ValueEntry::Stored:
+            SetStatusText(std::string(name) + " = " + line + " (dane testu)");
+            return ioDone;
+        case ValueEntry::StoreFailed:
+            return ioStoreFailed;
+        case ValueEntry::RefusedRunEnded:
+            ShowAllBeforeDialog();
+            MessageDialogs::ShowNotice(QStringLiteral("Błąd"), FromUtf8(result.Notice));
+            return ioEnded;
+        case ValueEntry::Refused:
+            // As on the command line: the refused line is skipped, the next one is tried.
+            Ui.Window.SetStatusText(FromUtf8(result.Notice));
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
 void RunBridge::ApplyRunCommands(const RunCommands& commands) {
+    if (!commands.Stop) {
+        GivenInput.clear();
+    }
     for (const RunCommand& command : RunCommandsWithButtons()) {
         const bool enabled = commands.*command.offered;
         Ui.Table.Item(command.id)->setEnabled(enabled);

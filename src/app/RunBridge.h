@@ -7,6 +7,10 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <array>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
 
 class QAction;
 class QAbstractButton;
@@ -43,6 +47,9 @@ public:
     const RunController& Controller() const { return Runner; }
     // With no document there is nothing to run, nor anything of a run to show.
     void SetDocumentOpen(bool open);
+    // The next run's `read` instructions take these lines in order before they ask; they go
+    // once the run has ended.
+    void GiveInput(std::vector<std::string> lines);
 
     void Redraw(RedrawMode mode) override;
     void PumpMessages() override;
@@ -77,6 +84,8 @@ private:
     // The held instruction and highlight, whatever the time.
     void ShowHeldFrameNow();
     void ShowAllBeforeDialog();
+    // Enters the given lines until one is stored; none when they ran out first.
+    std::optional<IoStatus> EnterGivenInput(std::string_view name, ValueEntry& entry);
 
     Parts Ui;
     RunController Runner;
@@ -89,4 +98,5 @@ private:
     bool ToolsWereVisible = false;
     bool DocumentOpen = false;
     QString BackupNotice; // the backup copy of this run could not be written
+    std::deque<std::string> GivenInput;
 };

@@ -1,5 +1,6 @@
 #include "app/SideWindowPlaces.h"
 
+#include "windows/ExerciseWindow.h"
 #include "windows/SideWindow.h"
 #include "windows/Tcode.h"
 #include "windows/TraceWindow.h"
@@ -39,6 +40,11 @@ void SideWindowPlaces::Apply(const SavedSettings& settings) {
     } else if (settings.Code && settings.Code->Visible) {
         Side.Code.Get().show(); // made where it was
     }
+    // Shown with its exercise, if that still opens.
+    SavedExercise = settings.Exercise;
+    if (ExerciseWindow* exercise = Side.Exercise.IfMade()) {
+        Place(exercise, settings.Exercise, false);
+    }
 }
 
 void SideWindowPlaces::Record(SavedSettings& settings) const {
@@ -47,14 +53,20 @@ void SideWindowPlaces::Record(SavedSettings& settings) const {
     const Tcode* code = Side.Code.IfMade();
     settings.Code = code ? PlaceOf(code) : SavedCode.Place;
     settings.CodeChoice = code ? code->Language() : SavedCode.Language;
+    const ExerciseWindow* exercise = Side.Exercise.IfMade();
+    settings.Exercise = exercise ? PlaceOf(exercise) : SavedExercise;
+}
+
+// Beside the analysis window, whose top it shares, towards the middle of the screen.
+SideWindow::Placement SideWindowPlaces::BesideAnalysisWindowTop() const {
+    return [this](QSize frame) {
+        const QRect run = Side.Run->frameGeometry();
+        return QPoint(run.left() - 3 - frame.width(), run.top());
+    };
 }
 
 void SideWindowPlaces::PlaceCodeWindow(Tcode& code) const {
-    // Beside the analysis window, whose top it shares, towards the middle of the screen.
-    code.SetPlacement([this](QSize frame) {
-        const QRect run = Side.Run->frameGeometry();
-        return QPoint(run.left() - 3 - frame.width(), run.top());
-    });
+    code.SetPlacement(BesideAnalysisWindowTop());
     Place(&code, SavedCode.Place, false);
     code.SetLanguage(SavedCode.Language);
 }
@@ -65,6 +77,12 @@ void SideWindowPlaces::PlaceTraceWindow(TraceWindow& trace) const {
         const QRect run = Side.Run->frameGeometry();
         return QPoint(run.left() - 3 - frame.width(), run.bottom() - frame.height());
     });
+}
+
+void SideWindowPlaces::PlaceExerciseWindow(ExerciseWindow& exercise) const {
+    // A student reads the task while the variables change.
+    exercise.SetPlacement(BesideAnalysisWindowTop());
+    Place(&exercise, SavedExercise, false);
 }
 
 void SideWindowPlaces::PlaceAtStart() {
@@ -81,7 +99,8 @@ void SideWindowPlaces::MainWindowMoved() {
 void SideWindowPlaces::RestackSideWindows() {
     bool shownAgain = false;
     for (QWidget* side : {static_cast<QWidget*>(Side.Tools), static_cast<QWidget*>(Side.Run),
-                          static_cast<QWidget*>(Side.Code.IfMade())}) {
+                          static_cast<QWidget*>(Side.Code.IfMade()),
+                          static_cast<QWidget*>(Side.Exercise.IfMade())}) {
         if (side && side->isVisible()) {
             side->hide();
             side->show();

@@ -2,10 +2,12 @@
 
 #include "app/PersistedSettings.h"
 #include "app/WindowActions.h"
+#include "windows/SideWindow.h"
 
 #include <QPoint>
 #include <optional>
 
+class ExerciseWindow;
 class QStatusBar;
 class QWidget;
 class TraceWindow;
@@ -25,6 +27,7 @@ public:
     // A code window just made: its place and language.
     void PlaceCodeWindow(Tcode& code) const;
     void PlaceTraceWindow(TraceWindow& trace) const;
+    void PlaceExerciseWindow(ExerciseWindow& exercise) const;
     // Once the main window is laid out and shown.
     void PlaceAtStart();
     // The window manager placed the main window late, or the user moved it: "Narzędzia" keeps
@@ -33,6 +36,7 @@ public:
 
 private:
     void PlaceToolsWindow();
+    SideWindow::Placement BesideAnalysisWindowTop() const;
     void RestackSideWindows();
 
     AttachedWindows& Side;
@@ -44,4 +48,5 @@ private:
         std::optional<WindowPlace> Place;
         CodeLanguage Language = SavedSettings{}.CodeChoice;
     } SavedCode;
+    std::optional<WindowPlace> SavedExercise; // until the window is made
 };

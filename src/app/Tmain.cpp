@@ -7,6 +7,7 @@
 #include "app/EditCommands.h"
 #include "app/EditorBridge.h"
 #include "app/Examples.h"
+#include "app/ExerciseBridge.h"
 #include "app/HelpMode.h"
 #include "app/InsightBridge.h"
 #include "app/OptionControls.h"
@@ -17,7 +18,10 @@
 #include "app/StatusLine.h"
 #include "app/ViewCommands.h"
 #include "app/WorkArea.h"
+#include "core/Utf8Path.h"
+#include "exercise/ExerciseFile.h"
 #include "render/ExportRecording.h"
+#include "windows/ExerciseWindow.h"
 #include "windows/HelpPanel.h"
 #include "windows/MessageDialogs.h"
 #include "windows/SideWindow.h"
@@ -94,7 +98,8 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
         {*this, *CoverPanel, *ToolbarPanel, *Status, Side, [this](bool show) { ShowCover(show); },
          [this] { Titles->ShowCaption(); }, [this] { return OpenDocuments.IsOpen(); }});
 
-    Recent = new RecentFilesMenu(*Menus->Ostatnio1, FileCommands, Store);
+    Recent = new RecentFilesMenu(
+        *Menus->Ostatnio1, [this](const std::string& path) { OpenPath(path); }, Store);
     ConnectStartPage();
     ShowCover(true);
     DocumentPort.OnFileUsed([this](const std::string& name) { Recent->Used(name); });
@@ -121,13 +126,14 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     ConnectSideWindows();
     ConnectDocks();
     ConnectRun();
-    Reveal = std::make_unique<BlockReveal>(
-        BlockReveal::Parts{TheWork, Drawing.Area(),
-                           [this] {
-                               return std::vector<const SideWindow*>{
-                                   Side.Tools, Side.Run, Side.Code.IfMade(), Trace.IfMade()};
-                           },
-                           *this});
+    ConnectExercises();
+    Reveal = std::make_unique<BlockReveal>(BlockReveal::Parts{
+        TheWork, Drawing.Area(),
+        [this] {
+            return std::vector<const SideWindow*>{Side.Tools, Side.Run, Side.Code.IfMade(),
+                                                  Trace.IfMade(), Side.Exercise.IfMade()};
+        },
+        *this});
 }
 
 // Hidden while the bridges still live: a docked window reports its hiding to them, and the base
@@ -179,6 +185,28 @@ void Tmain::ConnectRun() {
             });
 }
 
+void Tmain::ConnectExercises() {
+    Side.Exercise.SetMaker([this] { return MakeExerciseWindow(); });
+    BindWindowToggle([this]() -> SideWindow& { return Side.Exercise.Get(); },
+                     Command::ExerciseWindow);
+    ExerciseChecks =
+        new ExerciseBridge({TheWork, OpenDocuments, FileCommands, *Runs, Chosen, Table,
+                            [this]() -> ExerciseWindow& { return Side.Exercise.Get(); },
+                            [this](const std::string& path) { Recent->Used(path); }, *this});
+    Drawing.OnChartChanged([this] { ExerciseChecks->ChartChanged(); });
+}
+
+ExerciseWindow* Tmain::MakeExerciseWindow() {
+    auto* exercise = new ExerciseWindow(this);
+    Places.PlaceExerciseWindow(*exercise);
+    Docks->Add(*exercise);
+    FollowVisibility(*exercise, Command::ExerciseWindow);
+    connect(exercise, &ExerciseWindow::CheckRequested, ExerciseChecks, &ExerciseBridge::Check);
+    connect(exercise, &ExerciseWindow::StepTestRequested, ExerciseChecks,
+            &ExerciseBridge::StepThroughTest);
+    return exercise;
+}
+
 SavedSettings Tmain::CurrentSettings() const {
     SavedSettings settings;
     settings.Opts = Chosen.Current();
@@ -187,6 +215,7 @@ SavedSettings Tmain::CurrentSettings() const {
     settings.ZoomPercent = TheWork.View.ChosenZoom;
     Places.Record(settings);
     Docks->Record(settings);
+    settings.ExerciseFile = ExerciseChecks->File();
     return settings;
 }
 
@@ -208,7 +237,9 @@ void Tmain::ApplySettings(const SavedSettings& settings) {
 }
 
 void Tmain::RestoreSettings() {
-    ApplySettings(Store.Load());
+    const SavedSettings settings = Store.Load();
+    ApplySettings(settings);
+    ExerciseChecks->Restore(settings.ExerciseFile, settings.Exercise && settings.Exercise->Visible);
 }
 
 void Tmain::RestoreDefaults() {
@@ -218,7 +249,15 @@ void Tmain::RestoreDefaults() {
 
 void Tmain::OpenCommandLineFile() {
     if (!CommandLineName.isEmpty()) {
-        FileCommands.OpenDocumentFile(CommandLineName.toStdString());
+        OpenPath(CommandLineName.toStdString());
+    }
+}
+
+void Tmain::OpenPath(const std::string& path) {
+    if (IsExerciseFileName(PathFromUtf8(path))) {
+        ExerciseChecks->OpenFile(path);
+    } else {
+        FileCommands.OpenDocumentFile(path);
     }
 }
 
@@ -265,6 +304,7 @@ void Tmain::ConnectFileCommands() {
 void Tmain::UpdateDocumentNames() {
     // A switch to another document brings its breakpoints.
     Insight->DocumentsChanged();
+    ExerciseChecks->DocumentsChanged();
     Titles->ShowCaption();
     Titles->RebuildMenu();
     Tabs->Show();
@@ -284,7 +324,7 @@ void Tmain::ConnectStartPage() {
     connect(Start, &StartPage::NewChosen, this, [this] { FileCommands.New(); });
     connect(Start, &StartPage::OpenChosen, this, [this] { FileCommands.Open(); });
     connect(Start, &StartPage::RecentChosen, this,
-            [this](const std::string& path) { FileCommands.OpenDocumentFile(path); });
+            [this](const std::string& path) { OpenPath(path); });
     connect(Start, &StartPage::ExampleChosen, this, [this](const QString& name) {
         if (std::optional<Flowchart> example = Examples::Load(name)) {
             FileCommands.NewFrom(std::move(*example));
@@ -383,7 +423,9 @@ RunPosition Tmain::CurrentRunPosition() const {
 }
 
 RunMarks Tmain::CurrentMarks() const {
-    return Insight->Marks();
+    RunMarks marks = Insight->Marks();
+    marks.Unreached = ExerciseChecks->Unreached();
+    return marks;
 }
 
 void Tmain::ShowChosenZoom() {

@@ -28,6 +28,8 @@ class DocumentTabs;
 class DocumentTitles;
 class StatusLine;
 class EditorBridge;
+class ExerciseBridge;
+class ExerciseWindow;
 class HelpMode;
 class HelpPanel;
 class InsightBridge;
@@ -51,6 +53,8 @@ public:
 
     // Opens the file named on the command line, if it exists.
     void OpenCommandLineFile();
+    // A flowchart as a document, an exercise in "Zadanie".
+    void OpenPath(const std::string& path);
     // The settings of the last session, as start-up ends.
     void RestoreSettings();
 
@@ -103,6 +107,8 @@ public:
     Tlupa* Lupa() { return &Side.Lupa.Get(); }
     TinputEdit* InputEdit() { return &Side.InputEdit.Get(); }
     TraceWindow* RunTrace() { return &Trace.Get(); }
+    ExerciseWindow* Exercise() { return &Side.Exercise.Get(); }
+    ExerciseBridge* Exercises() const { return ExerciseChecks; }
     RunBridge* Running() const { return Runs.get(); }
     InsightBridge* RunInsight() const { return Insight; }
     const QImage& ScreenBitmap() const { return Drawing.Bitmap(); }
@@ -131,6 +137,9 @@ private:
     void FollowVisibility(SideWindow& window, Command toggle);
     Tcode* MakeCodeWindow();
     TraceWindow* MakeTraceWindow();
+    // "Zadanie" and checking against an exercise.
+    void ConnectExercises();
+    ExerciseWindow* MakeExerciseWindow();
     // The cover hides the drawing area while no document is open and while the help shows.
     void ShowCover(bool show);
     void ConnectStartPage();
@@ -179,7 +188,8 @@ private:
     // Runs the flowchart.
     std::unique_ptr<RunBridge> Runs;
     EditorBridge* Editing = nullptr;
-    InsightBridge* Insight = nullptr; // owned by the window
+    InsightBridge* Insight = nullptr;         // owned by the window
+    ExerciseBridge* ExerciseChecks = nullptr; // owned by the window
     OnDemand<TraceWindow> Trace;
 
     StatusLine* StatusTexts;

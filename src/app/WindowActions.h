@@ -9,6 +9,7 @@
 
 class QString;
 class QWidget;
+class ExerciseWindow;
 class Tcode;
 class TinputEdit;
 class Tlupa;
@@ -47,4 +48,5 @@ struct AttachedWindows {
     OnDemand<Tcode> Code;
     OnDemand<Tlupa> Lupa;
     OnDemand<TinputEdit> InputEdit;
+    OnDemand<ExerciseWindow> Exercise;
 };

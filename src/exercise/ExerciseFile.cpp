@@ -4,6 +4,7 @@
 #include "core/Flowchart.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
@@ -244,4 +245,11 @@ std::optional<std::vector<ExerciseTest>> ReadSecretTests(const fs::path& file, s
         error = refusal.Message;
         return std::nullopt;
     }
+}
+
+bool IsExerciseFileName(const std::filesystem::path& file) {
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".toml";
 }

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+// Whether the file is taken for an exercise (NAME.zadanie.toml, or any .toml) rather than a
+// flowchart.
+bool IsExerciseFileName(const std::filesystem::path& file);
+
 // Reads an exercise file (TOML, conventionally NAME.zadanie.toml). A damaged one (not TOML, a
 // required key missing, a key of the wrong type or unknown, a starter that does not load)
 // gives nothing, and error says why, naming the file, the line and the key.

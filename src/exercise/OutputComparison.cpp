@@ -38,6 +38,22 @@ std::vector<std::string_view> Words(std::string_view text) {
     return words;
 }
 
+// The line that holds the number-th word (from 1); past the last word, the line after the text.
+int64_t LineOfWord(std::string_view text, int64_t number) {
+    int64_t line = 0;
+    int64_t word = 0;
+    bool inWord = false;
+    for (const char c : text) {
+        const bool blank = Whitespace.find(c) != std::string_view::npos;
+        if (!blank && !inWord && ++word == number) {
+            return line;
+        }
+        inWord = !blank;
+        line += c == '\n' ? 1 : 0;
+    }
+    return line + (text.empty() || text.back() == '\n' ? 0 : 1);
+}
+
 std::optional<OutputDifference> FirstDifference(const std::vector<std::string_view>& expected,
                                                 const std::vector<std::string_view>& actual,
                                                 bool word) {
@@ -78,6 +94,14 @@ std::optional<OutputDifference> CompareOutput(std::string_view expected, std::st
     }
     const bool exact = comparison == Comparison::Exact;
     return FirstDifference(Lines(expected, exact), Lines(actual, exact), false);
+}
+
+DifferenceLines LinesOfDifference(const OutputDifference& difference, std::string_view expected,
+                                  std::string_view actual) {
+    if (!difference.Word) {
+        return {difference.Number - 1, difference.Number - 1};
+    }
+    return {LineOfWord(expected, difference.Number), LineOfWord(actual, difference.Number)};
 }
 
 std::string DifferenceText(const OutputDifference& difference) {

@@ -20,5 +20,14 @@ struct OutputDifference {
 std::optional<OutputDifference> CompareOutput(std::string_view expected, std::string_view actual,
                                               Comparison comparison);
 
+// Where the difference stands in each text, as lines numbered from 0: under Comparison::Tokens
+// the lines that hold the differing word, else the differing line itself.
+struct DifferenceLines {
+    int64_t Expected = 0;
+    int64_t Actual = 0;
+};
+DifferenceLines LinesOfDifference(const OutputDifference& difference, std::string_view expected,
+                                  std::string_view actual);
+
 // The difference for the student: "wiersz 2: oczekiwano „max=9”, jest „max=5”".
 std::string DifferenceText(const OutputDifference& difference);

@@ -40,6 +40,10 @@ Size InNumberFont(Size measured) {
     return {scaled(measured.Width), scaled(measured.Height)};
 }
 
+// A block no test reached: a pale rose, under the same black text as any block.
+constexpr Color UnreachedFill{255, 222, 222};
+const std::string UnreachedTag = "bez testu";
+
 std::string CountText(int64_t count) {
     return std::to_string(count) + "\xD7"; // "×" in Windows-1250
 }
@@ -157,6 +161,12 @@ private:
     int64_t HottestCount = 0;
     std::optional<LinkRouter> Router; // while links go round the blocks
 
+    // Only on the screen: a check's marks belong to the student's session, not to the paper.
+    bool IsUnreached(int32_t i) const {
+        const auto at = static_cast<size_t>(i);
+        return Mode != rmExport && In.Marks.Unreached && at < In.Marks.Unreached->size() &&
+               (*In.Marks.Unreached)[at];
+    }
     bool ShowingCounts() const {
         return In.Opts.ShowCounts && In.Marks.Counts && !In.Marks.Counts->empty();
     }
@@ -209,13 +219,16 @@ private:
         const TBlock& block = Chart[i];
         const BlockBox box = Box(i);
         const bool counted = ShowingCounts() && box.Kind != bkNode;
-        const Color fill = counted ? HeatOf(i) : Colors::White;
+        const bool unreached = IsUnreached(i) && box.Kind != bkNode;
+        const Color fill = unreached ? UnreachedFill : counted ? HeatOf(i) : Colors::White;
         SetBrush(Out, fill);
         Pen pen = BlockPen(i);
         SetPen(Out, pen);
         DrawShape(box);
-        if (counted) {
-            DrawCount(box, CountOf(i));
+        if (unreached) {
+            DrawTag(box, UnreachedTag);
+        } else if (counted) {
+            DrawTag(box, CountText(CountOf(i)));
         }
         if (box.Kind == bkDecision) {
             DrawDecisionLabels(box, block.AltIsYes != 0);
@@ -342,8 +355,8 @@ private:
         Out.Add(SetFontOp{});
     }
 
-    void DrawCount(const BlockBox& b, int64_t count) {
-        const std::string text = CountText(count);
+    // Above the block's right corner, where a count or a check's mark goes.
+    void DrawTag(const BlockBox& b, const std::string& text) {
         const Size t = In.Metrics.Measure(text);
         SetBrush(Out, Colors::White, BrushStyle::Transparent);
         Out.Add(TextOp{{b.X + b.W + 2, b.Y - t.Height}, t, text});

@@ -30,6 +30,8 @@ struct RunPosition {
 struct RunMarks {
     const Breakpoints* Stops = nullptr;
     const std::vector<int64_t>* Counts = nullptr; // by block number
+    // By block number: blocks no test of an exercise's check reached.
+    const std::vector<bool>* Unreached = nullptr;
 };
 
 // Everything a redraw reads besides the block table.

@@ -46,4 +46,28 @@ TEST(OutputComparison, FindsTheFirstDifference) {
     EXPECT_EQ(count, 13);
 }
 
+// The window marks these lines; under tokens each side has the differing word on its own line.
+TEST(OutputComparison, PlacesTheDifferenceOnLines) {
+    struct Case {
+        Comparison compare;
+        const char* expected;
+        const char* actual;
+        int64_t expectedLine, actualLine;
+    };
+    const Case cases[] = {
+        {Comparison::Lines, "a\nb\nc\n", "a\nb\nx\n", 2, 2},
+        {Comparison::Lines, "a\n", "a\nextra\n", 1, 1},
+        {Comparison::Tokens, "1 2\n3 4\n", "1 2 3 5\n", 1, 0},
+        {Comparison::Tokens, "1\n\n  2\n", "1\n", 2, 1},
+        {Comparison::Tokens, "1 2", "1 2 3", 1, 0},
+    };
+    for (const Case& c : cases) {
+        const auto difference = CompareOutput(c.expected, c.actual, c.compare);
+        ASSERT_TRUE(difference) << c.expected;
+        const DifferenceLines lines = LinesOfDifference(*difference, c.expected, c.actual);
+        EXPECT_EQ(lines.Expected, c.expectedLine) << c.expected << " / " << c.actual;
+        EXPECT_EQ(lines.Actual, c.actualLine) << c.expected << " / " << c.actual;
+    }
+}
+
 } // namespace
