@@ -25,6 +25,9 @@ namespace {
 QString Commands(const Tmain& main) {
     QString state;
     for (const QAction* item : main.Menu().Uruchom1->actions()) {
+        if (item == main.Item(Command::CheckExercise)) {
+            break; // the run's own commands end here
+        }
         if (!item->isSeparator()) {
             state += item->isEnabled() ? '1' : '0';
         }
