@@ -1,5 +1,6 @@
 // The installed file type, as desktops and file managers read it from shared-mime-info: a
-// flowchart is recognised by its name and, renamed, by its first four bytes.
+// flowchart is recognised by its name and, renamed, by its first four bytes; an exercise by its
+// name.
 #include <QFile>
 #include <QMimeDatabase>
 #include <QTemporaryDir>
@@ -23,6 +24,14 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(TRELINDO_EXAMPLES "/suma.alg"), dir.filePath(name)));
         const QMimeType type = QMimeDatabase().mimeTypeForFile(dir.filePath(name));
         QCOMPARE(type.name(), QStringLiteral("application/x-trelindo-algorithm"));
+    }
+
+    // A desktop opens an exercise with the program, whatever other TOML types it knows.
+    void ExercisesAreOurTypeByName() {
+        const QMimeType type = QMimeDatabase().mimeTypeForFile(
+            QStringLiteral(TRELINDO_EXAMPLES "/zadania/suma.zadanie.toml"));
+        QCOMPARE(type.name(), QStringLiteral("application/x-trelindo-exercise"));
+        QVERIFY(type.inherits(QStringLiteral("text/plain")));
     }
 
     void TheTypeHasItsPolishNameAndIcon() {
