@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -52,7 +53,7 @@ std::optional<OutputDiffView::Marks> DifferenceMarks(const TestResult& result, C
 
 ExerciseWindow::ExerciseWindow(QWidget* mainWindow)
     : SideWindow(mainWindow, QStringLiteral("ExerciseWindow"), QStringLiteral("Zadanie"),
-                 {440, 600}, {300, 380}) {
+                 {400, 600}, {300, 380}) {
     Title = new QLabel;
     Title->setObjectName(QStringLiteral("ExerciseTitle"));
     Title->setWordWrap(true);
@@ -65,8 +66,6 @@ ExerciseWindow::ExerciseWindow(QWidget* mainWindow)
     Statement->setAccessibleName(QStringLiteral("Treść zadania"));
     Statement->setReadOnly(true);
     Statement->setTabChangesFocus(true);
-    // A statement is a few lines; the tests and their outputs want the room.
-    Statement->setMaximumHeight(Statement->fontMetrics().lineSpacing() * 9);
 
     Check = new QPushButton(QStringLiteral("Sprawdź"));
     Check->setObjectName(QStringLiteral("CheckButton"));
@@ -146,6 +145,11 @@ void ExerciseWindow::ShowExercise(const Exercise* exercise) {
                                           "zadanie...”."));
     Statement->setPlainText(Shown ? FromUtf8(Shown->Statement) : QString());
     Statement->setVisible(Shown.has_value());
+    // As high as a short statement, scrolled when long: the tests and their outputs want room.
+    constexpr int MostLines = 9;
+    const int lines = std::min(Statement->document()->lineCount(), MostLines);
+    Statement->setFixedHeight(Statement->fontMetrics().lineSpacing() * (lines + 1) +
+                              2 * Statement->frameWidth());
     SummaryLine->clear();
     TestList->clear();
     for (size_t i = 0; i < Results.size(); ++i) {
