@@ -73,6 +73,7 @@ void DrawingView::Redraw(RedrawMode mode) {
         ShownRunStep = Ui.RunAt();
     }
     Shown->update();
+    Shown->FollowFocus();
 }
 
 // A run step changes only the highlight of the block left and the block entered; the counts,
@@ -97,6 +98,7 @@ void DrawingView::ShowRunStep() {
     RepaintOnBitmap(Screen, Recorded, changed, Ui.Work.View, Replayer);
     Shown->update(changed);
     ShownRunStep = now;
+    Shown->FollowFocus();
 }
 
 const Picture& DrawingView::RecordExport(const Options& options) {

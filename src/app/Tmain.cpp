@@ -126,6 +126,7 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     ConnectSideWindows();
     ConnectDocks();
     ConnectRun();
+    Drawing.Area().SetReader(ReaderOfDrawing());
     ConnectExercises();
     Reveal = std::make_unique<BlockReveal>(BlockReveal::Parts{
         TheWork, Drawing.Area(),
@@ -183,6 +184,23 @@ void Tmain::ConnectRun() {
                     Insight->ShowBlockMenu(block, global);
                 }
             });
+}
+
+DrawingReader Tmain::ReaderOfDrawing() {
+    const auto selected = [this] { return TheWork.Editor.SelectedBlock; };
+    return {[this]() -> const Flowchart& { return TheWork.Chart(); },
+            [this, selected] {
+                const RunController& run = Runs->Controller();
+                return run.RunActive() ? run.State().CurrentBlock : selected();
+            },
+            selected,
+            [this](int32_t block) {
+                const TBlock& b = TheWork.Chart()[block];
+                const PointF topLeft = TheWork.View.ToPixel(b.Left, b.Top);
+                const PointF bottomRight = TheWork.View.ToPixel(b.Left + b.Width, b.Top + b.Height);
+                return QRectF(QPointF(topLeft.X, topLeft.Y), QPointF(bottomRight.X, bottomRight.Y))
+                    .toAlignedRect();
+            }};
 }
 
 void Tmain::ConnectExercises() {

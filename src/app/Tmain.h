@@ -3,6 +3,7 @@
 #include "app/CommandTable.h"
 #include "app/DocumentBridge.h"
 #include "app/DocumentCommands.h"
+#include "app/DrawingReader.h"
 #include "app/DrawingView.h"
 #include "app/MainMenu.h"
 #include "app/MainToolbar.h"
@@ -137,6 +138,8 @@ private:
     void FollowVisibility(SideWindow& window, Command toggle);
     Tcode* MakeCodeWindow();
     TraceWindow* MakeTraceWindow();
+    // What assistive technology reads of the drawing.
+    DrawingReader ReaderOfDrawing();
     // "Zadanie" and checking against an exercise.
     void ConnectExercises();
     ExerciseWindow* MakeExerciseWindow();

@@ -1,7 +1,9 @@
 #include "app/WorkArea.h"
 
+#include "app/DrawingAccessible.h"
 #include "windows/BlockTextField.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -65,6 +67,35 @@ WorkArea::WorkArea(QWidget* parent, const QImage& bitmap) : QWidget(parent), Bit
     if (QWidget* top = window(); top != this) {
         top->installEventFilter(this);
     }
+    InstallDrawingAccessibility();
+}
+
+void WorkArea::FollowFocus() {
+    if (!QAccessible::isActive() || !Blocks.Chart) {
+        return;
+    }
+    const int32_t block = Blocks.FocusedBlock();
+    QAccessibleInterface* drawing = QAccessible::queryAccessibleInterface(this);
+    QAccessibleInterface* focused = drawing ? drawing->focusChild() : nullptr;
+    const QString name = focused ? focused->text(QAccessible::Name) : QString();
+    if (block == AnnouncedBlock && name == AnnouncedName) {
+        return;
+    }
+    const bool moved = block != AnnouncedBlock;
+    AnnouncedBlock = block;
+    AnnouncedName = name;
+    if (!focused || !hasFocus()) {
+        return;
+    }
+    QAccessibleEvent event(this, moved ? QAccessible::Focus : QAccessible::NameChanged);
+    event.setChild(block - 1);
+    QAccessible::updateAccessibility(&event);
+}
+
+void WorkArea::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    AnnouncedBlock = 0; // the block is said again on coming back to the drawing
+    FollowFocus();
 }
 
 bool WorkArea::DrawingShown() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DrawingReader.h"
 #include "editor/KeyInput.h"
 #include "editor/MouseInput.h"
 
@@ -16,6 +17,12 @@ public:
 
     // The press in progress was called off: its release is not passed on.
     void DropRelease() { ReleaseDropped = true; }
+
+    // What assistive technology is told of the blocks.
+    void SetReader(DrawingReader reader) { Blocks = std::move(reader); }
+    const DrawingReader& Reader() const { return Blocks; }
+    // The focused block or its text may have changed: assistive technology hears of it.
+    void FollowFocus();
 
 signals:
     void Pressed(const MouseInput& input);
@@ -48,6 +55,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     // False while a panel of the window covers the drawing.
@@ -57,4 +65,7 @@ private:
 
     const QImage& Bitmap;
     bool ReleaseDropped = false;
+    DrawingReader Blocks;
+    int32_t AnnouncedBlock = 0;
+    QString AnnouncedName;
 };
