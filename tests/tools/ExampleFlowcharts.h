@@ -18,8 +18,12 @@ struct Example {
     std::vector<ExampleBlock> Places; // index i - 1 for block i
 };
 
+// Every file is named by its path in the repository.
 std::vector<Example> BuildExamples();
 
-// The flowcharts of the exercises in examples/zadania/, named by their paths in examples/: for
-// each a correct solution and a wrong one that fails some of its tests, and one's starter.
+// The flowcharts of the exercises in examples/zadania/: for each a model solution, a wrong one
+// kept in the test data that fails some of its tests, and one's starter.
 std::vector<Example> BuildExerciseSolutions();
+
+// A class's work on the sum exercise, for grading a folder: right, wrong and another program.
+std::vector<Example> BuildGradingDemo();
