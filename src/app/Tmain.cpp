@@ -7,6 +7,7 @@
 #include "app/EditCommands.h"
 #include "app/EditorBridge.h"
 #include "app/Examples.h"
+#include "app/ExamplesMenu.h"
 #include "app/HelpMode.h"
 #include "app/InsightBridge.h"
 #include "app/OptionControls.h"
@@ -95,6 +96,7 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
          [this] { Titles->ShowCaption(); }, [this] { return OpenDocuments.IsOpen(); }});
 
     Recent = new RecentFilesMenu(*Menus->Ostatnio1, FileCommands, Store);
+    new ExamplesMenu(*Menus->Przyklady1, FileCommands);
     ConnectStartPage();
     ShowCover(true);
     DocumentPort.OnFileUsed([this](const std::string& name) { Recent->Used(name); });
