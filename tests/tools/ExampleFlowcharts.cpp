@@ -123,28 +123,16 @@ Example Countdown(std::string fileName = "examples/odliczanie.alg",
     return b.Take();
 }
 
-// Where a student of the largest number begins: n is read, the rest is theirs.
-Example LargestStarter() {
-    ExampleBuilder b("examples/zadania/3-petle/najwieksza-start.alg");
-    b.Chain({b.Add(bkStart, "", 200, 20), b.Add(bkInputOutput, "read n", 200, 90),
-             b.Add(bkEnd, "", 200, 170)});
-    return b.Take();
-}
-
 } // namespace
 
 std::vector<Example> BuildExamples() {
     return {Sum(), Largest(), BubbleSort(), Countdown()};
 }
 
-std::vector<Example> BuildExerciseSolutions() {
-    return {Sum("examples/zadania/rozwiazania/suma.alg", "s=0\ri=1"),
-            Sum("tests/data/zadania/suma-zle.alg", "s=0\ri=1", "i<n"),
-            Countdown("examples/zadania/rozwiazania/odliczanie.alg"),
+std::vector<Example> BuildWrongSolutions() {
+    return {Sum("tests/data/zadania/suma-zle.alg", "s=0\ri=1", "i<n"),
             Countdown("tests/data/zadania/odliczanie-zle.alg", "n>=0"),
-            Largest("examples/zadania/rozwiazania/najwieksza.alg", "i<n-1"),
-            Largest("tests/data/zadania/najwieksza-zle.alg", "i<n-2"),
-            LargestStarter()};
+            Largest("tests/data/zadania/najwieksza-zle.alg", "i<n-2")};
 }
 
 std::vector<Example> BuildGradingDemo() {

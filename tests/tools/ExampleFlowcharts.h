@@ -21,9 +21,8 @@ struct Example {
 // Every file is named by its path in the repository.
 std::vector<Example> BuildExamples();
 
-// The flowcharts of the exercises in examples/zadania/: for each a model solution, a wrong one
-// kept in the test data that fails some of its tests, and one's starter.
-std::vector<Example> BuildExerciseSolutions();
+// Wrong solutions of the first exercises of examples/zadania/, each failing some of its tests.
+std::vector<Example> BuildWrongSolutions();
 
 // A class's work on the sum exercise, for grading a folder: right, wrong and another program.
 std::vector<Example> BuildGradingDemo();

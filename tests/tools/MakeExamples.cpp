@@ -1,4 +1,4 @@
-// Writes the sample flowcharts, the exercises' solutions and the outlines of outlines/ (each
+// Writes the sample flowcharts, wrong solutions of exercises and the outlines of outlines/ (each
 // OUTLINE.txt to the .alg of the same path under the repository), sized to their texts as the
 // program sizes them:
 //   make_examples REPOSITORY
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     const QtTextMetrics metrics(ScreenPixelsPerInch());
     const TextSizer sizer(metrics);
     std::vector<Example> examples = BuildExamples();
-    for (std::vector<Example> more : {BuildExerciseSolutions(), BuildGradingDemo()}) {
+    for (std::vector<Example> more : {BuildWrongSolutions(), BuildGradingDemo()}) {
         std::move(more.begin(), more.end(), std::back_inserter(examples));
     }
     try {
