@@ -29,7 +29,7 @@ private slots:
         QCOMPARE(topics, (QStringList{"&1 Sekwencje", "&2 Decyzje", "&3 Pętle", "&4 Tablice",
                                       "&5 Tablice wielowymiarowe"}));
         QMenu* loops = main->Menu().Przyklady1->actions().at(2)->menu();
-        auto* gcd = loops->findChild<QAction*>(QStringLiteral("nwd-reszta"));
+        auto* gcd = loops->findChild<QAction*>(QStringLiteral("12-nwd-reszta"));
         QVERIFY(gcd);
         QCOMPARE(gcd->text(), QStringLiteral("NWD: algorytm Euklidesa z resztą"));
 
@@ -37,10 +37,11 @@ private slots:
         QCOMPARE(main->windowTitle(), QStringLiteral("Trelindo - Nowy algorytm1"));
         QVERIFY(!main->Work().Document.Modified());
         Flowchart example;
-        QCOMPARE(ReadAlgFile(
-                     (QStringLiteral(TRELINDO_EXAMPLES) + "/3-petle/nwd-reszta.alg").toStdString(),
-                     example),
-                 AlgFileStatus::Ok);
+        QCOMPARE(
+            ReadAlgFile(
+                (QStringLiteral(TRELINDO_EXAMPLES) + "/3-petle/12-nwd-reszta.alg").toStdString(),
+                example),
+            AlgFileStatus::Ok);
         const Flowchart& opened = main->Work().Chart();
         QCOMPARE(opened.Count(), example.Count());
         for (int32_t i = 1; i <= example.Count(); ++i) {
