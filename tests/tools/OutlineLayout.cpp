@@ -33,21 +33,17 @@ struct IfFrame {
     int32_t Side = 0; // the decision's width and height
     int32_t Middle = 0;
     int32_t BranchTop = 0;
-    int32_t YesX = 0;
-    int32_t NoX = 0;
     int32_t JoinY = 0;
+    int32_t YesX = 0, NoX = 0; // the axes of the branches
 };
 
 struct WhileFrame {
     int32_t Side = 0;
     int32_t DecisionTop = GapY;
     int32_t Middle = 0;
-    int32_t BodyX = 0;
-    int32_t BodyTop = 0;
-    int32_t BackX = 0;
-    int32_t BackY = 0;
-    int32_t ExitX = 0;
-    int32_t ExitY = 0;
+    Point Body; // its axis and top
+    Point Back; // the corner where the way back turns up
+    Point Exit; // the corner where the way out turns right
 };
 
 class Layout {
@@ -108,12 +104,12 @@ private:
         f.Side = SizeOf(bkDecision, step.Text).Width;
         f.Middle = f.DecisionTop + f.Side / 2;
         const Extent body = Measure(step.Body);
-        f.BodyX = UpToGrid(f.Side / 2 + GapX + body.Left);
-        f.BodyTop = UpToGrid(f.Middle + GapY);
-        f.BackY = f.BodyTop + body.Height + GapY;
-        f.BackX = UpToGrid(f.BodyX + body.Right + GapX);
-        f.ExitX = -UpToGrid(f.Side / 2 + GapX);
-        f.ExitY = f.BackY + Grid * 2;
+        f.Body.X = UpToGrid(f.Side / 2 + GapX + body.Left);
+        f.Body.Y = UpToGrid(f.Middle + GapY);
+        f.Back.Y = f.Body.Y + body.Height + GapY;
+        f.Back.X = UpToGrid(f.Body.X + body.Right + GapX);
+        f.Exit.X = -UpToGrid(f.Side / 2 + GapX);
+        f.Exit.Y = f.Back.Y + Grid * 2;
         return f;
     }
 
@@ -133,7 +129,7 @@ private:
         }
         case OutlineStep::Shape::While: {
             const WhileFrame f = FrameOfWhile(step);
-            return {-f.ExitX + NodeHalf, f.BackX + NodeHalf, f.ExitY + NodeHalf + 1};
+            return {-f.Exit.X + NodeHalf, f.Back.X + NodeHalf, f.Exit.Y + NodeHalf + 1};
         }
         }
         return {};
@@ -182,13 +178,13 @@ private:
             const int32_t decision = Builder.Add(bkDecision, step.Text, x, top + f.DecisionTop);
             Builder.Next(join, decision);
             const auto [bodyHead, bodyFoot] =
-                Branch(step.Body, x + f.BodyX, top + f.Middle, top + f.BodyTop, top + f.BackY);
-            const int32_t backFoot = Node(x + f.BackX, top + f.BackY);
-            const int32_t backHead = Node(x + f.BackX, top + NodeHalf);
+                Branch(step.Body, x + f.Body.X, top + f.Middle, top + f.Body.Y, top + f.Back.Y);
+            const int32_t backFoot = Node(x + f.Back.X, top + f.Back.Y);
+            const int32_t backHead = Node(x + f.Back.X, top + NodeHalf);
             Builder.Chain({bodyFoot, backFoot, backHead, join});
-            const int32_t exitHead = Node(x + f.ExitX, top + f.Middle);
-            const int32_t exitFoot = Node(x + f.ExitX, top + f.ExitY);
-            const int32_t exit = Node(x, top + f.ExitY);
+            const int32_t exitHead = Node(x + f.Exit.X, top + f.Middle);
+            const int32_t exitFoot = Node(x + f.Exit.X, top + f.Exit.Y);
+            const int32_t exit = Node(x, top + f.Exit.Y);
             Builder.Chain({exitHead, exitFoot, exit});
             Builder.Branch(decision, bodyHead, exitHead);
             return {join, exit};
