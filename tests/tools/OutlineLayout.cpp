@@ -15,20 +15,20 @@ int32_t UpToGrid(int32_t v) {
     return (v + Grid - 1) / Grid * Grid;
 }
 
-// What a part of the flowchart covers about its column's axis, and how tall it is.
+// What a piece of the flowchart covers about its column's axis, and how tall it is.
 struct Extent {
     int32_t Left = 0;
     int32_t Right = 0;
     int32_t Height = 0;
 };
 
-// The blocks by which a part is entered and left.
+// The blocks by which a piece is entered and left.
 struct Ends {
     int32_t Entry = 0;
     int32_t Exit = 0;
 };
 
-// Where a decision's parts go, relative to its axis and to the top of the part it starts.
+// Where a decision's pieces go, relative to its axis and to the top of the piece it starts.
 struct IfFrame {
     int32_t Side = 0; // the decision's width and height
     int32_t Middle = 0;
@@ -54,10 +54,10 @@ public:
         Extent whole;
         int32_t top = 0;
         for (const OutlineStep& step : steps) {
-            const Extent part = MeasureStep(step);
-            whole.Left = std::max(whole.Left, part.Left);
-            whole.Right = std::max(whole.Right, part.Right);
-            whole.Height = top + part.Height;
+            const Extent piece = MeasureStep(step);
+            whole.Left = std::max(whole.Left, piece.Left);
+            whole.Right = std::max(whole.Right, piece.Right);
+            whole.Height = top + piece.Height;
             top = UpToGrid(whole.Height + GapY);
         }
         return whole;
@@ -66,13 +66,13 @@ public:
     Ends Place(const std::vector<OutlineStep>& steps, int32_t x, int32_t top) {
         Ends ends;
         for (const OutlineStep& step : steps) {
-            const Ends part = PlaceStep(step, x, top);
+            const Ends piece = PlaceStep(step, x, top);
             if (ends.Entry == 0) {
-                ends.Entry = part.Entry;
+                ends.Entry = piece.Entry;
             } else {
-                Builder.Next(ends.Exit, part.Entry);
+                Builder.Next(ends.Exit, piece.Entry);
             }
-            ends.Exit = part.Exit;
+            ends.Exit = piece.Exit;
             top = UpToGrid(top + MeasureStep(step).Height + GapY);
         }
         return ends;
