@@ -14,6 +14,9 @@ trap 'DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get remove -y -q trelin
 
 /usr/bin/trelindo --version
 desktop-file-validate /usr/share/applications/trelindo.desktop && echo "desktop entry: valid"
+lessons=/usr/share/trelindo/examples
+echo "lessons: $(find "$lessons" -name '*.alg' | wc -l) flowcharts, $(find "$lessons" -name '*.zadanie.toml' | wc -l) exercises"
+/usr/bin/trelindo --check "$lessons/zadania/3-petle/suma.zadanie.toml" "$lessons/zadania/rozwiazania/suma.alg" | tail -1
 work=$(mktemp -d)
 cp examples/suma.alg "$work/suma.alg"
 cp examples/suma.alg "$work/praca_ucznia.kopia"

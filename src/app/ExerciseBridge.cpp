@@ -17,7 +17,10 @@
 #include "windows/Utf8Text.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <algorithm>
 
 namespace {
@@ -32,6 +35,10 @@ std::vector<std::string> InputLines(const std::string& input) {
         at = feed + 1;
     }
     return lines;
+}
+
+bool IsBuiltIn(const std::string& path) {
+    return path.starts_with(":/");
 }
 
 } // namespace
@@ -65,9 +72,24 @@ void ExerciseBridge::Open() {
     }
 }
 
+// Qt's resources are no files: an exercise built into the program is read from a copy of its
+// folder, its starter included.
+std::string ExerciseBridge::ReadablePath(const std::string& path) {
+    if (!IsBuiltIn(path)) {
+        return path;
+    }
+    Copies = std::make_unique<QTemporaryDir>();
+    const QFileInfo exercise(QString::fromStdString(path));
+    const QDir copies(Copies->path());
+    for (const QFileInfo& entry : exercise.dir().entryInfoList(QDir::Files)) {
+        QFile::copy(entry.filePath(), copies.filePath(entry.fileName()));
+    }
+    return copies.filePath(exercise.fileName()).toStdString();
+}
+
 std::shared_ptr<const ExerciseBridge::Loaded> ExerciseBridge::Load(const std::string& path) {
     std::string error;
-    std::optional<Exercise> exercise = ReadExerciseFile(PathFromUtf8(path), error);
+    std::optional<Exercise> exercise = ReadExerciseFile(PathFromUtf8(ReadablePath(path)), error);
     if (!exercise) {
         MessageDialogs::ShowNotice(QStringLiteral("Błąd"),
                                    QStringLiteral("Nie można otworzyć zadania.\r") +
@@ -82,7 +104,9 @@ bool ExerciseBridge::OpenFile(const std::string& path) {
     if (!exercise) {
         return false;
     }
-    Ui.FileUsed(path);
+    if (!IsBuiltIn(path)) {
+        Ui.FileUsed(path);
+    }
     if (!exercise->Task.Starter.empty()) {
         Flowchart starter;
         if (ReadAlgFile(exercise->Task.Starter, starter) == AlgFileStatus::Ok) {
@@ -105,7 +129,8 @@ void ExerciseBridge::Restore(const std::string& path, bool shown) {
         return;
     }
     std::string error;
-    if (std::optional<Exercise> exercise = ReadExerciseFile(PathFromUtf8(path), error)) {
+    if (std::optional<Exercise> exercise =
+            ReadExerciseFile(PathFromUtf8(ReadablePath(path)), error)) {
         Last = std::make_shared<const Loaded>(Loaded{path, std::move(*exercise)});
         Show(Last);
         Ui.Window().setVisible(shown);

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CommandTable;
+class QTemporaryDir;
 class DocumentCommands;
 class ExerciseCheckJob;
 class ExerciseWindow;
@@ -78,6 +79,7 @@ private:
         std::optional<CheckResult> Results;
     };
 
+    std::string ReadablePath(const std::string& path);
     std::shared_ptr<const Loaded> Load(const std::string& path);
     void Show(const std::shared_ptr<const Loaded>& exercise);
     DocumentExercise* Current();
@@ -92,5 +94,6 @@ private:
     std::string ShownDocument; // the current document when the window was last brought up to date
     int32_t ShownIndex = 0;
     ExerciseCheckJob* Job = nullptr;
-    std::vector<bool> UnreachedBlocks; // empty: no marks
+    std::vector<bool> UnreachedBlocks;     // empty: no marks
+    std::unique_ptr<QTemporaryDir> Copies; // of the built-in exercise last opened
 };

@@ -57,6 +57,7 @@ MainMenu::MainMenu(QMainWindow& window, CommandTable& commands) {
     AddItems(commands, Plik1, {{Command::OpenExercise, "Otworzzadanie1", "Otwórz zadanie..."}});
     Okna1 = Named(Plik1->addMenu(QStringLiteral("Otwórz z listy")), "Okna1");
     Ostatnio1 = Named(Plik1->addMenu(QStringLiteral("Ostatnio otwierane")), "Ostatnio1");
+    Przyklady1 = Named(Plik1->addMenu(QStringLiteral("Przykłady")), "Przyklady1");
     AddItems(commands, Plik1,
              {{Command::Save, "Zapisz1", "Zapisz", Qt::CTRL | Qt::Key_S},
               {Command::SaveAs, "Zapiszjako1", "Zapisz jako ..."},

@@ -22,6 +22,7 @@ struct MainMenu {
     QMenu* Zmienne1; // "Opcje"
     QMenu* Okna2;    // "Okna", the side windows; Okna1 is the document list
     QMenu* Pomoc1;
+    QMenu* Przyklady1; // in "Plik": the examples by topic
 
     // Whole menus that are switched on and off.
     std::unique_ptr<MenuGate> Edycja;

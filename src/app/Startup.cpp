@@ -15,6 +15,7 @@
 void ConfigureApplication(QApplication& application) {
     // The resources live in a static library, whose initialiser the linker may otherwise drop.
     Q_INIT_RESOURCE(resources);
+    Q_INIT_RESOURCE(lessons);
     QApplication::setApplicationName(QStringLiteral("Trelindo"));
     QApplication::setApplicationVersion(QString::fromLatin1(TrelindoVersion));
     // Lets the desktop match the windows to the installed entry and its icon.

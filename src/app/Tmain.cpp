@@ -7,6 +7,7 @@
 #include "app/EditCommands.h"
 #include "app/EditorBridge.h"
 #include "app/Examples.h"
+#include "app/ExamplesMenu.h"
 #include "app/ExerciseBridge.h"
 #include "app/HelpMode.h"
 #include "app/InsightBridge.h"
@@ -100,6 +101,8 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
 
     Recent = new RecentFilesMenu(
         *Menus->Ostatnio1, [this](const std::string& path) { OpenPath(path); }, Store);
+    new ExamplesMenu(*Menus->Przyklady1, FileCommands,
+                     [this](const QString& name) { ExerciseChecks->OpenFile(name.toStdString()); });
     ConnectStartPage();
     ShowCover(true);
     DocumentPort.OnFileUsed([this](const std::string& name) { Recent->Used(name); });

@@ -83,8 +83,9 @@ std::vector<RunCase> Cases() {
         {"odliczanie.alg", {"3\n", "-1\n"}},
     };
     for (Example& example : BuildExamples()) {
-        const std::string name = fs::path(example.FileName).stem().string();
-        cases.push_back({name, std::move(example.Chart), exampleInputs.at(example.FileName)});
+        const fs::path file = fs::path(example.FileName).filename();
+        cases.push_back(
+            {file.stem().string(), std::move(example.Chart), exampleInputs.at(file.string())});
     }
     cases.push_back(
         {"NestedDecisions", NestedDecisions(), {"5\n3\n", "-5\n-7\n", "4\n4\n", "1\n9\n"}});

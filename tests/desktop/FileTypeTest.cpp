@@ -29,7 +29,7 @@ private slots:
     // A desktop opens an exercise with the program, whatever other TOML types it knows.
     void ExercisesAreOurTypeByName() {
         const QMimeType type = QMimeDatabase().mimeTypeForFile(
-            QStringLiteral(TRELINDO_EXAMPLES "/zadania/suma.zadanie.toml"));
+            QStringLiteral(TRELINDO_EXAMPLES "/zadania/3-petle/suma.zadanie.toml"));
         QCOMPARE(type.name(), QStringLiteral("application/x-trelindo-exercise"));
         QVERIFY(type.inherits(QStringLiteral("text/plain")));
     }

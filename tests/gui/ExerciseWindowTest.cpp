@@ -27,10 +27,10 @@ class ExerciseWindowTest : public QObject {
     std::unique_ptr<Tmain> Main;
 
     static QString Exercise(const char* name) {
-        return QStringLiteral(TRELINDO_EXAMPLES "/zadania/%1.zadanie.toml").arg(name);
+        return QStringLiteral(TRELINDO_EXAMPLES "/zadania/3-petle/%1.zadanie.toml").arg(name);
     }
     static QString Solution(const char* name) {
-        return QStringLiteral(TRELINDO_EXAMPLES "/zadania/%1.alg").arg(name);
+        return QStringLiteral(TRELINDO_EXAMPLES "/zadania/rozwiazania/%1.alg").arg(name);
     }
     ExerciseWindow& Window() { return *Main->Exercise(); }
     void CheckAndWait() {
@@ -49,8 +49,11 @@ private slots:
     void StarterBecomesAnUnnamedDocumentAndFailsWithReasons() {
         Open(Exercise("najwieksza"));
         Flowchart starter;
-        QCOMPARE(ReadAlgFile(Solution("najwieksza-start").toStdString(), starter),
-                 AlgFileStatus::Ok);
+        QCOMPARE(
+            ReadAlgFile(QStringLiteral(TRELINDO_EXAMPLES "/zadania/3-petle/najwieksza-start.alg")
+                            .toStdString(),
+                        starter),
+            AlgFileStatus::Ok);
         QCOMPARE(Main->Work().Chart().Count(), starter.Count());
         QVERIFY(Main->Documents().IsOpen());
         QVERIFY(!QString::fromStdString(Main->Documents().CurrentName()).endsWith(".alg"));
@@ -105,7 +108,7 @@ private slots:
     }
 
     void SteppedTestReadsItsOwnInput() {
-        Open(Solution("suma-dobrze"));
+        Open(Solution("suma"));
         QVERIFY(Main->Exercises()->OpenFile(Exercise("suma").toStdString()));
         Main->Choices().Change([](Options& o) {
             o.HighlightBlocks = false;
@@ -124,7 +127,7 @@ private slots:
     }
 
     void DamagedExerciseIsRefusedWithItsReason() {
-        Open(Solution("suma-dobrze"));
+        Open(Solution("suma"));
         const QString file = Dir.filePath("zle.zadanie.toml");
         QFile damaged(file);
         QVERIFY(damaged.open(QIODevice::WriteOnly));
@@ -141,6 +144,22 @@ private slots:
         QVERIFY(shown.contains("Nie można otworzyć zadania"));
         QVERIFY(shown.contains("statement"));
         QVERIFY(!Main->Item(Command::CheckExercise)->isEnabled());
+    }
+
+    // "Plik" → "Przykłady" → "Zadania" opens a built-in exercise, its starter included.
+    void BuiltInExerciseOpensFromTheMenu() {
+        Main = ShowMainWindow({}, QSize(1100, 760));
+        QVERIFY(Main);
+        auto* item = Main->Menu().Przyklady1->findChild<QAction*>("najwieksza");
+        QVERIFY(item);
+        QCOMPARE(item->text(), "Największa z liczb");
+        item->trigger();
+        QTRY_VERIFY(Window().isVisible());
+        QCOMPARE(Window().findChild<QLabel*>("ExerciseTitle")->text(), "Największa z liczb");
+        QVERIFY(Main->Documents().IsOpen());
+        QVERIFY(Main->Work().Chart().Count() > 0);
+        CheckAndWait();
+        QCOMPARE(Window().Tests()->count(), 5);
     }
 
     void ExerciseComesBackAtTheNextStart() {

@@ -1,41 +1,14 @@
 #include "ExampleFlowcharts.h"
 
-#include "ChartBuilder.h"
-
-#include <initializer_list>
+#include "ExampleBuilder.h"
 
 namespace {
 
-// One example, block by block, with each block's place.
-class Builder {
-public:
-    explicit Builder(std::string fileName) : FileName(std::move(fileName)) {}
-
-    int32_t Add(int32_t kind, const std::string& utf8Text, int32_t centreX, int32_t top) {
-        Places.push_back({centreX, top});
-        return Blocks.Add(kind, utf8Text);
-    }
-    void Next(int32_t from, int32_t to) { Blocks.Next(from, to); }
-    void Branch(int32_t decision, int32_t yes, int32_t no) { Blocks.Branch(decision, yes, no); }
-    // Each block leads to the one after it.
-    void Chain(std::initializer_list<int32_t> blocks) {
-        for (auto from = blocks.begin(); from + 1 < blocks.end(); ++from) {
-            Blocks.Next(*from, *(from + 1));
-        }
-    }
-    Example Take() { return {FileName, Blocks.Take(), std::move(Places)}; }
-
-private:
-    std::string FileName;
-    ChartBuilder Blocks;
-    std::vector<ExampleBlock> Places;
-};
-
 // Sums 1..n while `condition` holds: "i<=n" is right, "i<n" stops one short.
-Example Sum(std::string fileName = "suma.alg",
+Example Sum(std::string fileName = "examples/suma.alg",
             const std::string& initText = "'suma liczb od 1 do n\rs=0\ri=1",
             const std::string& condition = "i<=n") {
-    Builder b(std::move(fileName));
+    ExampleBuilder b(std::move(fileName));
     const int32_t start = b.Add(bkStart, "", 200, 20);
     const int32_t input = b.Add(bkInputOutput, "read n", 200, 90);
     const int32_t init = b.Add(bkProcess, initText, 200, 160);
@@ -58,8 +31,8 @@ Example Sum(std::string fileName = "suma.alg",
 
 // The largest of a list written into the flowchart; or, given the loop's test `reading`, of n
 // numbers read: "i<n-1" reads n in all, "i<n-2" leaves the last one unread.
-Example Largest(std::string fileName = "najwieksza.alg", const std::string& reading = {}) {
-    Builder b(std::move(fileName));
+Example Largest(std::string fileName = "examples/najwieksza.alg", const std::string& reading = {}) {
+    ExampleBuilder b(std::move(fileName));
     const int32_t start = b.Add(bkStart, "", 200, 20);
     const int32_t init = reading.empty() ? b.Add(bkProcess,
                                                  "'największa liczba z listy\rdim t[6]\rset "
@@ -93,7 +66,7 @@ Example Largest(std::string fileName = "najwieksza.alg", const std::string& read
 }
 
 Example BubbleSort() {
-    Builder b("sortowanie.alg");
+    ExampleBuilder b("examples/sortowanie.alg");
     const int32_t start = b.Add(bkStart, "", 200, 20);
     const int32_t init = b.Add(
         bkProcess, "'sortowanie bąbelkowe\rdim t[8]\rset t=(5,2,9,1,7,3,8,4)\rn=8\ri=1", 200, 90);
@@ -129,8 +102,9 @@ Example BubbleSort() {
 }
 
 // Writes n, n-1, ... while `condition` holds: "n>0" is right, "n>=0" writes 0 too.
-Example Countdown(std::string fileName = "odliczanie.alg", const std::string& condition = "n>0") {
-    Builder b(std::move(fileName));
+Example Countdown(std::string fileName = "examples/odliczanie.alg",
+                  const std::string& condition = "n>0") {
+    ExampleBuilder b(std::move(fileName));
     const int32_t start = b.Add(bkStart, "", 200, 20);
     const int32_t input = b.Add(bkInputOutput, "read n", 200, 90);
     const int32_t join = b.Add(bkNode, "", 200, 170);
@@ -149,26 +123,20 @@ Example Countdown(std::string fileName = "odliczanie.alg", const std::string& co
     return b.Take();
 }
 
-// Where a student of the largest number begins: n is read, the rest is theirs.
-Example LargestStarter() {
-    Builder b("zadania/najwieksza-start.alg");
-    b.Chain({b.Add(bkStart, "", 200, 20), b.Add(bkInputOutput, "read n", 200, 90),
-             b.Add(bkEnd, "", 200, 170)});
-    return b.Take();
-}
-
 } // namespace
 
 std::vector<Example> BuildExamples() {
     return {Sum(), Largest(), BubbleSort(), Countdown()};
 }
 
-std::vector<Example> BuildExerciseSolutions() {
-    return {Sum("zadania/suma-dobrze.alg", "s=0\ri=1"),
-            Sum("zadania/suma-zle.alg", "s=0\ri=1", "i<n"),
-            Countdown("zadania/odliczanie-dobrze.alg"),
-            Countdown("zadania/odliczanie-zle.alg", "n>=0"),
-            Largest("zadania/najwieksza-dobrze.alg", "i<n-1"),
-            Largest("zadania/najwieksza-zle.alg", "i<n-2"),
-            LargestStarter()};
+std::vector<Example> BuildWrongSolutions() {
+    return {Sum("tests/data/zadania/suma-zle.alg", "s=0\ri=1", "i<n"),
+            Countdown("tests/data/zadania/odliczanie-zle.alg", "n>=0"),
+            Largest("tests/data/zadania/najwieksza-zle.alg", "i<n-2")};
+}
+
+std::vector<Example> BuildGradingDemo() {
+    return {Sum("tests/data/prace/ania.alg", "s=0\ri=1"),
+            Sum("tests/data/prace/bartek.alg", "s=0\ri=0", "i<n"),
+            Countdown("tests/data/prace/celina.alg")};
 }

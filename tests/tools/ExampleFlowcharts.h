@@ -18,8 +18,11 @@ struct Example {
     std::vector<ExampleBlock> Places; // index i - 1 for block i
 };
 
+// Every file is named by its path in the repository.
 std::vector<Example> BuildExamples();
 
-// The flowcharts of the exercises in examples/zadania/, named by their paths in examples/: for
-// each a correct solution and a wrong one that fails some of its tests, and one's starter.
-std::vector<Example> BuildExerciseSolutions();
+// Wrong solutions of the first exercises of examples/zadania/, each failing some of its tests.
+std::vector<Example> BuildWrongSolutions();
+
+// A class's work on the sum exercise, for grading a folder: right, wrong and another program.
+std::vector<Example> BuildGradingDemo();
