@@ -63,7 +63,7 @@ bool IsHeadlessInvocation(int argc, char** argv) {
         return false;
     }
     const std::string_view first = argv[1];
-    if (first == "--export") {
+    if (first == "--export" || first == "--from-text") {
         return false;
     }
     return first == "--run" || first == "--code" || first == "--check" || first == "--grade" ||

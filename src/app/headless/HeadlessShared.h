@@ -19,6 +19,7 @@ enum ExitCode {
     exLineLimit = 4, // --max-steps ended the run
     exOutputLost = 5,
     exDamagedExercise = 6, // --check and --grade: the exercise or its secret tests
+    exBadText = 7,         // --from-text: the text is no flowchart
 };
 
 // Says that the argument is no option of this program, and where the options are described.

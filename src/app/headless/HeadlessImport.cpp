@@ -1,0 +1,35 @@
+#include "app/headless/HeadlessImport.h"
+
+#include "app/headless/HeadlessShared.h"
+#include "app/headless/OffscreenText.h"
+#include "layout/TextFlowchart.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+bool IsImportInvocation(int argc, char** argv) {
+    return argc >= 2 && std::string_view(argv[1]) == "--from-text";
+}
+
+int RunImport(int argc, char** argv, std::ostream& err) {
+    if (!HasTwoNames(argc, argv, "nazwy pliku tekstu i nazwy pliku wyniku", err)) {
+        return exBadInput;
+    }
+    std::ifstream file(argv[2], std::ios::binary);
+    const std::string text = file ? std::string(std::istreambuf_iterator<char>(file), {}) : "";
+    if (!file.is_open() || file.bad() || std::filesystem::is_directory(argv[2])) {
+        err << "Nie można otworzyć pliku: " << argv[2] << '\n';
+        return exBadInput;
+    }
+    const OffscreenText measured(argv);
+    const TextImport imported = FlowchartFromText(text, TextSizer(measured.Metrics()));
+    if (imported.Error) {
+        err << argv[2] << ':' << imported.Error->Line << ": " << imported.Error->Message << '\n';
+        return exBadText;
+    }
+    return SaveFlowchart(argv[3], imported.Chart, err) ? exReachedEnd : exOutputLost;
+}
