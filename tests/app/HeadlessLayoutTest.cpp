@@ -45,8 +45,7 @@ TEST(HeadlessLayout, TextBecomesAFlowchartThatRuns) {
     Store(folder.Path / "suma.txt",
           "read n\ns=0\ni=1\ndopóki i<=n:\n    s=s+i\n    i=i+1\nwrite s\n");
     const Outcome made = Trelindo(folder, "--from-text suma.txt suma.alg");
-    EXPECT_EQ(made.Err, "");
-    ASSERT_EQ(made.Code, 0);
+    ASSERT_EQ(made.Code, 0) << made.Err;
     EXPECT_EQ(Trelindo(folder, "--run suma.alg", "10\n").Out, "s=55\n");
 }
 
@@ -55,7 +54,10 @@ TEST(HeadlessLayout, AnErrorInTheTextNamesItsLine) {
     Store(folder.Path / "zly.txt", "x=1\n    y=2\n");
     const Outcome made = Trelindo(folder, "--from-text zly.txt zly.alg");
     EXPECT_EQ(made.Code, 7);
-    EXPECT_EQ(made.Err, "zly.txt:2: Niespodziewane wcięcie.\n");
+    // Qt may say something of its own before.
+    EXPECT_TRUE(made.Err.ends_with("\nzly.txt:2: Niespodziewane wcięcie.\n") ||
+                made.Err == "zly.txt:2: Niespodziewane wcięcie.\n")
+        << made.Err;
     EXPECT_FALSE(fs::exists(folder.Path / "zly.alg"));
 }
 

@@ -1,11 +1,11 @@
 // Where "Uporządkuj schemat" puts blocks: branches under their exits, loop bodies beside their
 // tests, groups alone, and what has no structure in the order it was drawn.
 #include "layout/TidyLayout.h"
-#include "render/BlockLayout.h"
 
 #include "BlockOverlap.h"
 #include "FakeTextMetrics.h"
 #include "InterpTestSupport.h"
+#include "render/BlockLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -19,9 +19,14 @@ int RunImport(int argc, char** argv, std::ostream& err) {
     if (!HasTwoNames(argc, argv, "nazwy pliku tekstu i nazwy pliku wyniku", err)) {
         return exBadInput;
     }
-    std::ifstream file(argv[2], std::ios::binary);
+    // A folder opens as a file, and reading it throws.
+    std::error_code unknown;
+    std::ifstream file;
+    if (!std::filesystem::is_directory(argv[2], unknown)) {
+        file.open(argv[2], std::ios::binary);
+    }
     const std::string text = file ? std::string(std::istreambuf_iterator<char>(file), {}) : "";
-    if (!file.is_open() || file.bad() || std::filesystem::is_directory(argv[2])) {
+    if (!file.is_open() || file.bad()) {
         err << "Nie można otworzyć pliku: " << argv[2] << '\n';
         return exBadInput;
     }
