@@ -95,19 +95,23 @@ private:
 
 } // namespace
 
-TextImport FlowchartFromText(std::string_view utf8, const BlockSizer& sizer) {
-    TextProgram program = ReadTextProgram(utf8);
-    if (program.Error) {
-        return {{}, std::move(program.Error)};
-    }
+Flowchart FlowchartOfSteps(const std::vector<TextStep>& steps, const BlockSizer& sizer) {
     Builder builder;
     const int32_t start = builder.Add(bkStart);
-    const OpenExits open = builder.Steps(program.Steps, {{start, false}});
+    const OpenExits open = builder.Steps(steps, {{start, false}});
     builder.Link(open, builder.Add(bkEnd));
     Flowchart& chart = builder.Chart;
     for (int32_t block = 1; block <= chart.Count(); ++block) {
         FitBlock(chart[block], block, sizer, BlockAnchor{});
     }
     MoveToPlaces(chart, TidyPlaces(chart, AllBlocks(chart)));
-    return {std::move(chart), std::nullopt};
+    return std::move(chart);
+}
+
+TextImport FlowchartFromText(std::string_view utf8, const BlockSizer& sizer) {
+    TextProgram program = ReadTextProgram(utf8);
+    if (program.Error) {
+        return {{}, std::move(program.Error)};
+    }
+    return {FlowchartOfSteps(program.Steps, sizer), std::nullopt};
 }

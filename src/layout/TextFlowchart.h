@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 struct TextImport {
     Flowchart Chart;
@@ -16,3 +17,6 @@ struct TextImport {
 // "Uporządkuj schemat" lays them out. A decision leads on along "Tak" from its right corner;
 // helper nodes join a decision's branches, stand before a loop's test and carry the link back.
 TextImport FlowchartFromText(std::string_view utf8, const BlockSizer& sizer);
+
+// The same for text already read without an error.
+Flowchart FlowchartOfSteps(const std::vector<TextStep>& steps, const BlockSizer& sizer);

@@ -54,10 +54,7 @@ TEST(HeadlessLayout, AnErrorInTheTextNamesItsLine) {
     Store(folder.Path / "zly.txt", "x=1\n    y=2\n");
     const Outcome made = Trelindo(folder, "--from-text zly.txt zly.alg");
     EXPECT_EQ(made.Code, 7);
-    // Qt may say something of its own before.
-    EXPECT_TRUE(made.Err.ends_with("\nzly.txt:2: Niespodziewane wcięcie.\n") ||
-                made.Err == "zly.txt:2: Niespodziewane wcięcie.\n")
-        << made.Err;
+    EXPECT_EQ(made.Err, "zly.txt:2: Niespodziewane wcięcie.\n");
     EXPECT_FALSE(fs::exists(folder.Path / "zly.alg"));
 }
 

@@ -30,11 +30,13 @@ int RunImport(int argc, char** argv, std::ostream& err) {
         err << "Nie można otworzyć pliku: " << argv[2] << '\n';
         return exBadInput;
     }
-    const OffscreenText measured(argv);
-    const TextImport imported = FlowchartFromText(text, TextSizer(measured.Metrics()));
-    if (imported.Error) {
-        err << argv[2] << ':' << imported.Error->Line << ": " << imported.Error->Message << '\n';
+    // An error is told before Qt starts, which may have something of its own to say.
+    const TextProgram program = ReadTextProgram(text);
+    if (program.Error) {
+        err << argv[2] << ':' << program.Error->Line << ": " << program.Error->Message << '\n';
         return exBadText;
     }
-    return SaveFlowchart(argv[3], imported.Chart, err) ? exReachedEnd : exOutputLost;
+    const OffscreenText measured(argv);
+    const Flowchart chart = FlowchartOfSteps(program.Steps, TextSizer(measured.Metrics()));
+    return SaveFlowchart(argv[3], chart, err) ? exReachedEnd : exOutputLost;
 }
