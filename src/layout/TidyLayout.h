@@ -9,7 +9,6 @@ struct BlockPlace {
     int32_t Block = 0;
     int32_t Left = 0;
     int32_t Top = 0;
-    friend bool operator==(const BlockPlace&, const BlockPlace&) = default;
 };
 
 // New places for the blocks marked in among (indexed by block number): the structure from the
