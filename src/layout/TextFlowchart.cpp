@@ -13,8 +13,9 @@ struct OpenExit {
 };
 using OpenExits = std::vector<OpenExit>;
 
-// The margin a new flowchart keeps from the drawing's corner.
-constexpr int32_t Margin = 20;
+// Where a new flowchart begins: room on the left for a decision's word beside its corner.
+constexpr int32_t LeftMargin = 40;
+constexpr int32_t TopMargin = 20;
 
 class Builder {
 public:
@@ -25,8 +26,8 @@ public:
         block.Kind = kind;
         block.SetTextBytes(text);
         block.AltIsYes = 1; // as a new block in the editor
-        block.Left = Margin;
-        block.Top = Margin;
+        block.Left = LeftMargin;
+        block.Top = TopMargin;
         return Chart.Count();
     }
 

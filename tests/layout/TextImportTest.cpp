@@ -1,5 +1,6 @@
 // A flowchart typed as indented text: the blocks it becomes, the errors it is refused with, and
 // the examples written as text, which run as the examples do.
+#include "BlockOverlap.h"
 #include "CommandLineRun.h"
 #include "FakeTextMetrics.h"
 #include "ToolRun.h"
@@ -16,6 +17,14 @@ TextImport Imported(std::string_view text) {
     static const FakeTextMetrics metrics;
     static const TextSizer sizer(metrics);
     return FlowchartFromText(text, sizer);
+}
+
+void ExpectNoBlockOverAnother(const Flowchart& chart) {
+    for (int32_t one = 1; one <= chart.Count(); ++one) {
+        for (int32_t other = one + 1; other <= chart.Count(); ++other) {
+            EXPECT_FALSE(Overlap(chart[one], chart[other])) << one << " over " << other;
+        }
+    }
 }
 
 std::string Utf8Text(const TBlock& block) {
@@ -123,7 +132,33 @@ TEST(TextImport, ExamplesWrittenAsTextRunAsTheExamplesDo) {
         const RunResult expected = RunThroughCommandLine(drawn, folder.Path, example.Input, false);
         EXPECT_NE(expected.Out, "");
         EXPECT_EQ(RunThroughCommandLine(made.Chart, folder.Path, example.Input, false), expected);
+        ExpectNoBlockOverAnother(made.Chart);
     }
+}
+
+TEST(TextImport, NestedPartsRunInTheirOrderWithNoBlockOverAnother) {
+    const TextImport made = Imported(R"(read n
+s=0
+dopóki n>0:
+    jeżeli n>10:
+        write n
+    w przeciwnym razie:
+        powtarzaj:
+            s=s+n
+            jeżeli s>50:
+                write s
+        dopóki s<20
+    n=n-1
+powtarzaj:
+    s=s-7
+dopóki s>100
+write s
+)");
+    ASSERT_FALSE(made.Error) << made.Error->Line << ": " << made.Error->Message;
+    ExpectNoBlockOverAnother(made.Chart);
+    const TempFolder folder("nested-text");
+    EXPECT_EQ(RunThroughCommandLine(made.Chart, folder.Path, "12\n", false).Out,
+              "n=12\nn=11\ns=55\ns=59\ns=62\ns=64\ns=65\ns=58\n");
 }
 
 } // namespace
