@@ -8,11 +8,11 @@
 namespace {
 
 // The distance rounded up to the grid, so that columns stand on grid lines.
-int32_t OnGrid(int32_t distance) {
+int64_t OnGrid(int64_t distance) {
     return (distance + LayoutGrid - 1) / LayoutGrid * LayoutGrid;
 }
 
-void Merge(Shape& shape, const Shape& part, int32_t dx, int32_t dy) {
+void Merge(Shape& shape, const Shape& part, int64_t dx, int64_t dy) {
     if (part.Empty()) {
         return;
     }
@@ -26,7 +26,7 @@ void Merge(Shape& shape, const Shape& part, int32_t dx, int32_t dy) {
 }
 
 // How far the shape reaches on one side of its axis: +1 right, -1 left.
-int32_t Reach(const Shape& shape, int32_t side) {
+int64_t Reach(const Shape& shape, int64_t side) {
     return side > 0 ? shape.Right : -shape.Left;
 }
 
@@ -79,8 +79,8 @@ private:
         const bool yesOnRight = decision.AltIsYes != 0; // NextAlt leaves from the right corner
         const Shape left = Column(yesOnRight ? code.Else : code.Then);
         const Shape right = Column(yesOnRight ? code.Then : code.Else);
-        const int32_t top = decision.Height + RowGap;
-        const int32_t half = decision.Width / 2;
+        const int64_t top = int64_t{decision.Height} + RowGap;
+        const int64_t half = decision.Width / 2;
         Merge(shape, left, -OnGrid(std::max(half, ColumnGap / 2 + left.Right)), top);
         Merge(shape, right, OnGrid(std::max(half, ColumnGap / 2 - right.Left)), top);
         return shape;
@@ -104,9 +104,9 @@ private:
         return nodes;
     }
 
-    void PutNode(Shape& shape, int32_t node, int32_t centreX, int32_t centreY) {
+    void PutNode(Shape& shape, int32_t node, int64_t centreX, int64_t centreY) {
         Shape point = Block(node);
-        Merge(shape, point, centreX, std::max(0, centreY - Chart[node].Height / 2));
+        Merge(shape, point, centreX, std::max<int64_t>(0, centreY - Chart[node].Height / 2));
     }
 
     // The test on the axis below what runs before it; the body beside the test, on the side of
@@ -119,7 +119,7 @@ private:
             StackBelow(shape, Column(code.After));
             return shape;
         }
-        const int32_t testTop = shape.Empty() ? 0 : shape.Height + RowGap;
+        const int64_t testTop = shape.Empty() ? 0 : shape.Height + RowGap;
         Merge(shape, Block(code.ExitBlock), 0, testTop);
         const TBlock& test = Chart[code.ExitBlock];
         const int32_t header = shape.Blocks.front().Block;
@@ -140,8 +140,8 @@ private:
         const Shape inside = Column(body);
         Merge(shape, inside, Beside(frame.Side, frame.TestHalf + ColumnGap, inside), testTop);
         if (returns.size() == 2) {
-            const int32_t lane = frame.Side * OnGrid(Reach(shape, frame.Side) + ColumnGap / 2);
-            const int32_t low =
+            const int64_t lane = frame.Side * OnGrid(Reach(shape, frame.Side) + ColumnGap / 2);
+            const int64_t low =
                 inside.Empty() ? testTop + frame.TestHeight / 2 : testTop + inside.Height + RowGap;
             PutNode(shape, returns.front(), lane, low);
             PutNode(shape, returns.back(), lane, frame.HeaderMiddle);
@@ -150,16 +150,16 @@ private:
     }
 
     struct LoopFrame {
-        int32_t Side = 1; // where the body goes: +1 right, -1 left
-        int32_t TestTop = 0;
-        int32_t HeaderMiddle = 0;
-        int32_t TestHalf = 0;
-        int32_t TestHeight = 0;
+        int64_t Side = 1; // where the body goes: +1 right, -1 left
+        int64_t TestTop = 0;
+        int64_t HeaderMiddle = 0;
+        int64_t TestHalf = 0;
+        int64_t TestHeight = 0;
         bool TestIsHeader = false;
     };
 
     // The axis for a part whose inner edge keeps this distance from the loop's axis.
-    static int32_t Beside(int32_t side, int32_t distance, const Shape& part) {
+    static int64_t Beside(int64_t side, int64_t distance, const Shape& part) {
         return side * OnGrid(distance + Reach(part, -side));
     }
 
@@ -175,14 +175,14 @@ private:
         }
         const bool inner =
             tail == 0 || (!body.empty() && !std::holds_alternative<BlockCode>(body.back().Part));
-        const int32_t laneHalf = std::max(Chart[node].Width, tail ? Chart[tail].Width : 0) / 2;
-        int32_t bodyTop = frame.TestTop;
+        const int64_t laneHalf = std::max(Chart[node].Width, tail ? Chart[tail].Width : 0) / 2;
+        int64_t bodyTop = frame.TestTop;
         if (inner && frame.TestIsHeader) {
             // The node waits at the test's middle: the link into the body passes below it.
             bodyTop += frame.TestHeight / 2 + RowGap;
         }
         const Shape rest = Column(body);
-        int32_t lane = 0;
+        int64_t lane = 0;
         if (inner) {
             lane = OnGrid(Reach(shape, frame.Side) + ColumnGap / 2 + laneHalf);
             Merge(shape, rest, Beside(frame.Side, lane + laneHalf + ColumnGap / 2, rest), bodyTop);
@@ -192,7 +192,7 @@ private:
         }
         PutNode(shape, node, frame.Side * lane, frame.HeaderMiddle);
         if (tail != 0) {
-            const int32_t foot = rest.Empty() ? frame.TestTop : bodyTop + rest.Height + RowGap;
+            const int64_t foot = rest.Empty() ? frame.TestTop : bodyTop + rest.Height + RowGap;
             Merge(shape, Block(tail), frame.Side * lane, foot);
         }
     }

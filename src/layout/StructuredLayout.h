@@ -15,16 +15,17 @@ inline constexpr int32_t ColumnGap = 60; // between columns side by side, the ex
 // shape's top.
 struct Placement {
     int32_t Block = 0;
-    int32_t CentreX = 0;
-    int32_t Top = 0;
+    int64_t CentreX = 0;
+    int64_t Top = 0;
 };
 
 // Blocks placed about a vertical axis; Left and Right are the outermost edges from the axis.
+// In 64 bits: a damaged file's sizes may add up past 32.
 struct Shape {
     std::vector<Placement> Blocks;
-    int32_t Left = 0;
-    int32_t Right = 0;
-    int32_t Height = 0;
+    int64_t Left = 0;
+    int64_t Right = 0;
+    int64_t Height = 0;
 
     bool Empty() const { return Blocks.empty(); }
 };

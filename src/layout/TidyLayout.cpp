@@ -2,6 +2,7 @@
 
 #include "codegen/FlowGraph.h"
 #include "codegen/Structurer.h"
+#include "core/Saturating.h"
 #include "layout/LinkModel.h"
 #include "layout/StructuredLayout.h"
 
@@ -10,8 +11,8 @@
 
 namespace {
 
-int32_t DownToGrid(int32_t value) {
-    const int32_t rest = value % LayoutGrid;
+int64_t DownToGrid(int64_t value) {
+    const int64_t rest = value % LayoutGrid;
     return rest < 0 ? value - rest - LayoutGrid : value - rest;
 }
 
@@ -28,13 +29,13 @@ void ClearOfOthers(const Flowchart& chart, const std::vector<bool>& among,
     Flowchart moved = chart;
     MoveToPlaces(moved, places);
     bool covers = false;
-    int32_t othersRight = std::numeric_limits<int32_t>::min();
+    int64_t othersRight = std::numeric_limits<int32_t>::min();
     int32_t placesLeft = std::numeric_limits<int32_t>::max();
     for (int32_t other = 1; other <= chart.Count(); ++other) {
         if (among[static_cast<size_t>(other)]) {
             continue;
         }
-        othersRight = std::max(othersRight, chart[other].Left + chart[other].Width);
+        othersRight = std::max(othersRight, int64_t{chart[other].Left} + chart[other].Width);
         for (const BlockPlace& place : places) {
             covers = covers || Overlap(moved[place.Block], chart[other]);
         }
@@ -45,9 +46,9 @@ void ClearOfOthers(const Flowchart& chart, const std::vector<bool>& among,
     for (const BlockPlace& place : places) {
         placesLeft = std::min(placesLeft, place.Left);
     }
-    const int32_t shift = othersRight + ColumnGap - placesLeft;
+    const int64_t shift = othersRight + ColumnGap - placesLeft;
     for (BlockPlace& place : places) {
-        place.Left += shift;
+        place.Left = SaturateToInt32(place.Left + shift);
     }
 }
 
@@ -95,11 +96,12 @@ std::vector<BlockPlace> TidyPlaces(const Flowchart& chart, const std::vector<boo
     StackBelow(shape, LayOutColumn(chart, rest, placed));
 
     // The axis on the grid, the widest part's left edge at or right of the old left edge.
-    const int32_t axis = DownToGrid(left) - DownToGrid(shape.Left);
-    const int32_t originTop = DownToGrid(top);
+    const int64_t axis = DownToGrid(left) - DownToGrid(shape.Left);
+    const int64_t originTop = DownToGrid(top);
     std::vector<BlockPlace> places;
     for (const Placement& p : shape.Blocks) {
-        places.push_back({p.Block, axis + p.CentreX - chart[p.Block].Width / 2, originTop + p.Top});
+        places.push_back({p.Block, SaturateToInt32(axis + p.CentreX - chart[p.Block].Width / 2),
+                          SaturateToInt32(originTop + p.Top)});
     }
     ClearOfOthers(chart, among, places);
     return places;
