@@ -86,8 +86,8 @@ private:
         return shape;
     }
 
-    // Helper nodes at the end of the body that lead back to the header, the last one first
-    // found; at most two, which is all a link round the side needs.
+    // The helper nodes that end the body and lead back to the header, in the order the link
+    // passes them; at most two, which is all a link round the side needs.
     std::vector<int32_t> ReturnNodes(Sequence& body, int32_t header) const {
         std::vector<int32_t> nodes;
         int32_t leadsTo = header;
@@ -121,6 +121,9 @@ private:
         }
         const int64_t testTop = shape.Empty() ? 0 : shape.Height + RowGap;
         Merge(shape, Block(code.ExitBlock), 0, testTop);
+        if (shape.Empty()) {
+            return shape;
+        }
         const TBlock& test = Chart[code.ExitBlock];
         const int32_t header = shape.Blocks.front().Block;
         const bool nextStaysInside =
