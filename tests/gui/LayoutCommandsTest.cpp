@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(Chart().Count(), 0);
     }
 
-    void TextGoesBesideAFlowchartAsAMarkedGroup() {
+    void TextGoesBesideAFlowchartAsAMarkedGroupThatTidiesAlone() {
         Main->Commands().OpenDocumentFile(TRELINDO_EXAMPLES "/suma.alg");
         const int32_t drawn = Chart().Count();
         int32_t right = 0;
@@ -90,6 +90,21 @@ private slots:
         for (int32_t block = drawn + 1; block <= Chart().Count(); ++block) {
             QVERIFY(Chart()[block].Marked != 0);
             QVERIFY(Chart()[block].Left > right);
+        }
+
+        // Tidying now lays out the marked group alone, and the group's outline follows it.
+        const auto before = Places();
+        Main->Item(Command::TidyFlowchart)->trigger();
+        for (int32_t block = 1; block <= drawn; ++block) {
+            QVERIFY(Places()[static_cast<size_t>(block - 1)] ==
+                    before[static_cast<size_t>(block - 1)]);
+        }
+        QVERIFY(Main->Work().Editor.GroupActive);
+        const Rect outline = Main->Work().Editor.GroupRect;
+        for (int32_t block = drawn + 1; block <= Chart().Count(); ++block) {
+            const TBlock& b = Chart()[block];
+            QVERIFY(b.Left >= outline.Left && b.Left + b.Width <= outline.Right);
+            QVERIFY(b.Top >= outline.Top && b.Top + b.Height <= outline.Bottom);
         }
     }
 };
