@@ -75,7 +75,9 @@ enum class Command {
     StraightConnectors, // never shown
     CentreVertically,
     CentreHorizontally,
+    // "Edycja", kept last so that new ids leave the others as they are
+    TidyFlowchart,
+    InsertFromText,
 };
 
-inline constexpr std::size_t CommandCount =
-    static_cast<std::size_t>(Command::CentreHorizontally) + 1;
+inline constexpr std::size_t CommandCount = static_cast<std::size_t>(Command::InsertFromText) + 1;

@@ -99,7 +99,11 @@ MainMenu::MainMenu(QMainWindow& window, CommandTable& commands) {
          {Command::Copy, "Kopiuj1", "Kopiuj", Qt::CTRL | Qt::Key_C},
          {Command::Paste, "Wklej1", "Wklej", Qt::CTRL | Qt::Key_V},
          {Command::Duplicate, "Duplikuj1", "Duplikuj", Qt::CTRL | Qt::Key_D},
-         {Command::SelectAll, "Zaznaczwszystko1", "Zaznacz wszystko", Qt::CTRL | Qt::Key_A}});
+         {Command::SelectAll, "Zaznaczwszystko1", "Zaznacz wszystko", Qt::CTRL | Qt::Key_A},
+         Separator,
+         {Command::TidyFlowchart, "Uporzadkujschemat1", "Uporządkuj schemat",
+          Qt::CTRL | Qt::SHIFT | Qt::Key_L},
+         {Command::InsertFromText, "Wstawztekstu1", "Wstaw z tekstu..."}});
     commands.Item(Command::Redo)
         ->setShortcuts(
             {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});

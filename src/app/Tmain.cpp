@@ -11,6 +11,7 @@
 #include "app/ExerciseBridge.h"
 #include "app/HelpMode.h"
 #include "app/InsightBridge.h"
+#include "app/LayoutCommands.h"
 #include "app/OptionControls.h"
 #include "app/OutputCommands.h"
 #include "app/RunBridge.h"
@@ -160,6 +161,7 @@ void Tmain::ConnectSideWindows() {
     Editing->AttachMagnifier({Drawing.LastPicture(), TheWork.View, *ToolbarPanel, *Status,
                               *centralWidget(), *Buttons->ToolBar1, *this});
     new EditCommands({*Editing, TheWork, Table, Drawing.Area(), *this});
+    new LayoutCommands({*Editing, TheWork, Table, Sizer, *this});
 }
 
 void Tmain::ConnectDocks() {

@@ -2,6 +2,7 @@
 #include "app/Tmain.h"
 #include "app/TrelindoApplication.h"
 #include "app/headless/HeadlessExport.h"
+#include "app/headless/HeadlessImport.h"
 #include "app/headless/HeadlessRun.h"
 
 #include <QApplication>
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
     }
     if (IsExportInvocation(argc, argv)) {
         return RunExport(argc, argv, std::cerr);
+    }
+    if (IsImportInvocation(argc, argv)) {
+        return RunImport(argc, argv, std::cerr);
     }
     TrelindoApplication application(argc, argv);
     ConfigureApplication(application);

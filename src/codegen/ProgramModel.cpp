@@ -450,6 +450,24 @@ private:
 
 } // namespace
 
+void DescribeReachable(FlowchartModel& model,
+                       const std::function<void(int32_t block, BlockModel& info)>& describe) {
+    std::vector<int32_t> pending{model.Start};
+    model.Blocks[static_cast<size_t>(model.Start)].Reachable = true;
+    while (!pending.empty()) {
+        const int32_t number = pending.back();
+        pending.pop_back();
+        BlockModel& info = model.Blocks[static_cast<size_t>(number)];
+        describe(number, info);
+        for (const int32_t exit : info.Exits) {
+            if (exit != 0 && !model.Blocks[static_cast<size_t>(exit)].Reachable) {
+                model.Blocks[static_cast<size_t>(exit)].Reachable = true;
+                pending.push_back(exit);
+            }
+        }
+    }
+}
+
 ModelResult BuildModel(const Flowchart& chart) {
     QuietRun quiet;
     Options options;
@@ -472,13 +490,8 @@ ModelResult BuildModel(const Flowchart& chart) {
     LineTranslator translator(store, arrays);
     const auto link = [&](int32_t target) { return chart.IsBlock(target) ? target : 0; };
 
-    std::vector<int32_t> pending{model.Start};
-    model.Blocks[static_cast<size_t>(model.Start)].Reachable = true;
-    while (!pending.empty()) {
-        const int32_t number = pending.back();
-        pending.pop_back();
+    DescribeReachable(model, [&](int32_t number, BlockModel& info) {
         const TBlock& block = chart[number];
-        BlockModel& info = model.Blocks[static_cast<size_t>(number)];
         info.Kind = block.Kind;
         const std::vector<std::string_view> lines = LineViews(block.TextBytes());
         if (block.Kind == bkDecision) {
@@ -495,7 +508,7 @@ ModelResult BuildModel(const Flowchart& chart) {
             }
         }
         if (block.Kind == bkEnd) {
-            continue;
+            return;
         }
         const bool decides = info.Condition != nullptr;
         info.Exits = decides ? std::vector<int32_t>{link(block.YesExit()), link(block.NoExit())}
@@ -505,13 +518,7 @@ ModelResult BuildModel(const Flowchart& chart) {
         if (failsHere) {
             info.Exits.clear();
         }
-        for (const int32_t exit : info.Exits) {
-            if (exit != 0 && !model.Blocks[static_cast<size_t>(exit)].Reachable) {
-                model.Blocks[static_cast<size_t>(exit)].Reachable = true;
-                pending.push_back(exit);
-            }
-        }
-    }
+    });
     if (!translator.Problem.empty()) {
         return {std::nullopt, translator.Problem};
     }

@@ -3,6 +3,7 @@
 #include "codegen/CodeTree.h"
 #include "core/Flowchart.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,3 +32,8 @@ struct ModelResult {
 };
 
 ModelResult BuildModel(const Flowchart& chart);
+
+// Walks the blocks reached from model.Start, which model.Blocks all hold: describe fills in a
+// block's model, its Exits included, and the walk goes on along them.
+void DescribeReachable(FlowchartModel& model,
+                       const std::function<void(int32_t block, BlockModel& info)>& describe);

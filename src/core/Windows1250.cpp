@@ -1,6 +1,7 @@
 #include "core/Windows1250.h"
 
 #include <array>
+#include <optional>
 
 namespace Windows1250 {
 namespace {
@@ -87,16 +88,37 @@ std::string ToUtf8(std::string_view bytes) {
     return out;
 }
 
-std::string FromUtf8(std::string_view utf8) {
+namespace {
+
+// The bytes of the text; a character the code page lacks becomes replacement, or with none
+// there is no text.
+std::optional<std::string> Encoded(std::string_view utf8, std::optional<char> replacement) {
     std::string out;
     out.reserve(utf8.size());
     size_t pos = 0;
     while (pos < utf8.size()) {
         const char32_t c = NextUtf8(utf8, pos);
         const uint8_t byte = FromUnicode(c);
-        out += static_cast<char>(byte != 0 || c == 0 ? byte : '?');
+        if (byte == 0 && c != 0) {
+            if (!replacement) {
+                return std::nullopt;
+            }
+            out += *replacement;
+        } else {
+            out += static_cast<char>(byte);
+        }
     }
     return out;
+}
+
+} // namespace
+
+std::string FromUtf8(std::string_view utf8) {
+    return *Encoded(utf8, '?');
+}
+
+std::optional<std::string> FromUtf8Exactly(std::string_view utf8) {
+    return Encoded(utf8, std::nullopt);
 }
 
 } // namespace Windows1250

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,4 +15,6 @@ uint8_t FromUnicode(char32_t character);
 
 std::string ToUtf8(std::string_view bytes);
 std::string FromUtf8(std::string_view utf8);
+// Nothing when a character has no byte in the code page or the UTF-8 is malformed.
+std::optional<std::string> FromUtf8Exactly(std::string_view utf8);
 } // namespace Windows1250

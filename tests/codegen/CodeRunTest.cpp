@@ -4,13 +4,11 @@
 #include "ChartBuilder.h"
 #include "ExampleFlowcharts.h"
 #include "ToolRun.h"
-#include "app/headless/HeadlessRun.h"
 #include "codegen/CodeGenerator.h"
 #include "core/AlgFile.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 
@@ -26,17 +24,9 @@ struct RunCase {
 
 Outcome RunReference(const fs::path& file, const std::vector<std::string>& options,
                      const std::string& input) {
-    std::vector<std::string> words = {"trelindo", "--run", file.string()};
-    words.insert(words.end(), options.begin(), options.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) {
-        argv.push_back(word.data());
-    }
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunHeadless(static_cast<int>(argv.size()), argv.data(), in, out, err);
-    return {out.str(), err.str(), code};
+    std::vector<std::string> arguments = {"--run", file.string()};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    return RunTrelindo(arguments, input);
 }
 
 CodeOptions CodeOptionsFrom(const std::vector<std::string>& options) {

@@ -1,5 +1,7 @@
 #include "ToolRun.h"
 
+#include "app/headless/HeadlessRun.h"
+
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
@@ -36,4 +38,17 @@ Outcome RunInFolder(const fs::path& folder, const std::string& command, const st
     const int status = std::system(line.c_str());
     return {Contents(folder / "out.txt"), Contents(folder / "err.txt"),
             WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+Outcome RunTrelindo(std::vector<std::string> arguments, const std::string& input) {
+    arguments.insert(arguments.begin(), "trelindo");
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunHeadless(static_cast<int>(argv.size()), argv.data(), in, out, err);
+    return {out.str(), err.str(), code};
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // Running the compilers and the programs they make, each in a folder of its own.
 
@@ -20,6 +21,9 @@ struct Outcome {
 
 std::string Contents(const std::filesystem::path& file);
 void Store(const std::filesystem::path& file, const std::string& text);
+
+// `trelindo` with these arguments in this process, with `input` on its standard input.
+Outcome RunTrelindo(std::vector<std::string> arguments, const std::string& input);
 
 // Runs a shell command in `folder` with `input` on its standard input.
 Outcome RunInFolder(const std::filesystem::path& folder, const std::string& command,

@@ -1,15 +1,13 @@
 #include "app/headless/HeadlessExport.h"
 
 #include "app/headless/HeadlessShared.h"
+#include "app/headless/OffscreenText.h"
 #include "core/Options.h"
 #include "render/ExportFormat.h"
 #include "render/ExportRecording.h"
-#include "render/qt/FontSubstitutes.h"
 #include "render/qt/PictureFile.h"
-#include "render/qt/QtTextMetrics.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <charconv>
 #include <optional>
 #include <ostream>
@@ -92,13 +90,8 @@ int RunExport(int argc, char** argv, std::ostream& err) {
     if (!arguments || !LoadFlowchart(arguments->File, chart, err)) {
         return exBadInput;
     }
-    // Text is measured with real fonts, which need an application but no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication application(qtArgc, argv);
-    SubstituteMissingFonts();
-    const QtTextMetrics metrics(ScreenPixelsPerInch());
-    const Picture picture = RecordWholeFlowchart(chart, Options{}, metrics);
+    const OffscreenText text(argv);
+    const Picture picture = RecordWholeFlowchart(chart, Options{}, text.Metrics());
     const QString title =
         QFileInfo(QString::fromLocal8Bit(arguments->File.string())).completeBaseName();
     if (const QString refusal = ExportRefusal(picture, arguments->Format, arguments->Png);

@@ -7,6 +7,7 @@
 #include "app/headless/HeadlessGrade.h"
 #include "app/headless/HeadlessHelp.h"
 #include "app/headless/HeadlessShared.h"
+#include "app/headless/HeadlessTidy.h"
 #include "core/FileSaving.h"
 #include "core/Flowchart.h"
 #include "core/Options.h"
@@ -62,11 +63,12 @@ bool IsHeadlessInvocation(int argc, char** argv) {
         return false;
     }
     const std::string_view first = argv[1];
-    if (first == "--export") {
+    if (first == "--export" || first == "--from-text") {
         return false;
     }
     return first == "--run" || first == "--code" || first == "--check" || first == "--grade" ||
-           first == "--help" || first == "--version" || FirstOption(argc, argv) != nullptr;
+           first == "--tidy" || first == "--help" || first == "--version" ||
+           FirstOption(argc, argv) != nullptr;
 }
 
 int RunHeadless(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -85,6 +87,9 @@ int RunHeadless(int argc, char** argv, std::istream& in, std::ostream& out, std:
     }
     if (std::string_view(argv[1]) == "--grade") {
         return GradeHeadless(argc, argv, out, err);
+    }
+    if (std::string_view(argv[1]) == "--tidy") {
+        return TidyHeadless(argc, argv, err);
     }
     if (std::string_view(argv[1]) != "--run") {
         ReportUnknownArgument(err, FirstOption(argc, argv));

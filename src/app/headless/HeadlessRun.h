@@ -9,8 +9,8 @@
 // Nothing here needs Qt, so main() can answer before any Qt object exists.
 
 // Whether the arguments ask for the command line (argv[1] is "--run", "--code", "--check",
-// "--grade", "--help" or "--version"), or hold an option the window does not know, which the
-// command line refuses.
+// "--grade", "--tidy", "--help" or "--version"), or hold an option the window does not know,
+// which the command line refuses.
 bool IsHeadlessInvocation(int argc, char** argv);
 
 // Exit codes: 0 the Koniec block was reached, 1 the run ended on an error, 2 a bad file or bad
