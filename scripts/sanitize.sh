@@ -22,8 +22,8 @@ cmake --fresh -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build_dir" -j "$jobs"
 # What only runs other programs on what ours made (the compilers of generated code and runtimes,
 # the install layout, the file type, the source format) ran in ./test.sh; under the sanitizers it
-# would check nothing more of our code.
-once='^(SourceFormat|Install\.|FileTypeTest|Runtimes/|Flowcharts/GeneratedCodeRun|GeneratedPythonRun)'
+# would check nothing more of our code. The screen reader's view needs a display and a bus.
+once='^(SourceFormat|AccessibleTree|Install\.|FileTypeTest|Runtimes/|Flowcharts/GeneratedCodeRun|GeneratedPythonRun)'
 (cd "$build_dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" -E "$once")
 
 targets=(alg_file line run code)

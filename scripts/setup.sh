@@ -8,6 +8,7 @@ packages=(
   desktop-file-utils shared-mime-info xdg-utils
   libgtest-dev libgmock-dev libbenchmark-dev libtomlplusplus-dev
   python3 fp-compiler
+  xvfb xauth dbus-daemon at-spi2-core python3-pyatspi
 )
 if [ "$#" -gt 0 ]; then
   packages+=("$@")

@@ -3,10 +3,12 @@
 #include "app/ToolbarIcons.h"
 #include "app/ViewChoices.h"
 
+#include <QAbstractItemView>
 #include <QActionGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QToolButton>
 
 namespace {
 
@@ -38,6 +40,10 @@ MainToolbar::MainToolbar(QWidget* panel, CommandTable& commands) : ToolBar1(new 
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setIconSize(QSize(20, 20));
     ToolBar1->setMovable(false);
+    // The button that shows the buttons a narrow window has no room for.
+    if (auto* more = ToolBar1->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+        more->setAccessibleName(QStringLiteral("Więcej przycisków"));
+    }
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ToolBar1);
@@ -82,7 +88,8 @@ MainToolbar::MainToolbar(QWidget* panel, CommandTable& commands) : ToolBar1(new 
                  QStringLiteral("Pokaż / ukryj węzły"));
     commands.Item(Command::ShowNodes)->setCheckable(true);
     commands.Item(Command::ShowNodes)->setChecked(true);
-    addOwnButton(Command::StraightConnectors, "lamana", ToolbarIcon::Pan, QString());
+    addOwnButton(Command::StraightConnectors, "lamana", ToolbarIcon::Pan,
+                 QStringLiteral("Połączenia łamane"));
     commands.Item(Command::StraightConnectors)->setCheckable(true);
     commands.Item(Command::StraightConnectors)->setChecked(true);
     commands.Item(Command::StraightConnectors)->setVisible(false);
@@ -99,6 +106,8 @@ MainToolbar::MainToolbar(QWidget* panel, CommandTable& commands) : ToolBar1(new 
     }
     ComboBox971->setCurrentIndex(ComboBox971->findText(QStringLiteral("100%")));
     ToolBar1->addWidget(ComboBox971);
+    scaleLabel->setBuddy(ComboBox971);
+    ComboBox971->view()->setAccessibleName(QStringLiteral("Skala"));
 
     RxPopupMenu2 = new QMenu(ToolBar1);
     RxPopupMenu2->setObjectName(QStringLiteral("RxPopupMenu2"));
@@ -115,6 +124,7 @@ MainToolbar::MainToolbar(QWidget* panel, CommandTable& commands) : ToolBar1(new 
     ToolButton7->setObjectName(QStringLiteral("ToolButton7"));
     ToolButton7->setIcon(MakeToolbarIcon(ToolbarIcon::Grid));
     ToolButton7->setToolTip(QStringLiteral("Siatka"));
+    ToolButton7->setAccessibleName(QStringLiteral("Siatka"));
     ToolButton7->setMenu(RxPopupMenu2);
     ToolButton7->setPopupMode(QToolButton::MenuButtonPopup);
     ToolBar1->addWidget(ToolButton7);

@@ -37,6 +37,7 @@ ArrayView::ArrayView(QWidget* parent) : QFrame(parent) {
     StringGrid2->horizontalHeader()->show();
     StringGrid2->verticalHeader()->show();
     StringGrid2->SetEditing(true);
+    StringGrid2->setAccessibleName(QStringLiteral("Elementy tablicy"));
     connect(StringGrid2, &LiveEditGrid::CellTextEdited, this, &ArrayView::StringGrid2SetEditText);
 
     Label6 = new QLabel(QStringLiteral("x,y z="), this);
@@ -45,6 +46,8 @@ ArrayView::ArrayView(QWidget* parent) : QFrame(parent) {
     SpinEdit2 = new LayerSpinBox(this);
     SpinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
     SpinEdit2->resize(41, 22);
+    Label6->setBuddy(SpinEdit2);
+    SpinEdit2->setAccessibleName(QStringLiteral("Warstwa z"));
     connect(SpinEdit2, &QSpinBox::valueChanged, this, &ArrayView::SpinEdit2Change);
 
     BitBtn1 = new QPushButton(QStringLiteral("Przełącz na listę"), this);

@@ -28,10 +28,15 @@ BreakpointFields::BreakpointFields(QWidget* parent) : QWidget(parent) {
     grid->setContentsMargins(8, 2, 8, 4);
     grid->setVerticalSpacing(2);
     grid->addWidget(On, 0, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Warunek:")), 1, 0);
-    grid->addWidget(Condition, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Zatrzymaj:")), 2, 0);
-    grid->addWidget(HitCount, 2, 1);
+    // Each label names its field, for the keyboard and for screen readers.
+    const auto addRow = [grid](int row, const QString& caption, QWidget* field) {
+        auto* label = new QLabel(caption);
+        label->setBuddy(field);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(field, row, 1);
+    };
+    addRow(1, QStringLiteral("Warunek:"), Condition);
+    addRow(2, QStringLiteral("Zatrzymaj:"), HitCount);
 
     connect(On, &QCheckBox::toggled, this, &BreakpointFields::Report);
     connect(Condition, &QLineEdit::textEdited, this, &BreakpointFields::Report);

@@ -109,6 +109,15 @@ void LiveEditGrid::SetCellText(int row, int column, const QString& text) {
     } else if (!text.isEmpty()) {
         setItem(row, column, new QTableWidgetItem(text));
     }
+    if (RowsArePairs) {
+        const QString said = CellText(row, 0) + QStringLiteral(": ") + CellText(row, 1);
+        for (int c = 0; c < 2; ++c) {
+            if (QTableWidgetItem* cell = item(row, c)) {
+                cell->setData(Qt::AccessibleTextRole,
+                              CellText(row, 0).isEmpty() ? QString() : said);
+            }
+        }
+    }
 }
 
 void LiveEditGrid::ShowRefused(int row, int column, const QString& held) {

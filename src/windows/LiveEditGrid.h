@@ -26,6 +26,8 @@ public:
 
     // Off closes an open editor and lets none open.
     void SetEditing(bool on);
+    // Rows are a name and its value: a screen reader says either cell as "name: value".
+    void ReadRowsAsPairs() { RowsArePairs = true; }
 
     // The cell's text when its editor opened or was last refreshed from it, or Sentinel().
     const QString& LastEditText() const { return LastText; }
@@ -54,4 +56,5 @@ private:
 
     QString LastText = Sentinel();
     bool HandingOver = false;
+    bool RowsArePairs = false;
 };

@@ -4,6 +4,7 @@
 #include "windows/CodeHighlighter.h"
 #include "windows/SaveFileDialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -44,6 +45,9 @@ Tcode::Tcode(QWidget* mainWindow)
         LanguageBox->addItem(QString::fromUtf8(item.Caption));
     }
     LanguageBox->setObjectName(QStringLiteral("LanguageBox"));
+    LanguageBox->setAccessibleName(QStringLiteral("Język"));
+    LanguageBox->view()->setAccessibleName(QStringLiteral("Język"));
+    RxRichEdit1->setAccessibleName(QStringLiteral("Kod źródłowy"));
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
     SaveButton->setObjectName(QStringLiteral("SaveButton"));
     RxRichEdit1->setObjectName(QStringLiteral("RxRichEdit1"));

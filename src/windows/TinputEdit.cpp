@@ -55,6 +55,9 @@ TinputEdit::TinputEdit(QWidget* mainWindow)
     memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo1->installEventFilter(this);
+    // Label1 says which variable is asked for ("n=?"); the field is the value.
+    Label1->setBuddy(memo1);
+    memo1->setAccessibleDescription(QStringLiteral("Enter – Dalej, Shift+Enter – nowy wiersz"));
 
     KeysHint = new QLabel(QStringLiteral("Enter – Dalej, Shift+Enter – nowy wiersz"), this);
     KeysHint->setObjectName(QStringLiteral("KeysHint"));

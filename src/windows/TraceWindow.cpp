@@ -31,6 +31,7 @@ TraceWindow::TraceWindow(QWidget* mainWindow)
     Model = new TraceTableModel(this);
     TraceTable = new QTableView;
     TraceTable->setObjectName(QStringLiteral("TraceTable"));
+    TraceTable->setAccessibleName(QStringLiteral("Wykonane instrukcje"));
     TraceTable->setModel(Model);
     TraceTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     TraceTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -44,6 +45,7 @@ TraceWindow::TraceWindow(QWidget* mainWindow)
 
     Output = new QPlainTextEdit;
     Output->setObjectName(QStringLiteral("OutputLog"));
+    Output->setAccessibleName(QStringLiteral("Wyjście programu"));
     Output->setReadOnly(true);
     Output->setLineWrapMode(QPlainTextEdit::NoWrap);
 

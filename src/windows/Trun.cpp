@@ -98,6 +98,7 @@ void Trun::CreateRunButtons() {
         b.Member = AddToolButton(this, b.Name, {left, 2, 28, 28}, b.Picture);
         // Shown in Label5 while the pointer is over the button (see event()).
         b.Member->setStatusTip(QString::fromUtf8(b.Hint));
+        b.Member->setAccessibleName(QString::fromUtf8(b.Hint));
         // Until the main window has a document to run.
         b.Member->setEnabled(false);
         left += 28;
@@ -119,11 +120,14 @@ void Trun::CreateSettings() {
     SpinEdit1->setGeometry(40, 66, 49, 22);
     SpinEdit1->setRange(0, 1000);
     SpinEdit1->setValue(20);
+    SpinEdit1->setAccessibleName(QStringLiteral("Opóźnienie kroku"));
+    SpinEdit1->setAccessibleDescription(QStringLiteral("w setnych częściach sekundy"));
 
     RxSpeedButton9 = AddToolButton(this, "RxSpeedButton9", {93, 66, 39, 22}, RunPicture::Highlight);
     RxSpeedButton9->setCheckable(true);
     RxSpeedButton9->setChecked(true);
     RxSpeedButton9->setToolTip(QStringLiteral("Podświetlaj bloki podczas uruchamiania"));
+    RxSpeedButton9->setAccessibleName(RxSpeedButton9->toolTip());
     connect(RxSpeedButton9, &QToolButton::clicked, this, &Trun::HighlightToggled);
 
     RxSpeedButton8 = new QToolButton(this);
@@ -144,6 +148,8 @@ void Trun::CreateList() {
 
     StringGrid1 = new LiveEditGrid(QStringLiteral("StringGrid1"), 16, this);
     StringGrid1->setColumnCount(2);
+    StringGrid1->setAccessibleName(QStringLiteral("Zmienne"));
+    StringGrid1->ReadRowsAsPairs();
     StringGrid1->setRowCount(18);
     StringGrid1->setColumnWidth(0, 83);
     StringGrid1->setColumnWidth(1, ValueColumnLeast());

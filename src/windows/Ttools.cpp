@@ -104,6 +104,7 @@ Ttools::Ttools(QWidget* mainWindow)
     Panel2 = NewPanel(this, "Panel2");
     Label1 = NewLabel(Panel2, "Label1", QStringLiteral("Warunek"), {6, 8});
     Memo1 = NewField(Panel2, "Memo1", Qt::ScrollBarAlwaysOff, true, StoredCondition);
+    Label1->setBuddy(Memo1);
     connect(Memo1, &QPlainTextEdit::textChanged, this, &Ttools::Memo1Change);
     RoomLeft1 = NewLabel(Panel2, "RoomLeft1", QString(), {114, 90});
     PaintBox1 = new QWidget(Panel2);
@@ -121,6 +122,7 @@ Ttools::Ttools(QWidget* mainWindow)
     Label3 = NewLabel(Panel1, "Label3", QStringLiteral("Polecenia"), {8, 32});
     // Room below the field for the note on how much more the block holds.
     memo2 = NewField(Panel1, "memo2", Qt::ScrollBarAlwaysOn, false, StoredInstructions);
+    Label3->setBuddy(memo2);
     connect(memo2, &QPlainTextEdit::textChanged, this, &Ttools::memo2Change);
     RoomLeft2 = NewLabel(Panel1, "RoomLeft2", QString(), {});
     for (BlockTextField* field : {Memo1, memo2}) {
