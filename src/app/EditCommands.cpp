@@ -9,6 +9,7 @@
 #include "core/AlgFile.h"
 #include "core/Windows1250.h"
 #include "editor/BlockClipboard.h"
+#include "editor/BlockDescription.h"
 #include "editor/GroupSelection.h"
 #include "editor/HistoryCommands.h"
 #include "editor/KeyboardLinks.h"
@@ -104,7 +105,10 @@ void EditCommands::LinkByNumber(bool unlink) {
     LinkDialog dialog(&Ui.Window.Widget(),
                       {selected, chart.Count(),
                        block.Next != 0 ? block.Next : std::min(selected + 1, chart.Count()), unlink,
-                       decision, meaning(Link::Next), meaning(Link::NextAlt)});
+                       decision, meaning(Link::Next), meaning(Link::NextAlt),
+                       [&chart](int32_t target) {
+                           return QString::fromStdString(DescribeBlock(chart, target));
+                       }});
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }

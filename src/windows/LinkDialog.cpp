@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <algorithm>
@@ -19,6 +20,18 @@ LinkDialog::LinkDialog(QWidget* parent, const Question& question) : QDialog(pare
         TargetBox->setValue(std::clamp(question.Proposed, 1, std::max(question.BlockCount, 1)));
         TargetBox->setAccessibleName(QStringLiteral("Numer bloku docelowego"));
         layout->addRow(QStringLiteral("Blok %1 prowadzi do bloku:").arg(question.Block), TargetBox);
+        if (question.Describe) {
+            TargetText = new QLabel(this);
+            TargetText->setObjectName(QStringLiteral("TargetText"));
+            TargetText->setWordWrap(true);
+            const auto describe = [this, describe = question.Describe](int block) {
+                TargetText->setText(describe(block));
+                TargetBox->setAccessibleDescription(TargetText->text());
+            };
+            describe(TargetBox->value());
+            connect(TargetBox, &QSpinBox::valueChanged, this, describe);
+            layout->addRow(TargetText);
+        }
     }
     if (question.Decision) {
         NextExit = new QRadioButton(question.NextMeaning, this);

@@ -2,7 +2,9 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 
+class QLabel;
 class QRadioButton;
 class QSpinBox;
 
@@ -19,6 +21,8 @@ public:
         bool Decision = false;  // an exit to choose
         QString NextMeaning;    // "Tak" or "Nie": what each exit of the decision means
         QString AltMeaning;
+        // What a block is, so that walking the numbers with the arrows says where the link goes.
+        std::function<QString(int32_t block)> Describe;
     };
     LinkDialog(QWidget* parent, const Question& question);
 
@@ -27,6 +31,7 @@ public:
     bool AltExit() const;
 
     QSpinBox* TargetBox = nullptr;
+    QLabel* TargetText = nullptr; // the chosen block, described
     QRadioButton* NextExit = nullptr;
     QRadioButton* AltExitButton = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "windows/LinkDialog.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QSpinBox>
@@ -47,6 +48,10 @@ class KeyboardBuildTest : public QObject {
         WhenDialogOpens([target](QWidget* dialog) {
             QVERIFY(qobject_cast<LinkDialog*>(dialog));
             QTest::keyClicks(QApplication::focusWidget(), QString::number(target));
+            // The number is said as the block it stands for.
+            const auto* described = dialog->findChild<QLabel*>("TargetText");
+            QVERIFY(described);
+            QVERIFY(described->text().startsWith(QStringLiteral("Blok %1, ").arg(target)));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
         Press(Qt::Key_J, Qt::ControlModifier);
