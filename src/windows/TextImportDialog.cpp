@@ -28,6 +28,7 @@ TextImportDialog::TextImportDialog(QWidget* parent, Check check)
     layout->addWidget(explanation);
     TextEdit = new QPlainTextEdit(this);
     TextEdit->setObjectName(QStringLiteral("TextImportEdit"));
+    TextEdit->setAccessibleName(QStringLiteral("Tekst schematu"));
     TextEdit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     TextEdit->setTabStopDistance(4 * TextEdit->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
     TextEdit->setMinimumSize(480, 320);
