@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
-// How a run carries out the flowchart's lines: compiled once per run, or rewritten as text line
-// by line (the original way, kept for comparison).
-enum class EngineChoice { Compiled, Reference };
+// How a run carries out the flowchart's lines: compiled once per run (Register computes the
+// usual shapes of a loop's lines straight from the store), or rewritten as text line by line (the
+// original way, kept for comparison).
+enum class EngineChoice { Compiled, Reference, Register };
 
 // The user's choices; they start from these defaults at every program start.
 struct Options {

@@ -3,6 +3,7 @@
 #include "interp/RunContext.h"
 #include "interp/RunEngine.h"
 #include "interp/RunMessages.h"
+#include "interp/RunSessionSteps.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -52,6 +53,10 @@ public:
                                      : (*condition ? block.YesExit() : block.NoExit()));
         }
         return StepResult::Done;
+    }
+
+    FreeRunEnd RunFree(RunSession& session, RunMode mode) final {
+        return session.FreeSteps([this] { return ExecuteStep(); }, mode);
     }
 
 protected:

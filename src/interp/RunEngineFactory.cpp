@@ -2,10 +2,16 @@
 
 #include "interp/CompiledEngine.h"
 #include "interp/ReferenceEngine.h"
+#include "interp/RegisterEngine.h"
 
 std::unique_ptr<RunEngine> MakeRunEngine(EngineChoice choice, const RunContext& context) {
-    if (choice == EngineChoice::Reference) {
+    switch (choice) {
+    case EngineChoice::Reference:
         return std::make_unique<ReferenceEngine>(context);
+    case EngineChoice::Register:
+        return std::make_unique<RegisterEngine>(context);
+    case EngineChoice::Compiled:
+        break;
     }
     return std::make_unique<CompiledEngine>(context);
 }

@@ -36,6 +36,8 @@ inline constexpr std::string_view HelpText =
     "  --max-steps N        (tylko --run) kończy wykonanie, które wykonałoby więcej\n"
     "                       niż N instrukcji albo krąży bez końca po blokach bez\n"
     "                       instrukcji (kod wyjścia 4)\n"
+    "  --engine=register    wykonuje wiersze skompilowane raz na uruchomienie,\n"
+    "                       najczęstsze wprost na zmiennych\n"
     "  --engine=compiled    wykonuje wiersze skompilowane raz na uruchomienie\n"
     "                       (domyślnie)\n"
     "  --engine=reference   wykonuje wiersze jako tekst, wiersz po wierszu\n"
