@@ -20,6 +20,6 @@ struct Options {
     bool ShowBlockNumbers = false;     // on the screen only, as the run's messages number blocks
     bool ShowCounts = false;           // blocks show how often the last run reached them
     bool WriteWithoutStopping = false; // `write` only adds to the output log
-    EngineChoice Engine = EngineChoice::Compiled;
+    EngineChoice Engine = EngineChoice::Register;
     friend bool operator==(const Options&, const Options&) = default;
 };

@@ -2,7 +2,7 @@
 
 #include "interp/BlockWalkingEngine.h"
 #include "interp/CompiledBlocks.h"
-#include "interp/CompiledLines.h"
+#include "interp/RegisterLines.h"
 #include "interp/RunContext.h"
 
 #include <cstddef>
@@ -12,31 +12,32 @@
 
 // The engine that compiles each block's lines when the run first enters the block and runs them
 // without text (CompiledLines). Lines left to the text engine: `set`, `read`, `write`, and
-// expressions or targets outside what CompileLine accepts.
+// expressions or targets outside what CompileLine accepts. With register code (the register
+// engine), the lines of a loop's usual shapes are computed straight from the store instead
+// (RegisterLines), as long as that is exact.
 class CompiledEngine final : public BlockWalkingEngine<CompiledEngine> {
 public:
-    explicit CompiledEngine(const RunContext& context)
-        : BlockWalkingEngine(context), Lines(context) {}
+    CompiledEngine(const RunContext& context, bool registerCode)
+        : BlockWalkingEngine(context), Blocks(context, registerCode), Direct(context.Store) {}
 
     bool Prepare() override;
 
 private:
     friend class BlockWalkingEngine<CompiledEngine>;
 
-    struct Block {
-        bool Compiled = false;
-        std::vector<CompiledLines::Line> Lines;
-        size_t LineCount = 0; // of Lines, kept apart for the step that asks at every line
-    };
-
-    size_t LinesOfCurrentBlock();
+    size_t LinesOfCurrentBlock() { return Blocks.AtPosition().LineCount; }
     const std::string& Instruction(size_t line) const {
         return Blocks.Last().Lines[line].Instruction;
     }
-    StepResult ExecuteLine(size_t line, int32_t blockKind, std::optional<bool>& condition) {
-        return Lines.Execute(Blocks.Last().Lines[line], blockKind, condition);
+    [[gnu::always_inline]] StepResult ExecuteLine(size_t line, int32_t blockKind,
+                                                  std::optional<bool>& condition) {
+        const std::vector<RegisterLine>& code = Blocks.Last().Code;
+        if (!code.empty() && Direct.Run(code[line], condition)) {
+            return StepResult::Done;
+        }
+        return Blocks.Execute(line, blockKind, condition);
     }
 
-    CompiledLines Lines;
-    CompiledBlocks<Block> Blocks;
+    CompiledBlocks Blocks;
+    RegisterLines Direct;
 };

@@ -75,7 +75,7 @@ private:
     }
     void LookAtHighlighting();
     // One step of the engine's, counted, recorded and held to the line limit.
-    template <class Step> bool TakeStep(Step step);
+    template <class Step> [[gnu::always_inline]] bool TakeStep(Step step);
     void EndTestAfterStep();
     // After a step command: the run, if it goes on, shows where it waits.
     void ShowStepTaken();

@@ -5,7 +5,7 @@
 // The steps of a run as the session takes them, for RunSession and for each engine's RunFree,
 // which instantiates the loop with its own step so that a line costs no virtual call.
 
-template <class Step> bool RunSession::TakeStep(Step step) {
+template <class Step> inline bool RunSession::TakeStep(Step step) {
     const int32_t block = Position.CurrentBlock;
     const int32_t line = Position.CurrentLine;
     const bool instruction = Records.RunsAnInstruction(block, line);
@@ -49,7 +49,8 @@ template <class Step> FreeRunEnd RunSession::FreeSteps(Step step, RunMode mode) 
             Host.PumpMessages();
             LookAtHighlighting();
         }
-        if (AtEndBlock() || Position.PauseRequested) {
+        // Only a move changes the block, and a move leaves the line count at 0.
+        if ((Position.CurrentLine == 0 && AtEndBlock()) || Position.PauseRequested) {
             return FreeRunEnd::Waiting;
         }
     }
