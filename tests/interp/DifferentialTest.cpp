@@ -62,6 +62,14 @@ const HazardCase HazardCases[] = {
     {"InitialValueAtTheEdge", "b=a-1|b=a*2/2", {"--initial-value", "-2147483648"}},
     {"FourIndices", "dim t[3]|a=t[1,1,1,1]", {}},
     {"TargetOutOfRange", "dim t[3]|t[0]=1", {"--no-dynamic-arrays"}},
+    {"StepsPastTheLargestValue", "a=2147483646|a=a+1|a=a+1|b=1+a|a=a-1", {}},
+    {"SmallestValueInASum", "a=0-2147483647-1|b=a+1|a=a-1|b=b-a", {}},
+    {"ElementStepsPastTheLargestValue",
+     "dim t[3]|t[3]=2147483647|a=3|t[a]=t[a]+1|b=t[a-1]-t[a]",
+     {}},
+    {"ElementsJustPastTheEnd", "dim t[3]|a=3|t[a+1]=t[a]|b=t[a+2]", {"--no-dynamic-arrays"}},
+    {"ElementsGrowingPastTheEnd", "dim t[3]|a=3|t[a+1]=t[a]|b=t[a+2]*2|t[5-a]=b", {}},
+    {"IndexAtTheSmallestValue", "dim t[3]|a=0-2147483647-1|b=t[a+1]|t[a]=1", {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, Hazards, ::testing::ValuesIn(HazardCases));
