@@ -108,10 +108,7 @@ RegisterLine AssignmentLine(const CompiledAssignment& assignment) {
     if (!value || !target) {
         return {};
     }
-    RegisterLine line;
-    line.What = RegisterLine::Kind::Assign;
-    line.Value = *value;
-    line.Target = *target;
+    RegisterLine line{RegisterLine::Kind::Assign, *value, {}, Comparison::Equal, *target};
     if (target->From != RegisterOperand::Kind::Name) {
         return line;
     }
@@ -137,11 +134,7 @@ RegisterLine ConditionLine(const CompiledCondition& condition) {
     if (!left || !right) {
         return {};
     }
-    RegisterLine line;
-    line.What = RegisterLine::Kind::Decide;
-    line.Value = *left;
-    line.Right = *right;
-    line.Operator = condition.Operator;
+    RegisterLine line{RegisterLine::Kind::Decide, *left, *right, condition.Operator, {}};
     const auto element = [](const RegisterExpression& side) {
         return side.Operation == 0 && side.Left.From == RegisterOperand::Kind::Element;
     };
