@@ -48,10 +48,13 @@ void MatrixProduct(benchmark::State& state, EngineChoice engine) {
 
 } // namespace
 
+BENCHMARK_CAPTURE(SumLoop, register, EngineChoice::Register)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SumLoop, compiled, EngineChoice::Compiled)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SumLoop, reference, EngineChoice::Reference)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BubbleSort, register, EngineChoice::Register)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BubbleSort, compiled, EngineChoice::Compiled)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BubbleSort, reference, EngineChoice::Reference)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MatrixProduct, register, EngineChoice::Register)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MatrixProduct, compiled, EngineChoice::Compiled)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MatrixProduct, reference, EngineChoice::Reference)->Unit(benchmark::kMillisecond);
 

@@ -36,9 +36,11 @@ enum class Seeing {
 // stored stays allocated for the next.
 class SeeingController {
 public:
-    SeeingController(const Flowchart& chart, Seeing seeing)
+    SeeingController(const Flowchart& chart, Seeing seeing,
+                     EngineChoice engine = EngineChoice::Register)
         : Cold{{static_cast<int32_t>(chart.Count()), {}}, {4, {"", 1 << 30}}, {10, {"", 1 << 30}}},
           Controller(chart, Opts, Host, Host) {
+        Opts.Engine = engine;
         if (seeing == Seeing::Nothing) {
             Controller.SetHistoryBudget(0);
             Controller.SetTraceOn(false);
@@ -97,9 +99,9 @@ void SortConditions(benchmark::State& state) {
 
 // A recorded run and a plain one alternated, so that whatever else the machine does falls on
 // both: the median of their speed ratios.
-void Alternated(benchmark::State& state, const Flowchart& chart) {
-    SeeingController plain(chart, Seeing::Nothing);
-    SeeingController recorded(chart, Seeing::Recording);
+void Alternated(benchmark::State& state, const Flowchart& chart, EngineChoice engine) {
+    SeeingController plain(chart, Seeing::Nothing, engine);
+    SeeingController recorded(chart, Seeing::Recording, engine);
     const auto seconds = [](SeeingController& controller) {
         const auto start = std::chrono::steady_clock::now();
         controller->StartRun();
@@ -118,11 +120,11 @@ void Alternated(benchmark::State& state, const Flowchart& chart) {
     state.counters["recorded speed / plain speed"] = ratios[ratios.size() / 2];
 }
 
-void SumAlternated(benchmark::State& state) {
-    Alternated(state, SumLoop());
+void SumAlternated(benchmark::State& state, EngineChoice engine) {
+    Alternated(state, SumLoop(), engine);
 }
-void SortAlternated(benchmark::State& state) {
-    Alternated(state, BubbleSort());
+void SortAlternated(benchmark::State& state, EngineChoice engine) {
+    Alternated(state, BubbleSort(), engine);
 }
 
 // The whole sort kept for going back, nothing forgotten.
@@ -149,8 +151,18 @@ BENCHMARK(SumConditions)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortRecorded)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortConditions)->Unit(benchmark::kMillisecond);
-BENCHMARK(SumAlternated)->Unit(benchmark::kMillisecond)->Iterations(41);
-BENCHMARK(SortAlternated)->Unit(benchmark::kMillisecond)->Iterations(81);
+BENCHMARK_CAPTURE(SumAlternated, register, EngineChoice::Register)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(41);
+BENCHMARK_CAPTURE(SumAlternated, compiled, EngineChoice::Compiled)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(41);
+BENCHMARK_CAPTURE(SortAlternated, register, EngineChoice::Register)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(81);
+BENCHMARK_CAPTURE(SortAlternated, compiled, EngineChoice::Compiled)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(81);
 BENCHMARK(HistoryMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Runs the compiled engine against the text engine on generated programs, for as long as asked:
-#   scripts/differential.sh [--lines N] [--seconds S] [--seed K]
-# (10,000,000 generated lines when neither limit is given). Builds into $BUILD (default build/).
+# Runs an engine (the register engine unless --engine names the compiled one) against the text
+# engine on generated programs, each in both array modes, for as long as asked:
+#   scripts/differential.sh [--lines N] [--seconds S] [--seed K] [--engine register|compiled]
+# (10,000,000 generated lines in each mode when neither limit is given). Builds into $BUILD
+# (default build/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD:-build}

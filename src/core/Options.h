@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
-// How a run carries out the flowchart's lines: compiled once per run, or rewritten as text line
-// by line (the original way, kept for comparison).
-enum class EngineChoice { Compiled, Reference };
+// How a run carries out the flowchart's lines: compiled once per run (Register computes the
+// usual shapes of a loop's lines straight from the store), or rewritten as text line by line (the
+// original way, kept for comparison).
+enum class EngineChoice { Compiled, Reference, Register };
 
 // The user's choices; they start from these defaults at every program start.
 struct Options {
@@ -19,6 +20,6 @@ struct Options {
     bool ShowBlockNumbers = false;     // on the screen only, as the run's messages number blocks
     bool ShowCounts = false;           // blocks show how often the last run reached them
     bool WriteWithoutStopping = false; // `write` only adds to the output log
-    EngineChoice Engine = EngineChoice::Compiled;
+    EngineChoice Engine = EngineChoice::Register;
     friend bool operator==(const Options&, const Options&) = default;
 };

@@ -3,6 +3,7 @@
 #include "interp/RunContext.h"
 #include "interp/RunEngine.h"
 #include "interp/RunMessages.h"
+#include "interp/RunSessionSteps.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +21,25 @@
 // virtual call.
 template <class Lines> class BlockWalkingEngine : public RunEngine {
 public:
-    StepResult ExecuteStep() final {
+    StepResult ExecuteStep() final { return Step(); }
+
+    FreeRunEnd RunFree(RunSession& session, RunMode mode) final {
+        return session.FreeSteps([this] { return Step(); }, mode);
+    }
+
+protected:
+    explicit BlockWalkingEngine(const RunContext& context) : Ctx(context) {}
+
+    bool Fail(std::string_view message) {
+        Ctx.Errors.ReportRunError(message);
+        return false;
+    }
+
+    RunContext Ctx;
+
+private:
+    // Inlined into the free run's loop, which is what RunFree is for.
+    [[gnu::always_inline]] StepResult Step() {
         RunState& state = Ctx.State;
         Lines& lines = static_cast<Lines&>(*this);
         const size_t count = lines.LinesOfCurrentBlock();
@@ -54,17 +73,6 @@ public:
         return StepResult::Done;
     }
 
-protected:
-    explicit BlockWalkingEngine(const RunContext& context) : Ctx(context) {}
-
-    bool Fail(std::string_view message) {
-        Ctx.Errors.ReportRunError(message);
-        return false;
-    }
-
-    RunContext Ctx;
-
-private:
     StepResult MoveTo(int32_t block) {
         // A link to a block that does not exist (a damaged file) counts as no link.
         if (!Ctx.Chart.IsBlock(block)) {

@@ -119,3 +119,23 @@ std::string CompiledFormula::Text(const int32_t* registers, const VariableStore&
     }
     return text;
 }
+
+std::optional<CompiledFormula::SimpleForm> CompiledFormula::Simple() const {
+    const auto term = [](const Op& op) {
+        const Term::From source = op.Kind == OpKind::Register   ? Term::From::Register
+                                  : op.Kind == OpKind::Variable ? Term::From::Variable
+                                                                : Term::From::Number;
+        return Term{source, op.Operand};
+    };
+    if (Form == Shape::Single) {
+        return SimpleForm{term(First), 0, {}};
+    }
+    if (Form != Shape::Binary || Operation == OpKind::Negate) {
+        return std::nullopt;
+    }
+    const char operation = Operation == OpKind::Add        ? '+'
+                           : Operation == OpKind::Subtract ? '-'
+                           : Operation == OpKind::Multiply ? '*'
+                                                           : '/';
+    return SimpleForm{term(First), operation, term(Second)};
+}

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,21 @@ public:
     }
     // The formula as the rewriting sees it once the values are put in.
     std::string Text(const int32_t* registers, const VariableStore& store) const;
+
+    // One operand of a formula of at most one operation.
+    struct Term {
+        enum class From : uint8_t { Number, Register, Variable };
+        From Source = From::Number;
+        int32_t Value = 0; // the number, the register or the variable
+    };
+    // A formula that is one operand, or one of + - * / on two.
+    struct SimpleForm {
+        Term Left;
+        char Operation = 0; // 0: Left alone
+        Term Right;
+    };
+    // Nothing for a formula of any other shape.
+    std::optional<SimpleForm> Simple() const;
 
 private:
     // The operands come first: a kind up to Variable is an operand.

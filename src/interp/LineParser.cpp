@@ -118,24 +118,6 @@ Statement ParseLine(int32_t blockKind, std::string_view line) {
     }
 }
 
-bool Compare(Comparison op, int32_t left, int32_t right) {
-    switch (op) {
-    case Comparison::Equal:
-        return left == right;
-    case Comparison::NotEqual:
-        return left != right;
-    case Comparison::Less:
-        return left < right;
-    case Comparison::Greater:
-        return left > right;
-    case Comparison::LessOrEqual:
-        return left <= right;
-    case Comparison::GreaterOrEqual:
-        return left >= right;
-    }
-    return false;
-}
-
 std::string_view LineErrorMessage(LineError error) {
     switch (error) {
     case LineError::NoInstruction:

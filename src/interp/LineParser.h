@@ -31,7 +31,23 @@ struct ArrayFill {
 enum class Comparison { Equal, NotEqual, Less, Greater, LessOrEqual, GreaterOrEqual };
 
 // Whether left op right holds, compared as signed numbers.
-bool Compare(Comparison op, int32_t left, int32_t right);
+inline bool Compare(Comparison op, int32_t left, int32_t right) {
+    switch (op) {
+    case Comparison::Equal:
+        return left == right;
+    case Comparison::NotEqual:
+        return left != right;
+    case Comparison::Less:
+        return left < right;
+    case Comparison::Greater:
+        return left > right;
+    case Comparison::LessOrEqual:
+        return left <= right;
+    case Comparison::GreaterOrEqual:
+        return left >= right;
+    }
+    return false;
+}
 
 // A decision's line: left operator right.
 struct Condition {

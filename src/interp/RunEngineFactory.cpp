@@ -7,5 +7,5 @@ std::unique_ptr<RunEngine> MakeRunEngine(EngineChoice choice, const RunContext& 
     if (choice == EngineChoice::Reference) {
         return std::make_unique<ReferenceEngine>(context);
     }
-    return std::make_unique<CompiledEngine>(context);
+    return std::make_unique<CompiledEngine>(context, choice == EngineChoice::Register);
 }

@@ -29,36 +29,13 @@ bool RunRecorder::BeyondLimit(int64_t lineLimit, bool instruction) const {
     return (instruction && Executed >= lineLimit) || endless;
 }
 
-void RunRecorder::BeginStep() {
-    ++StepNumber;
-    const auto replay = Replays.empty() ? Replays.end() : Replays.find(StepNumber);
+void RunRecorder::BeginReplayedStep() {
+    const auto replay = Replays.find(StepNumber);
     if (replay == Replays.end()) {
         Io.BeginStep(StepNumber);
     } else {
         Io.BeginReplayedStep(StepNumber, std::move(replay->second));
         Replays.erase(replay);
-    }
-}
-
-void RunRecorder::RecordStep(int32_t block, int32_t line, bool instruction, int32_t entered) {
-    if (entered != 0 && static_cast<size_t>(entered) < Counts.size()) {
-        ++Counts[static_cast<size_t>(entered)];
-    }
-    if (instruction) {
-        ++Executed;
-        LastInstructionStep = StepNumber;
-        if (TraceOn) {
-            Trace.Add(StepNumber, Executed, block, line + 1, Steps.Journal(), Steps.PendingFrom(),
-                      Io.Io(), Split, Store);
-        }
-    }
-    if (KeepingHistory) {
-        Steps.Push(StepNumber, {block, line});
-        if (Io.HasTyped()) {
-            Steps.KeepTyped(Io.TakeTyped());
-        }
-    } else {
-        Steps.DropPending();
     }
 }
 

@@ -45,9 +45,33 @@ public:
     // The next step, an instruction or not, would go past lineLimit executed lines, or would be
     // one more of the steps without an instruction that go round for ever.
     bool BeyondLimit(int64_t lineLimit, bool instruction) const;
-    void BeginStep();
+    // On the path of every line a run executes, so inline; what is rare is not.
+    void BeginStep() {
+        ++StepNumber;
+        if (Replays.empty()) {
+            Io.BeginStep(StepNumber);
+        } else {
+            BeginReplayedStep();
+        }
+    }
     // What the step just taken did; entered is the block it moved into, 0 when none.
-    void RecordStep(int32_t block, int32_t line, bool instruction, int32_t entered);
+    void RecordStep(int32_t block, int32_t line, bool instruction, int32_t entered) {
+        if (entered != 0 && static_cast<size_t>(entered) < Counts.size()) {
+            ++Counts[static_cast<size_t>(entered)];
+        }
+        if (instruction) {
+            ++Executed;
+            LastInstructionStep = StepNumber;
+            if (TraceOn) {
+                TraceStep(block, line);
+            }
+        }
+        if (KeepingHistory) {
+            KeepStep(block, line);
+        } else {
+            Steps.DropPending();
+        }
+    }
     // Takes the last step back in the store and in the records; entered is the block that step
     // moved into, 0 when none. Where the run stood before it.
     RunHistory::Place UndoStep(int32_t entered);
@@ -67,6 +91,18 @@ public:
     const RunHistory& History() const { return Steps; }
 
 private:
+    void BeginReplayedStep();
+    void TraceStep(int32_t block, int32_t line) {
+        Trace.Add(StepNumber, Executed, block, line + 1, Steps.Journal(), Steps.PendingFrom(),
+                  Io.Io(), Split, Store);
+    }
+    void KeepStep(int32_t block, int32_t line) {
+        Steps.Push(StepNumber, {block, line});
+        if (Io.HasTyped()) {
+            Steps.KeepTyped(Io.TakeTyped());
+        }
+    }
+
     OutputLog Log;
     RunIoRecorder Io;
     VariableStore& Store;

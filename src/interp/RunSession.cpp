@@ -3,6 +3,7 @@
 #include "core/Windows1250.h"
 #include "interp/LineText.h"
 #include "interp/RunEngineFactory.h"
+#include "interp/RunSessionSteps.h"
 #include "interp/RunStatusTexts.h"
 
 RunSession::RunSession(const Flowchart& chart, const Options& options, RunHost& host,
@@ -75,19 +76,9 @@ void RunSession::EndTestAfterStep() {
     }
 }
 
-bool RunSession::AtEndBlock() const {
-    return Chart.IsBlock(Position.CurrentBlock) && Chart[Position.CurrentBlock].Kind == bkEnd;
-}
-
 void RunSession::SetCommands(const RunCommands& commands) {
     CommandState = commands;
     Host.ApplyRunCommands(CommandState);
-}
-
-void RunSession::StepDelay() {
-    if (Position.Highlighting) {
-        Host.WaitStepDelay();
-    }
 }
 
 void RunSession::LookAtHighlighting() {
@@ -134,31 +125,12 @@ void RunSession::RunLoop(RunMode mode) {
     }
     // The flowchart may have changed since the breakpoints were set.
     Gate.Edited();
-    // A resumed run leaves the block it stopped at without stopping there again.
-    bool checkBreakpoints = mode == rnStart;
-    bool atBreakpoint = false;
     LookAtHighlighting();
     Slice.Restart();
-    for (;;) {
-        if (checkBreakpoints && Position.CurrentLine == 0 && Gate.Has(Position.CurrentBlock) &&
-            StopsAtBreakpoint()) {
-            atBreakpoint = true;
-            Position.PauseRequested = true;
-            break;
-        }
-        checkBreakpoints = mode != rnStartPaused;
-        if (!ExecuteStep()) {
-            TellInsight();
-            return;
-        }
-        StepDelay();
-        if (Slice.Step()) {
-            Host.PumpMessages();
-            LookAtHighlighting();
-        }
-        if (AtEndBlock() || Position.PauseRequested) {
-            break;
-        }
+    const FreeRunEnd end = Engine->RunFree(*this, mode);
+    if (end == FreeRunEnd::Ended) {
+        TellInsight();
+        return;
     }
     Host.Redraw(rmRunStep);
     StepDelay();
@@ -170,7 +142,7 @@ void RunSession::RunLoop(RunMode mode) {
         ended.StepBack = !Records.History().Empty();
         SetCommands(ended);
         // A breakpoint has said why the run waits.
-        if (atBreakpoint) {
+        if (end == FreeRunEnd::Breakpoint) {
             View.RefreshVariableList();
         } else {
             Host.SetStatusText(WaitingText);
@@ -190,34 +162,7 @@ void RunSession::RunLoop(RunMode mode) {
 }
 
 bool RunSession::ExecuteStep() {
-    const int32_t block = Position.CurrentBlock;
-    const int32_t line = Position.CurrentLine;
-    const bool instruction = Records.RunsAnInstruction(block, line);
-    if (LineLimit > 0 && Records.BeyondLimit(LineLimit, instruction)) {
-        LimitReached = true;
-        Position.PauseRequested = true;
-        StopRun();
-        return false;
-    }
-    Records.BeginStep();
-    const RunEngine::StepResult result = Engine->ExecuteStep();
-    Records.RecordStep(block, line, instruction, EnteredBlock());
-    switch (result) {
-    case RunEngine::StepResult::Done:
-        return true;
-    case RunEngine::StepResult::Ended:
-        Position.PauseRequested = true;
-        StopRun();
-        return false;
-    case RunEngine::StepResult::Failed:
-        break;
-    }
-    return false;
-}
-
-int32_t RunSession::EnteredBlock() const {
-    // Only a move out of a block leaves the line count at 0.
-    return Position.CurrentLine == 0 ? Position.CurrentBlock : 0;
+    return TakeStep([this] { return Engine->ExecuteStep(); });
 }
 
 // Up to and through the move out of the block, then the first line after it. The move is seen

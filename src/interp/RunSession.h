@@ -8,6 +8,7 @@
 #include "interp/RunEngine.h"
 #include "interp/RunHost.h"
 #include "interp/RunInsightListener.h"
+#include "interp/RunMode.h"
 #include "interp/RunRecorder.h"
 #include "interp/RunState.h"
 #include "interp/TimeSlice.h"
@@ -16,8 +17,6 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-
-enum RunMode { rnStart, rnResume, rnStartPaused };
 
 // Turns the run commands into steps: a free run, single steps by instruction or by block,
 // pause, resume, stop and steps back, and keeps the commands' enabled states. It owns the run
@@ -41,6 +40,8 @@ public:
 
     void RunLoop(RunMode mode);
     bool ExecuteStep();
+    // What RunLoop repeats, with step the engine's own (RunSessionSteps.h).
+    template <class Step> FreeRunEnd FreeSteps(Step step, RunMode mode);
     bool ExecuteBlockStep();
     // An error ends the run, shown on the block where it happened.
     void EndWithError(std::string_view message);
@@ -67,14 +68,25 @@ private:
     // "Następna instrukcja", or with wholeBlock "Następny blok".
     void StepCommand(bool wholeBlock);
     void SetCommands(const RunCommands& commands);
-    void StepDelay();
+    void StepDelay() {
+        if (Position.Highlighting) {
+            Host.WaitStepDelay();
+        }
+    }
     void LookAtHighlighting();
+    // One step of the engine's, counted, recorded and held to the line limit.
+    template <class Step> [[gnu::always_inline]] bool TakeStep(Step step);
     void EndTestAfterStep();
     // After a step command: the run, if it goes on, shows where it waits.
     void ShowStepTaken();
-    bool AtEndBlock() const;
+    bool AtEndBlock() const {
+        return Chart.IsBlock(Position.CurrentBlock) && Chart[Position.CurrentBlock].Kind == bkEnd;
+    }
     // The block the last step moved into, 0 when it stayed in its block.
-    int32_t EnteredBlock() const;
+    int32_t EnteredBlock() const {
+        // Only a move out of a block leaves the line count at 0.
+        return Position.CurrentLine == 0 ? Position.CurrentBlock : 0;
+    }
     // A free run stops before the block it stands at the start of, saying why.
     bool StopsAtBreakpoint();
     void UndoStep();

@@ -101,6 +101,16 @@ public:
         return WriteOutside(index, x, y, z, value);
     }
 
+    // Element x of a variable's first dimension when it lies inside the present size, without
+    // growing or reporting anything; null otherwise.
+    const int32_t* ElementInside(int32_t index, int64_t x) const {
+        const Variable& variable = At(index);
+        if (x < 1 || x > variable.Size.D1) {
+            return nullptr;
+        }
+        return &variable.Values[variable.Offset(static_cast<int32_t>(x), 1, 1)];
+    }
+
     // WriteResolved of element [1,1,1], which every variable has: what a plain name stores.
     void WriteFirst(int32_t index, int32_t value) { Write(index, 1, 1, 1, value); }
 

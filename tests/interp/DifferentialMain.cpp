@@ -1,13 +1,15 @@
-// Compares the two engines on generated programs for as long as asked:
-//   trelindo_differential [--lines N] [--seconds S] [--seed K]
-// stops after N generated lines or S seconds (whichever comes first; 10,000,000 lines when
-// neither is given) and at the first difference, which it prints with its seed.
+// Compares an engine with the reference engine on generated programs, each in both array modes,
+// for as long as asked:
+//   trelindo_differential [--lines N] [--seconds S] [--seed K] [--engine register|compiled]
+// stops after N generated lines in each mode or S seconds (whichever comes first; 10,000,000
+// lines when neither is given) and at the first difference, which it prints with its seed.
 #include "DifferentialRun.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@ int main(int argc, char** argv) {
     int64_t lineLimit = 0;
     double secondLimit = 0;
     uint64_t seed = 1;
+    std::string engine = "--engine=register";
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view option = argv[i];
         if (option == "--lines") {
@@ -23,8 +26,11 @@ int main(int argc, char** argv) {
             secondLimit = std::atof(argv[i + 1]);
         } else if (option == "--seed") {
             seed = std::strtoull(argv[i + 1], nullptr, 10);
+        } else if (option == "--engine") {
+            engine = std::string("--engine=") + argv[i + 1];
         } else {
-            std::cerr << "usage: trelindo_differential [--lines N] [--seconds S] [--seed K]\n";
+            std::cerr << "usage: trelindo_differential [--lines N] [--seconds S] [--seed K] "
+                         "[--engine register|compiled]\n";
             return 2;
         }
     }
@@ -46,7 +52,10 @@ int main(int argc, char** argv) {
             break;
         }
         const GeneratedProgram program = GenerateProgram(seed);
-        const std::string difference = CompareEngines(program, file);
+        std::string difference = CompareEngines(program, file, engine);
+        if (difference.empty()) {
+            difference = CompareEngines(WithOtherArrayMode(program), file, engine);
+        }
         if (!difference.empty()) {
             std::cout << "seed " << seed << " differs\n" << difference;
             exit = 1;
@@ -56,8 +65,8 @@ int main(int argc, char** argv) {
         ++programs;
     }
     std::filesystem::remove(file);
-    std::printf("%lld programs, %lld generated lines, %.1f s, %s\n",
-                static_cast<long long>(programs), static_cast<long long>(lines), elapsed(),
-                exit == 0 ? "no difference" : "a difference");
+    std::printf("%s: %lld programs, %lld generated lines in each array mode, %.1f s, %s\n",
+                engine.c_str(), static_cast<long long>(programs), static_cast<long long>(lines),
+                elapsed(), exit == 0 ? "no difference" : "a difference");
     return exit;
 }

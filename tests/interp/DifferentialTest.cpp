@@ -1,5 +1,5 @@
-// The compiled engine against the text engine: whatever a program prints, reports, leaves in its
-// variables and exits with must be the same under both.
+// The compiled engines against the text engine: whatever a program prints, reports, leaves in its
+// variables, counts, traces and exits with must be the same under each.
 #include "DifferentialRun.h"
 #include "InterpTestSupport.h"
 
@@ -34,13 +34,15 @@ void PrintTo(const HazardCase& c, std::ostream* os) {
 
 class Hazards : public Differential, public ::testing::WithParamInterface<HazardCase> {};
 
-TEST_P(Hazards, RunAlikeOnBothEngines) {
+TEST_P(Hazards, RunAlikeOnEveryEngine) {
     const HazardCase& c = GetParam();
     GeneratedProgram program;
     program.Chart = ParseChart(std::string("1 start  -> 2\n2 process ") + c.Lines +
                                " -> 3\n3 io write a|write b|write t -> 4\n4 end");
     program.Arguments = c.Arguments;
-    EXPECT_EQ(CompareEngines(program, file), "");
+    for (const char* engine : {"--engine=compiled", "--engine=register"}) {
+        EXPECT_EQ(CompareEngines(program, file, engine), "");
+    }
 }
 
 const HazardCase HazardCases[] = {
@@ -60,17 +62,33 @@ const HazardCase HazardCases[] = {
     {"InitialValueAtTheEdge", "b=a-1|b=a*2/2", {"--initial-value", "-2147483648"}},
     {"FourIndices", "dim t[3]|a=t[1,1,1,1]", {}},
     {"TargetOutOfRange", "dim t[3]|t[0]=1", {"--no-dynamic-arrays"}},
+    {"StepsPastTheLargestValue", "a=2147483646|a=a+1|a=a+1|b=1+a|a=a-1", {}},
+    {"SmallestValueInASum", "a=0-2147483647-1|b=a+1|a=a-1|b=b-a", {}},
+    {"ElementStepsPastTheLargestValue",
+     "dim t[3]|t[3]=2147483647|a=3|t[a]=t[a]+1|b=t[a-1]-t[a]",
+     {}},
+    {"ElementsJustPastTheEnd", "dim t[3]|a=3|t[a+1]=t[a]|b=t[a+2]", {"--no-dynamic-arrays"}},
+    {"ElementsGrowingPastTheEnd", "dim t[3]|a=3|t[a+1]=t[a]|b=t[a+2]*2|t[5-a]=b", {}},
+    {"IndexAtTheSmallestValue", "dim t[3]|a=0-2147483647-1|b=t[a+1]|t[a]=1", {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, Hazards, ::testing::ValuesIn(HazardCases));
 
 // A bounded share of what scripts/differential.sh runs for as long as one wants.
-TEST_F(Differential, GeneratedProgramsRunAlikeOnBothEngines) {
+class Generated : public Differential, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Generated, ProgramsRunAlike) {
     constexpr uint64_t Programs = 5000;
     for (uint64_t seed = 1; seed <= Programs; ++seed) {
         const GeneratedProgram program = GenerateProgram(seed);
-        ASSERT_EQ(CompareEngines(program, file), "") << "seed " << seed;
+        ASSERT_EQ(CompareEngines(program, file, GetParam()), "") << "seed " << seed;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Generated,
+                         ::testing::Values("--engine=compiled", "--engine=register"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(9);
+                         });
 
 } // namespace

@@ -231,7 +231,7 @@ TEST_F(Headless, HelpDescribesTheOptions) {
     for (const char* option :
          {"--run", "--no-dynamic-arrays", "--initial-value", "--vars", "--counts", "--trace",
           "--max-steps", "--export", "--scale", "--transparent", "--version", "--engine=compiled",
-          "--engine=reference"}) {
+          "--engine=reference", "--engine=register"}) {
         EXPECT_NE(run.Out.find(option), std::string::npos) << option;
     }
 }

@@ -21,6 +21,10 @@
 // The text is everything between the kind and " ->" or " ?", so leading blanks can be written.
 Flowchart ParseChart(std::string_view description);
 
+// Every engine, for tests that must hold on each.
+inline constexpr EngineChoice Engines[] = {EngineChoice::Register, EngineChoice::Compiled,
+                                           EngineChoice::Reference};
+
 // The window side of a run, recorded: every dialog, redraw and command change.
 class FakeHost final : public RunHost, public AnalysisView, public ErrorReporter {
 public:

@@ -329,14 +329,16 @@ const ProgramCase ProgramCases[] = {
      {"Nieprawidłowa ilość nawiasów."}},
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Instructions, Programs,
-    ::testing::Combine(::testing::ValuesIn(ProgramCases),
-                       ::testing::Values(EngineChoice::Compiled, EngineChoice::Reference)),
-    [](const auto& info) {
-        const bool reference = std::get<1>(info.param) == EngineChoice::Reference;
-        return std::string(std::get<0>(info.param).Name) + (reference ? "AsText" : "Compiled");
-    });
+INSTANTIATE_TEST_SUITE_P(Instructions, Programs,
+                         ::testing::Combine(::testing::ValuesIn(ProgramCases),
+                                            ::testing::ValuesIn(Engines)),
+                         [](const auto& info) {
+                             const EngineChoice engine = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param).Name) +
+                                    (engine == EngineChoice::Reference  ? "AsText"
+                                     : engine == EngineChoice::Compiled ? "Compiled"
+                                                                        : "Register");
+                         });
 
 TEST(Instructions, ABlockOfOneBlankRunsOneSkippedLine) {
     Harness run("1 start  -> 2\n2 end");

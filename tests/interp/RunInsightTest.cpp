@@ -111,11 +111,11 @@ TEST_P(RunHistoryWith, GoingBackNStepsAndForwardNEndsWhereARunWithoutGoingBackEn
     EXPECT_EQ(texts(run.controller.Output()), texts(straight.controller.Output()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, RunHistoryWith,
-                         testing::Values(EngineChoice::Compiled, EngineChoice::Reference),
-                         [](const auto& info) {
-                             return info.param == EngineChoice::Compiled ? "Compiled" : "Reference";
-                         });
+INSTANTIATE_TEST_SUITE_P(Engines, RunHistoryWith, testing::ValuesIn(Engines), [](const auto& info) {
+    return info.param == EngineChoice::Reference  ? "Reference"
+           : info.param == EngineChoice::Compiled ? "Compiled"
+                                                  : "Register";
+});
 
 TEST(RunHistory, AValueChangedByTheUserMakesAReadAskAgain) {
     Harness run("1 start  -> 2\n2 io read a -> 3\n3 process b=a*2 -> 4\n4 end");

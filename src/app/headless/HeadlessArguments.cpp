@@ -19,6 +19,8 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, int first, std::o
             arguments.RunOptions.Engine = EngineChoice::Compiled;
         } else if (argument == "--engine=reference") {
             arguments.RunOptions.Engine = EngineChoice::Reference;
+        } else if (argument == "--engine=register") {
+            arguments.RunOptions.Engine = EngineChoice::Register;
         } else if (argument == "--vars") {
             arguments.ListVariables = true;
         } else if (argument == "--counts") {
