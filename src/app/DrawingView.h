@@ -62,6 +62,7 @@ private:
     // The blocks' extent, widened to the links when they go round the blocks.
     void FindExtent(const Flowchart& chart, const Options& options, ViewState& view);
     ScreenUpdate Record(RedrawMode mode, const Options& options);
+    bool KeysOnDrawing() const;
 
     Parts Ui;
     PictureReplayer Replayer;
@@ -73,6 +74,7 @@ private:
     bool Covered = false;
     bool ExtentHoldsRoutes = false; // the extent was last found with links going round blocks
     bool BitmapBehindCover = false; // redraws were left out while the cover hid the bitmap
+    bool RingDrawn = false;         // the last screen redraw showed the keys on the drawing
     // The run step the bitmap shows, while nothing else changed since it was drawn whole.
     std::optional<RunPosition> ShownRunStep;
 };
