@@ -75,7 +75,13 @@ enum class Command {
     StraightConnectors, // never shown
     CentreVertically,
     CentreHorizontally,
+    // "Opcje"
+    Projector,
+    InterfaceScale100,
+    InterfaceScale125,
+    InterfaceScale150,
+    InterfaceScale200,
 };
 
 inline constexpr std::size_t CommandCount =
-    static_cast<std::size_t>(Command::CentreHorizontally) + 1;
+    static_cast<std::size_t>(Command::InterfaceScale200) + 1;

@@ -1,3 +1,5 @@
+#include "app/InterfaceScale.h"
+#include "app/PersistedSettings.h"
 #include "app/Startup.h"
 #include "app/Tmain.h"
 #include "app/TrelindoApplication.h"
@@ -16,6 +18,7 @@ int main(int argc, char** argv) {
     if (IsExportInvocation(argc, argv)) {
         return RunExport(argc, argv, std::cerr);
     }
+    ApplyInterfaceScale(PersistedSettings().Load().InterfaceScale);
     TrelindoApplication application(argc, argv);
     ConfigureApplication(application);
     const std::unique_ptr<Tmain> window = CreateWindows(QApplication::arguments().mid(1));
