@@ -8,6 +8,8 @@ packages=(
   desktop-file-utils shared-mime-info xdg-utils
   libgtest-dev libgmock-dev libbenchmark-dev libtomlplusplus-dev
   python3 fp-compiler
+  # The GTK desktop's fonts and colour scheme, a dark one too, for the menus and the windows.
+  qt6-gtk-platformtheme
 )
 if [ "$#" -gt 0 ]; then
   packages+=("$@")

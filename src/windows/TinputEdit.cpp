@@ -2,9 +2,11 @@
 
 #include "windows/MessageDialogs.h"
 #include "windows/Utf8Text.h"
+#include "windows/WindowColours.h"
 #include "windows/WindowFont.h"
 #include "windows/WindowPlacement.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -27,10 +29,7 @@ TinputEdit::TinputEdit(QWidget* mainWindow)
     setWindowTitle(QStringLiteral("Wejście/Wyjście"));
     setFont(WindowFont());
     setModal(true);
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
+    WindowColours::MakePage(*this);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -60,7 +59,7 @@ TinputEdit::TinputEdit(QWidget* mainWindow)
     KeysHint->setObjectName(QStringLiteral("KeysHint"));
     KeysHint->setTextFormat(Qt::PlainText);
     QPalette grey = KeysHint->palette();
-    grey.setColor(QPalette::WindowText, QColor(96, 96, 96));
+    grey.setColor(QPalette::WindowText, WindowColours::Hint(grey));
     KeysHint->setPalette(grey);
     KeysHint->adjustSize();
 
@@ -69,7 +68,7 @@ TinputEdit::TinputEdit(QWidget* mainWindow)
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setAutoFillBackground(true);
     QPalette face = Panel1->palette();
-    face.setColor(QPalette::Window, style()->standardPalette().color(QPalette::Window));
+    face.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
     Panel1->setPalette(face);
 
     Panel2 = new QWidget(Panel1);
