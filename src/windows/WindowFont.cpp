@@ -1,6 +1,7 @@
 #include "windows/WindowFont.h"
 
 #include <QFontInfo>
+#include <QLabel>
 #include <QWidget>
 
 namespace {
@@ -19,6 +20,23 @@ void Resize(QFont& font, double factor) {
         font.setPixelSize(qRound(font.pixelSize() * factor));
     } else {
         font.setPointSizeF(font.pointSizeF() * factor);
+    }
+}
+
+// A caption placed by hand keeps its place and takes the room its text needs, where no
+// neighbour stands.
+void TakeFreeRoom(QLabel& caption) {
+    const QRect before = caption.geometry();
+    caption.adjustSize();
+    const QRect after = caption.geometry();
+    for (const QObject* other : caption.parentWidget()->children()) {
+        const auto* neighbour = qobject_cast<const QWidget*>(other);
+        if (neighbour && neighbour != &caption && !neighbour->isWindow() &&
+            neighbour->isVisibleTo(caption.parentWidget()) &&
+            !neighbour->geometry().intersects(before) && neighbour->geometry().intersects(after)) {
+            caption.setGeometry(before);
+            return;
+        }
     }
 }
 
@@ -48,11 +66,19 @@ void ApplyWindowFont(QWidget& window) {
     if (factor == 1.0) {
         return;
     }
-    for (QWidget* part : window.findChildren<QWidget*>()) {
+    const QList<QWidget*> parts = window.findChildren<QWidget*>();
+    for (QWidget* part : parts) {
         if (part->testAttribute(Qt::WA_SetFont) && !part->isWindow()) {
             QFont own = part->font();
             Resize(own, factor);
             part->setFont(own);
         }
     }
+    for (QWidget* part : parts) {
+        if (auto* caption = qobject_cast<QLabel*>(part);
+            caption && !caption->parentWidget()->layout()) {
+            TakeFreeRoom(*caption);
+        }
+    }
+    window.resize(window.size() * factor);
 }

@@ -12,5 +12,5 @@ void FollowDesktopFont(const QFont& desktop);
 void EnlargeWindowFont(bool enlarged);
 
 // Gives window the window font as it is now; the fonts its parts chose for themselves (bold
-// captions, the code's fixed font) grow or shrink alike.
+// captions, the code's fixed font) and the window itself grow or shrink alike.
 void ApplyWindowFont(QWidget& window);
