@@ -1,5 +1,7 @@
 #include "app/ToolbarIcons.h"
 
+#include "windows/WindowColours.h"
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
@@ -44,8 +46,8 @@ void DrawTurnBack(QPainter& p, bool mirrored) {
     p.restore();
 }
 
-void DrawPicture(QPainter& p, ToolbarIcon icon) {
-    const QColor ink(40, 40, 40);
+// ink: the lines, dark on a light toolbar and light on a dark one.
+void DrawPicture(QPainter& p, ToolbarIcon icon, const QColor& ink) {
     const QColor paper(255, 255, 255);
     const QColor accent(30, 100, 200);
     p.setPen(QPen(ink, 1.2));
@@ -189,7 +191,10 @@ public:
         QPainter painter(&drawn);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(size.width() / double(Size), size.height() / double(Size));
-        DrawPicture(painter, Icon);
+        const QPalette scheme = qApp ? QApplication::palette() : QPalette();
+        DrawPicture(painter, Icon,
+                    WindowColours::IsDark(scheme) ? scheme.color(QPalette::ButtonText)
+                                                  : QColor(40, 40, 40));
         painter.end();
         if (mode == QIcon::Normal || !qApp) {
             return drawn;

@@ -74,11 +74,14 @@ void ApplyWindowFont(QWidget& window) {
             part->setFont(own);
         }
     }
-    for (QWidget* part : parts) {
-        if (auto* caption = qobject_cast<QLabel*>(part);
-            caption && !caption->parentWidget()->layout()) {
+    FitCaptions(window);
+    window.resize(window.size() * factor);
+}
+
+void FitCaptions(QWidget& window) {
+    for (QLabel* caption : window.findChildren<QLabel*>()) {
+        if (!caption->parentWidget()->layout() && caption->sizeHint().width() > caption->width()) {
             TakeFreeRoom(*caption);
         }
     }
-    window.resize(window.size() * factor);
 }

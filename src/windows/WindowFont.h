@@ -14,3 +14,7 @@ void EnlargeWindowFont(bool enlarged);
 // Gives window the window font as it is now; the fonts its parts chose for themselves (bold
 // captions, the code's fixed font) and the window itself grow or shrink alike.
 void ApplyWindowFont(QWidget& window);
+
+// Captions placed by hand that their text overflows (a desktop font larger than the layout
+// was made for) take the free room beside them.
+void FitCaptions(QWidget& window);
