@@ -663,19 +663,20 @@ TEST_F(RedrawTest, ProjectorModeThickensTheScreensLinesOnly) {
 // While the drawing has the keys the selected block wears a dotted ring just outside it, on
 // the screen only; without the keys or a selection there is none.
 TEST_F(RedrawTest, TheFocusRingSurroundsTheSelectedBlockOnTheScreen) {
-    const struct {
+    struct RingCase {
         const char* name;
+        bool ring; // expected
         RedrawMode mode;
-        bool focused, projector;
         int32_t selected;
-        bool ring;
-    } cases[] = {
-        {"focused", rmNormal, true, false, 1, true},
-        {"focused in a run step", rmRunStep, true, false, 1, true},
-        {"projector", rmNormal, true, true, 1, true},
-        {"without the keys", rmNormal, false, false, 1, false},
-        {"nothing selected", rmNormal, true, false, 0, false},
-        {"export", rmExport, true, false, 1, false},
+        bool focused, projector;
+    };
+    const RingCase cases[] = {
+        {"focused", true, rmNormal, 1, true, false},
+        {"focused in a run step", true, rmRunStep, 1, true, false},
+        {"projector", true, rmNormal, 1, true, true},
+        {"without the keys", false, rmNormal, 1, false, false},
+        {"nothing selected", false, rmNormal, 0, true, false},
+        {"export", false, rmExport, 1, true, false},
     };
     for (const auto& c : cases) {
         Chart.Clear();
