@@ -266,6 +266,7 @@ private slots:
                                    "Przebieg",
                                    "Kod źródłowy",
                                    "Drukowanie i eksport",
+                                   "Zadania",
                                    "Opcje i ustawienia",
                                    "Klawisze"};
         QCOMPARE(headings, expected);
