@@ -176,8 +176,10 @@ void TinputEdit::LayOut() {
     const int w = width();
     const int h = height();
     const int hintRoom = KeysHint->isVisibleTo(this) ? KeysHint->height() + 2 : 0;
-    memo1->setGeometry(7, 24, w - 13, h - 63 - hintRoom);
-    Shape1->setGeometry(6, 23, memo1->width() + 2, memo1->height() + 2);
+    // Below the question, however large the font makes it.
+    const int top = std::max(24, Label1->y() + Label1->sizeHint().height() + 2);
+    memo1->setGeometry(7, top, w - 13, h - 39 - top - hintRoom);
+    Shape1->setGeometry(6, top - 1, memo1->width() + 2, memo1->height() + 2);
     KeysHint->move(HintLeft, Shape1->geometry().bottom() + 2);
     Panel1->setGeometry(0, h - BarHeight, w, BarHeight);
     // Centred in the client width: the frame's width depends on the window manager.
