@@ -41,11 +41,16 @@ DrawingView::DrawingView(const Parts& parts, QWidget& parent)
     });
     Ui.Work.Document.Notices().Listen([this](ChangeSet what) { Follow(what); });
     // The focus ring comes and goes with the keyboard; a dialog over the window leaves it.
-    QObject::connect(qApp, &QApplication::focusChanged, Shown, [this] {
+    RingFollow = QObject::connect(qApp, &QApplication::focusChanged, Shown, [this] {
         if (KeysOnDrawing() != RingDrawn) {
             Redraw(Ui.Gate.RunActive() ? rmRunStep : rmNormal);
         }
     });
+}
+
+// The work area outlives the view and gives up the focus as it goes.
+DrawingView::~DrawingView() {
+    QObject::disconnect(RingFollow);
 }
 
 // The window hands keys nobody else takes to the drawing.
