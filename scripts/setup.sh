@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libtomlplusplus-dev
   python3 fp-compiler
   xvfb xauth dbus-daemon at-spi2-core python3-pyatspi
+  # The GTK desktop's fonts and colour scheme, a dark one too, for the menus and the windows.
+  qt6-gtk-platformtheme
 )
 if [ "$#" -gt 0 ]; then
   packages+=("$@")

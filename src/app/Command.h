@@ -78,6 +78,13 @@ enum class Command {
     // "Edycja", kept last so that new ids leave the others as they are
     TidyFlowchart,
     InsertFromText,
+    // "Opcje"
+    Projector,
+    InterfaceScale100,
+    InterfaceScale125,
+    InterfaceScale150,
+    InterfaceScale200,
 };
 
-inline constexpr std::size_t CommandCount = static_cast<std::size_t>(Command::InsertFromText) + 1;
+inline constexpr std::size_t CommandCount =
+    static_cast<std::size_t>(Command::InterfaceScale200) + 1;

@@ -8,6 +8,7 @@
 #include "render/LinkRoutes.h"
 #include "render/qt/QtTextMetrics.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QRegion>
 #include <QScreen>
@@ -39,6 +40,23 @@ DrawingView::DrawingView(const Parts& parts, QWidget& parent)
         FindExtent(chart, Ui.Options.Current(), view);
     });
     Ui.Work.Document.Notices().Listen([this](ChangeSet what) { Follow(what); });
+    // The focus ring comes and goes with the keyboard; a dialog over the window leaves it.
+    RingFollow = QObject::connect(qApp, &QApplication::focusChanged, Shown, [this] {
+        if (KeysOnDrawing() != RingDrawn) {
+            Redraw(Ui.Gate.RunActive() ? rmRunStep : rmNormal);
+        }
+    });
+}
+
+// The work area outlives the view and gives up the focus as it goes.
+DrawingView::~DrawingView() {
+    QObject::disconnect(RingFollow);
+}
+
+// The window hands keys nobody else takes to the drawing.
+bool DrawingView::KeysOnDrawing() const {
+    const QWidget* focused = Shown->window()->focusWidget();
+    return !focused || focused == Shown;
 }
 
 void DrawingView::Follow(ChangeSet what) {
@@ -118,7 +136,11 @@ void DrawingView::FindExtent(const Flowchart& chart, const Options& options, Vie
 }
 
 ScreenUpdate DrawingView::Record(RedrawMode mode, const Options& options) {
-    const EditOverlay overlay = OverlayOf(Ui.Work.Editor, Ui.Work.Chart(), Ui.Work.View);
+    EditOverlay overlay = OverlayOf(Ui.Work.Editor, Ui.Work.Chart(), Ui.Work.View);
+    overlay.KeyboardFocus = KeysOnDrawing();
+    if (mode != rmExport) {
+        RingDrawn = overlay.KeyboardFocus;
+    }
     const RedrawInputs inputs{Ui.Work.View, overlay, Ui.RunAt(), options, Ui.Metrics, Ui.Marks()};
     return ::Redraw(mode, Ui.Work.Chart(), inputs, Rendering, Recorded);
 }

@@ -9,6 +9,7 @@
 #include "render/qt/PictureReplay.h"
 
 #include <QImage>
+#include <QMetaObject>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -35,6 +36,9 @@ public:
     };
     // Makes the work area that shows this view's bitmap, a child of parent.
     DrawingView(const Parts& parts, QWidget& parent);
+    ~DrawingView();
+    DrawingView(const DrawingView&) = delete;
+    DrawingView& operator=(const DrawingView&) = delete;
 
     WorkArea& Area() const { return *Shown; }
     const QImage& Bitmap() const { return Screen; }
@@ -62,6 +66,7 @@ private:
     // The blocks' extent, widened to the links when they go round the blocks.
     void FindExtent(const Flowchart& chart, const Options& options, ViewState& view);
     ScreenUpdate Record(RedrawMode mode, const Options& options);
+    bool KeysOnDrawing() const;
 
     Parts Ui;
     PictureReplayer Replayer;
@@ -73,6 +78,8 @@ private:
     bool Covered = false;
     bool ExtentHoldsRoutes = false; // the extent was last found with links going round blocks
     bool BitmapBehindCover = false; // redraws were left out while the cover hid the bitmap
+    bool RingDrawn = false;         // the last screen redraw showed the keys on the drawing
+    QMetaObject::Connection RingFollow;
     // The run step the bitmap shows, while nothing else changed since it was drawn whole.
     std::optional<RunPosition> ShownRunStep;
 };

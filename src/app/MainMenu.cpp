@@ -148,8 +148,16 @@ MainMenu::MainMenu(QMainWindow& window, CommandTable& commands) {
          Separator,
          {Command::OrthogonalLinks, "Polaczeniapodkatemprostym1", "Połączenia pod kątem prostym"},
          {Command::ShowBlockNumbers, "Pokanumeryblokow1", "Pokaż numery bloków"},
-         Separator,
-         {Command::RestoreDefaults, "Domyslne1", "Przywróć ustawienia domyślne"}});
+         {Command::Projector, "Trybprezentacji1", "Tryb prezentacji"}});
+    RozmiarInterfejsu1 =
+        Named(Zmienne1->addMenu(QStringLiteral("Rozmiar interfejsu")), "Rozmiarinterfejsu1");
+    AddItems(commands, RozmiarInterfejsu1,
+             {{Command::InterfaceScale100, "Rozmiar1001", "100 %"},
+              {Command::InterfaceScale125, "Rozmiar1251", "125 %"},
+              {Command::InterfaceScale150, "Rozmiar1501", "150 %"},
+              {Command::InterfaceScale200, "Rozmiar2001", "200 %"}});
+    AddItems(commands, Zmienne1,
+             {Separator, {Command::RestoreDefaults, "Domyslne1", "Przywróć ustawienia domyślne"}});
 
     Okna2 = addMenu("Okna2", "O&kna");
     AddItems(
@@ -178,6 +186,7 @@ MainMenu::MainMenu(QMainWindow& window, CommandTable& commands) {
         {Command::ToolsWindow, false},      {Command::AnalysisWindow, false},
         {Command::CodeWindow, false},       {Command::TraceWindow, false},
         {Command::ExerciseWindow, false},   {Command::DockWindows, false},
+        {Command::Projector, false},
     };
     for (const auto& [id, checked] : checks) {
         commands.Item(id)->setCheckable(true);

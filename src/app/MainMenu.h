@@ -20,7 +20,8 @@ struct MainMenu {
     QMenu* Edycja1;
     QMenu* Uruchom1;
     QMenu* Zmienne1; // "Opcje"
-    QMenu* Okna2;    // "Okna", the side windows; Okna1 is the document list
+    QMenu* RozmiarInterfejsu1;
+    QMenu* Okna2; // "Okna", the side windows; Okna1 is the document list
     QMenu* Pomoc1;
     QMenu* Przyklady1; // in "Plik": the examples by topic
 

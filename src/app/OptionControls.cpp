@@ -17,6 +17,7 @@ OptionControls::OptionControls(const Parts& parts) : QObject(&parts.Window.Widge
     follow(Command::OrthogonalLinks, &Options::OrthogonalLinks);
     follow(Command::ShowBlockNumbers, &Options::ShowBlockNumbers);
     follow(Command::WriteWithoutStopping, &Options::WriteWithoutStopping);
+    follow(Command::Projector, &Options::Projector);
     chosen.Listen([this](const Options& now, const Options& before) { Show(now, before); });
 }
 
@@ -34,6 +35,7 @@ void OptionControls::Show(const Options& now, const Options& before) {
         {Command::OrthogonalLinks, now.OrthogonalLinks},
         {Command::ShowBlockNumbers, now.ShowBlockNumbers},
         {Command::WriteWithoutStopping, now.WriteWithoutStopping},
+        {Command::Projector, now.Projector},
     };
     for (const auto& check : checks) {
         commands.Item(check.id)->setChecked(check.on);

@@ -88,9 +88,11 @@ SavedSettings PersistedSettings::Load() const {
     loaded.Opts.StraightConnectors = Flag(s, "view/straightConnectors", d.Opts.StraightConnectors);
     loaded.Opts.OrthogonalLinks = Flag(s, "view/orthogonalLinks", d.Opts.OrthogonalLinks);
     loaded.Opts.ShowBlockNumbers = Flag(s, "view/showBlockNumbers", d.Opts.ShowBlockNumbers);
+    loaded.Opts.Projector = Flag(s, "view/projector", d.Opts.Projector);
     loaded.StepDelay = Within(s, "run/stepDelay", 0, 1000, d.StepDelay);
     loaded.GridStep = OneOf(s, "view/gridStep", GridSteps, d.GridStep);
     loaded.ZoomPercent = OneOf(s, "view/zoom", ZoomSteps, d.ZoomPercent);
+    loaded.InterfaceScale = OneOf(s, "interface/scale", InterfaceScales, d.InterfaceScale);
     loaded.Tools = Place(s, QStringLiteral("toolsWindow"));
     loaded.Run = Place(s, QStringLiteral("analysisWindow"));
     loaded.Code = Place(s, QStringLiteral("codeWindow"));
@@ -115,9 +117,11 @@ void PersistedSettings::Save(const SavedSettings& settings) {
     s.setValue(QStringLiteral("view/straightConnectors"), settings.Opts.StraightConnectors);
     s.setValue(QStringLiteral("view/orthogonalLinks"), settings.Opts.OrthogonalLinks);
     s.setValue(QStringLiteral("view/showBlockNumbers"), settings.Opts.ShowBlockNumbers);
+    s.setValue(QStringLiteral("view/projector"), settings.Opts.Projector);
     s.setValue(QStringLiteral("run/stepDelay"), settings.StepDelay);
     s.setValue(QStringLiteral("view/gridStep"), settings.GridStep);
     s.setValue(QStringLiteral("view/zoom"), settings.ZoomPercent);
+    s.setValue(QStringLiteral("interface/scale"), settings.InterfaceScale);
     StorePlace(s, QStringLiteral("toolsWindow"), settings.Tools);
     StorePlace(s, QStringLiteral("analysisWindow"), settings.Run);
     StorePlace(s, QStringLiteral("codeWindow"), settings.Code);

@@ -24,9 +24,10 @@ struct WindowPlace {
 // the program has without any.
 struct SavedSettings {
     Options Opts;
-    int StepDelay = 20;    // tens of milliseconds
-    int GridStep = 1;      // 1: no grid
-    int ZoomPercent = 100; // one of the zoom list's steps
+    int StepDelay = 20;       // tens of milliseconds
+    int GridStep = 1;         // 1: no grid
+    int ZoomPercent = 100;    // one of the zoom list's steps
+    int InterfaceScale = 100; // per cent, one of InterfaceScales; applied at the next start
     std::optional<WindowPlace> Tools, Run, Code, Exercise;
     std::string ExerciseFile;                       // the exercise on show, UTF-8; empty for none
     CodeLanguage CodeChoice = CodeLanguage::Python; // the language of the code window

@@ -1,6 +1,7 @@
 #include "app/StartPage.h"
 
 #include "app/Examples.h"
+#include "windows/WindowColours.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -17,7 +18,7 @@ QLabel* Heading(const QString& text, int pointSize, QWidget* parent) {
     font.setPointSize(pointSize);
     font.setBold(true);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: white;"));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(WindowColours::CoverText.name()));
     return label;
 }
 
@@ -87,7 +88,7 @@ void StartPage::ShowRecent(const std::vector<std::string>& paths) {
     }
     if (shown == 0) {
         auto* none = new QLabel(QStringLiteral("Brak"), this);
-        none->setStyleSheet(QStringLiteral("color: #c8c8d2;"));
+        none->setStyleSheet(QStringLiteral("color: %1;").arg(WindowColours::CoverQuietText.name()));
         Recent->addWidget(none);
     }
 }

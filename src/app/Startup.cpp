@@ -25,6 +25,7 @@ void ConfigureApplication(QApplication& application) {
         QApplication::setStyle(new DeferredIconsStyle(QApplication::style()));
     }
     SubstituteMissingFonts();
+    FollowDesktopFont(QApplication::font());
     QApplication::setFont(WindowFont());
 
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));

@@ -11,9 +11,11 @@
 #include "app/ExerciseBridge.h"
 #include "app/HelpMode.h"
 #include "app/InsightBridge.h"
+#include "app/InterfaceScale.h"
 #include "app/LayoutCommands.h"
 #include "app/OptionControls.h"
 #include "app/OutputCommands.h"
+#include "app/ProjectorMode.h"
 #include "app/RunBridge.h"
 #include "app/SideWindowDocks.h"
 #include "app/StartPage.h"
@@ -34,6 +36,7 @@
 #include "windows/TraceWindow.h"
 #include "windows/Trun.h"
 #include "windows/Ttools.h"
+#include "windows/WindowColours.h"
 #include "windows/WindowFont.h"
 #include "windows/WindowPlacement.h"
 
@@ -76,7 +79,7 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     WorkArea* area = &Drawing.Area();
     CoverPanel = new QWidget(area);
     CoverPanel->setObjectName(QStringLiteral("Panel2"));
-    SetBackground(CoverPanel, QColor(64, 68, 83));
+    SetBackground(CoverPanel, WindowColours::Cover);
     auto* coverLayout = new QVBoxLayout(area);
     coverLayout->setContentsMargins(0, 0, 0, 0);
     coverLayout->addWidget(CoverPanel);
@@ -111,6 +114,8 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     ConnectFileCommands();
     Table.OnTriggered(Command::RestoreDefaults, this, [this] { RestoreDefaults(); });
     new OptionControls({Chosen, Table, *Side.Run, *this, [this] { CodeFollows(); }});
+    FollowProjectorMode(Chosen, TheWork, *this);
+    Sizes = new InterfaceScaleMenu(Table, *this);
     // The tabs share the menu bar's line, which leaves the drawing its height.
     auto* tabBar = new QTabBar(menuBar());
     menuBar()->setCornerWidget(tabBar, Qt::TopRightCorner);
@@ -236,6 +241,7 @@ SavedSettings Tmain::CurrentSettings() const {
     settings.StepDelay = Side.Run->StepDelay();
     settings.GridStep = TheWork.View.GridStep;
     settings.ZoomPercent = TheWork.View.ChosenZoom;
+    settings.InterfaceScale = Sizes->Chosen();
     Places.Record(settings);
     Docks->Record(settings);
     settings.ExerciseFile = ExerciseChecks->File();
@@ -246,6 +252,7 @@ SavedSettings Tmain::CurrentSettings() const {
 void Tmain::ApplySettings(const SavedSettings& settings) {
     Chosen.Change([&settings](Options& o) { o = settings.Opts; });
     Side.Run->SetStepDelay(settings.StepDelay);
+    Sizes->Show(settings.InterfaceScale);
     if (settings.GridStep != TheWork.View.GridStep) {
         TheWork.View.GridStep = settings.GridStep;
         Buttons->ShowGridStep(settings.GridStep);

@@ -34,6 +34,7 @@ class ExerciseWindow;
 class HelpMode;
 class HelpPanel;
 class InsightBridge;
+class InterfaceScaleMenu;
 class TraceWindow;
 class RunBridge;
 class SideWindow;
@@ -188,6 +189,7 @@ private:
     SideWindowDocks* Docks = nullptr;
     std::unique_ptr<BlockReveal> Reveal;
     HelpMode* Helping = nullptr;
+    InterfaceScaleMenu* Sizes = nullptr; // owned by the window
     // Runs the flowchart.
     std::unique_ptr<RunBridge> Runs;
     EditorBridge* Editing = nullptr;

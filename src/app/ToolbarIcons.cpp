@@ -1,11 +1,15 @@
 #include "app/ToolbarIcons.h"
 
-#include <QGuiApplication>
+#include "windows/WindowColours.h"
+
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -42,8 +46,8 @@ void DrawTurnBack(QPainter& p, bool mirrored) {
     p.restore();
 }
 
-void DrawPicture(QPainter& p, ToolbarIcon icon) {
-    const QColor ink(40, 40, 40);
+// ink: the lines, dark on a light toolbar and light on a dark one.
+void DrawPicture(QPainter& p, ToolbarIcon icon, const QColor& ink) {
     const QColor paper(255, 255, 255);
     const QColor accent(30, 100, 200);
     p.setPen(QPen(ink, 1.2));
@@ -169,26 +173,44 @@ void DrawPicture(QPainter& p, ToolbarIcon icon) {
     }
 }
 
+// Drawn at whatever size and pixel ratio is asked for, so that the pictures are as sharp at an
+// interface scale of 125 % as at 200 %.
+class DrawnIcon final : public QIconEngine {
+public:
+    explicit DrawnIcon(ToolbarIcon icon) : Icon(icon) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(
+            rect, pixmap(rect.size() * painter->device()->devicePixelRatio(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        QPixmap drawn(size);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(size.width() / double(Size), size.height() / double(Size));
+        const QPalette scheme = qApp ? QApplication::palette() : QPalette();
+        DrawPicture(painter, Icon,
+                    WindowColours::IsDark(scheme) ? scheme.color(QPalette::ButtonText)
+                                                  : QColor(40, 40, 40));
+        painter.end();
+        if (mode == QIcon::Normal || !qApp) {
+            return drawn;
+        }
+        const QStyleOption option;
+        return QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+    }
+
+    QIconEngine* clone() const override { return new DrawnIcon(Icon); }
+
+private:
+    ToolbarIcon Icon;
+};
+
 } // namespace
 
 QIcon MakeToolbarIcon(ToolbarIcon icon) {
-    QIcon result;
-    // Drawn plain and for the sharpest screen there is; a drawing for a ratio no screen has
-    // would cost the start-up several times the plain one.
-    std::vector<qreal> ratios{1.0};
-    if (const qreal sharpest = std::ceil(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
-        sharpest > 1) {
-        ratios.push_back(sharpest);
-    }
-    for (const qreal ratio : ratios) {
-        QPixmap pixmap(static_cast<int>(Size * ratio), static_cast<int>(Size * ratio));
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        DrawPicture(painter, icon);
-        painter.end();
-        result.addPixmap(pixmap);
-    }
-    return result;
+    return QIcon(new DrawnIcon(icon));
 }

@@ -35,7 +35,7 @@ void ViewCommands::ZoomChosen(int item) {
         FitToWorkArea(View, area);
     } else {
         View.ChosenZoom = text.chopped(1).toInt();
-        ZoomTo(View, View.ChosenZoom, area);
+        ZoomTo(View, View.ChosenZoom * View.Enlargement, area);
     }
     // Keys go to the drawing again, not to the list.
     if (QWidget* focused = Window.Widget().focusWidget()) {
@@ -78,7 +78,8 @@ void ViewCommands::ZoomAt(int32_t x, int32_t y, int32_t angle) {
 
 void ViewCommands::ShowScale() {
     QComboBox* list = Toolbar.ComboBox971;
-    const QString text = QString::number(std::lround(View.Scale)) + QLatin1Char('%');
+    const QString text =
+        QString::number(std::lround(View.Scale / View.Enlargement)) + QLatin1Char('%');
     int item = list->findText(text);
     if (item < 0) {
         item = ListedScales;

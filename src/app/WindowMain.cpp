@@ -1,3 +1,5 @@
+#include "app/InterfaceScale.h"
+#include "app/PersistedSettings.h"
 #include "app/Startup.h"
 #include "app/Tmain.h"
 #include "app/TrelindoApplication.h"
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
     if (IsImportInvocation(argc, argv)) {
         return RunImport(argc, argv, std::cerr);
     }
+    ApplyInterfaceScale(PersistedSettings().Load().InterfaceScale);
     TrelindoApplication application(argc, argv);
     ConfigureApplication(application);
     const std::unique_ptr<Tmain> window = CreateWindows(QApplication::arguments().mid(1));

@@ -12,7 +12,7 @@ void Workspace::ResetDocument() {
     Display.ClearBlockProperties();
     Editor.GroupActive = false;
     Editor.GroupCount = 0;
-    View.Scale = View.ChosenZoom;
+    View.Scale = View.ChosenZoom * View.Enlargement;
     Display.ShowChosenZoom();
     View.OriginX = 0;
     View.OriginY = 0;
@@ -30,7 +30,7 @@ void Workspace::ShowFlowchart(Flowchart chart) {
 
 void Workspace::ChooseZoom(int32_t percent) {
     View.ChosenZoom = percent;
-    View.Scale = percent;
+    View.Scale = percent * View.Enlargement;
     Display.ShowChosenZoom();
     ShowFromCorner();
 }

@@ -20,6 +20,9 @@ struct Options {
     bool ShowBlockNumbers = false;     // on the screen only, as the run's messages number blocks
     bool ShowCounts = false;           // blocks show how often the last run reached them
     bool WriteWithoutStopping = false; // `write` only adds to the output log
+    // For a class watching a projector: on the screen the drawing is half as large again, its
+    // lines thicker and its marks of higher contrast; paper and pictures stay as they are.
+    bool Projector = false;
     EngineChoice Engine = EngineChoice::Register;
     friend bool operator==(const Options&, const Options&) = default;
 };

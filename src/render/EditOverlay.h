@@ -29,4 +29,6 @@ struct EditOverlay {
     GuideLine LinkArrow;
     // The neighbours' centre lines the dragged outline snapped to, drawn with it.
     std::vector<GuideLine> Guides;
+    // The drawing has the keyboard: the selected block shows the focus ring.
+    bool KeyboardFocus = false;
 };

@@ -4,6 +4,7 @@
 #include "render/BlockLayout.h"
 #include "render/Connector.h"
 #include "render/DecisionLabels.h"
+#include "render/DrawingColours.h"
 #include "render/ExitHandles.h"
 #include "render/LinkRoutes.h"
 
@@ -22,11 +23,9 @@ constexpr int32_t GroupMarkHalf = 3;
 // Block numbers stand in a smaller font than the drawing's, right of a breakpoint's dot.
 constexpr int32_t NumberPointSize = 7;
 constexpr int32_t NumberIndent = 8;
-constexpr Color HandleFill{200, 220, 255};
+// The focus ring stands this far outside the block's box.
+constexpr int32_t FocusRingGap = 5;
 
-void SetPen(Picture& picture, Pen pen) {
-    picture.Add(SetPenOp{pen});
-}
 void SetBrush(Picture& picture, Color colour, BrushStyle style = BrushStyle::Solid) {
     picture.Add(SetBrushOp{{colour, style}});
 }
@@ -40,8 +39,6 @@ Size InNumberFont(Size measured) {
     return {scaled(measured.Width), scaled(measured.Height)};
 }
 
-// A block no test reached: a pale rose, under the same black text as any block.
-constexpr Color UnreachedFill{255, 222, 222};
 const std::string UnreachedTag = "bez testu";
 
 std::string CountText(int64_t count) {
@@ -53,7 +50,8 @@ class Recorder {
 public:
     Recorder(RedrawMode mode, const Flowchart& chart, const RedrawInputs& inputs,
              RendererState& state, Picture& picture)
-        : Mode(mode), Chart(chart), In(inputs), State(state), Out(picture) {
+        : Mode(mode), Chart(chart), In(inputs), State(state), Out(picture),
+          Look(mode != rmExport && inputs.Opts.Projector ? ProjectorMarks : NormalMarks) {
         if (mode == rmExport) {
             Shift = {inputs.View.ExtentMinX, inputs.View.ExtentMinY};
         }
@@ -82,12 +80,14 @@ public:
         if (Mode != rmExport && In.Opts.ShowBlockNumbers) {
             DrawBlockNumbers();
         }
+        if (Mode != rmExport && In.Editor.KeyboardFocus && Chart.IsBlock(In.Editor.SelectedBlock)) {
+            DrawFocusRing(Box(In.Editor.SelectedBlock));
+        }
     }
 
     void DrawDragOutline() {
         const bool dotted = Mode != rmNormal && In.Editor.SelectedBlock == 0;
-        SetPen(Out,
-               {Colors::Black, 1, dotted ? PenStyle::Dotted : PenStyle::Solid, PenMode::Invert});
+        SetPen({Colors::Black, 1, dotted ? PenStyle::Dotted : PenStyle::Solid, PenMode::Invert});
         SetBrush(Out, Colors::White, BrushStyle::Transparent);
         std::vector<GuideLine> guides = In.Editor.Guides;
         if (State.LastOutlineValid) {
@@ -97,7 +97,7 @@ public:
         AddRectangle(In.Editor.DragRect);
         // Inverted like the outline, so that drawing the old ones again takes them away.
         if (!guides.empty()) {
-            SetPen(Out, {Colors::Black, 1, PenStyle::Dotted, PenMode::Invert});
+            SetPen({Colors::Black, 1, PenStyle::Dotted, PenMode::Invert});
             for (const GuideLine& guide : guides) {
                 AddLine(guide);
             }
@@ -106,7 +106,7 @@ public:
         State.LastGuides = In.Editor.Guides;
         State.LastOutlineValid = true;
         SetBrush(Out, Colors::White);
-        SetPen(Out, {});
+        SetPen({});
     }
 
     // The circles a link is dragged from; a decision's say which of its exits each one is.
@@ -116,10 +116,10 @@ public:
             return;
         }
         const int32_t r = In.View.DrawingUnits(ExitHandleRadius);
-        SetPen(Out, {Colors::Blue});
+        SetPen({DrawingColours::HandleEdge});
         for (const ExitHandle& handle : ExitHandlesOf(Chart[block])) {
             const Point c = handle.Centre;
-            SetBrush(Out, HandleFill);
+            SetBrush(Out, DrawingColours::HandleFill);
             Out.Add(RoundRectangleOp{{c.X - r, c.Y - r}, {c.X + r, c.Y + r}, {2 * r, 2 * r}});
             if (!handle.Label.empty()) {
                 const Size t = In.Metrics.Measure(handle.Label);
@@ -128,15 +128,15 @@ public:
             }
         }
         SetBrush(Out, Colors::White);
-        SetPen(Out, {});
+        SetPen({});
     }
 
     void DrawLinkArrow() {
-        SetPen(Out, {Colors::Blue});
+        SetPen({Colors::Blue});
         SetBrush(Out, Colors::Blue);
         ::DrawConnector(Out, {In.Editor.LinkArrow.From, In.Editor.LinkArrow.To}, true);
         SetBrush(Out, Colors::White);
-        SetPen(Out, {});
+        SetPen({});
     }
 
     void DrawGroupCorners() {
@@ -160,6 +160,13 @@ private:
     Point Shift;
     int64_t HottestCount = 0;
     std::optional<LinkRouter> Router; // while links go round the blocks
+    const ScreenMarks& Look;
+
+    // No line thinner than the look's.
+    void SetPen(Pen pen) {
+        pen.Width = std::max(pen.Width, Look.LineWidth);
+        Out.Add(SetPenOp{pen});
+    }
 
     // Only on the screen: a check's marks belong to the student's session, not to the paper.
     bool IsUnreached(int32_t i) const {
@@ -182,13 +189,11 @@ private:
         if (count == 0 || HottestCount == 0) {
             return Colors::White;
         }
-        constexpr Color Cold{205, 225, 255};
-        constexpr Color Mild{255, 244, 190};
-        constexpr Color Hot{255, 160, 110};
+        using DrawingColours::HeatCold, DrawingColours::HeatHot, DrawingColours::HeatMild;
         const double share = static_cast<double>(count) / static_cast<double>(HottestCount);
         const bool upper = share > 0.5;
-        const Color& from = upper ? Mild : Cold;
-        const Color& to = upper ? Hot : Mild;
+        const Color& from = upper ? HeatMild : HeatCold;
+        const Color& to = upper ? HeatHot : HeatMild;
         const double t = upper ? (share - 0.5) * 2 : share * 2;
         const auto mix = [t](uint8_t a, uint8_t b) {
             return static_cast<uint8_t>(a + (b - a) * t + 0.5);
@@ -206,11 +211,11 @@ private:
 
     Pen BlockPen(int32_t i) const {
         const bool highlighted = i == In.Editor.SelectedBlock || Chart[i].Marked != 0;
-        Pen pen{highlighted ? Colors::Blue : Colors::Black};
+        Pen pen = highlighted ? Pen{Look.Selection, Look.SelectionWidth} : Pen{};
         if (i == In.Run.CurrentBlock && Mode == rmRunStep) {
-            pen = {Colors::Green, 2};
+            pen = {Look.RunStep, Look.RunWidth};
         } else if (i == In.Run.CurrentBlock && Mode == rmRunError) {
-            pen = {Colors::Red, 2};
+            pen = {Look.RunError, Look.RunWidth};
         }
         return pen;
     }
@@ -220,10 +225,12 @@ private:
         const BlockBox box = Box(i);
         const bool counted = ShowingCounts() && box.Kind != bkNode;
         const bool unreached = IsUnreached(i) && box.Kind != bkNode;
-        const Color fill = unreached ? UnreachedFill : counted ? HeatOf(i) : Colors::White;
+        const Color fill = unreached ? DrawingColours::UnreachedFill
+                           : counted ? HeatOf(i)
+                                     : Colors::White;
         SetBrush(Out, fill);
         Pen pen = BlockPen(i);
-        SetPen(Out, pen);
+        SetPen(pen);
         DrawShape(box);
         if (unreached) {
             DrawTag(box, UnreachedTag);
@@ -309,13 +316,13 @@ private:
 
     void DrawCurrentLineMarker(const BlockBox& b, int32_t line, Pen& pen) {
         if (Mode == rmRunStep) {
-            pen.Colour = Colors::Green;
+            pen.Colour = Look.RunStep;
         } else if (Mode == rmRunError) {
-            pen.Colour = Colors::Red;
+            pen.Colour = Look.RunError;
         }
         pen.Width = 1;
         SetBrush(Out, pen.Colour);
-        SetPen(Out, pen);
+        SetPen(pen);
         const int32_t lineHeight = In.Metrics.Measure("jT").Height;
         const int32_t top = b.Y + BlockTextMargin + (line - 1) * lineHeight;
         Out.Add(PolygonOp{{{b.X + 4, top}, {b.X + 10, top + 6}, {b.X + 4, top + 12}}});
@@ -365,12 +372,23 @@ private:
 
     void DrawBreakpoint(const BlockBox& b) {
         constexpr int32_t Radius = 6;
-        SetPen(Out, {Color{128, 0, 0}});
-        SetBrush(Out, Colors::Red);
+        SetPen({DrawingColours::BreakpointEdge});
+        SetBrush(Out, DrawingColours::BreakpointFill);
         Out.Add(RoundRectangleOp{
             {b.X - Radius, b.Y - Radius}, {b.X + Radius, b.Y + Radius}, {2 * Radius, 2 * Radius}});
         SetBrush(Out, Colors::White);
-        SetPen(Out, {});
+        SetPen({});
+    }
+
+    // Dotted, a little outside the block, so that the keys' place shows whatever the block's
+    // own outline says.
+    void DrawFocusRing(const BlockBox& b) {
+        const int32_t gap = FocusRingGap + Look.FocusRingWidth;
+        SetPen({Look.FocusRing, Look.FocusRingWidth, PenStyle::Dotted});
+        SetBrush(Out, Colors::White, BrushStyle::Transparent);
+        Out.Add(RectangleOp{{b.X - gap, b.Y - gap}, {b.X + b.W + gap, b.Y + b.H + gap}});
+        SetBrush(Out, Colors::White);
+        SetPen({});
     }
 
     void DrawNode(const BlockBox& b) {

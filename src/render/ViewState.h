@@ -19,6 +19,8 @@ struct ViewState {
     int32_t GridStep = 1; // 1: no grid
     // Percent: the zoom list's last choice, which every new or opened flowchart starts at.
     int32_t ChosenZoom = 100;
+    // How much larger than the chosen zoom the screen shows everything (the projector mode's).
+    double Enlargement = 1.0;
     // Kept free above the drawing's top edge, past the margin, for what is drawn over the
     // topmost block (its count).
     int32_t RoomAbove = 0;

@@ -31,7 +31,8 @@ QString Keywords(CodeLanguage language) {
 
 } // namespace
 
-CodeHighlighter::CodeHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {
+CodeHighlighter::CodeHighlighter(QTextDocument* document, const QPalette& palette)
+    : QSyntaxHighlighter(document), Colours(WindowColours::Code(palette)) {
     SetLanguage(CodeLanguage::Python);
 }
 
@@ -51,10 +52,10 @@ void CodeHighlighter::SetLanguage(CodeLanguage language) {
     Rules = {
         {QRegularExpression(QStringLiteral("\\b(") + Keywords(language) + QStringLiteral(")\\b"),
                             options),
-         Format(QColor(0, 0, 160), true)},
-        {QRegularExpression(QStringLiteral("\\b\\d+\\b")), Format(QColor(160, 80, 0))},
-        {QRegularExpression(quote), Format(QColor(0, 120, 0))},
-        {QRegularExpression(comment), Format(QColor(110, 110, 110), false, true)},
+         Format(Colours.Keyword, true)},
+        {QRegularExpression(QStringLiteral("\\b\\d+\\b")), Format(Colours.Number)},
+        {QRegularExpression(quote), Format(Colours.Quote)},
+        {QRegularExpression(comment), Format(Colours.Comment, false, true)},
     };
     rehighlight();
 }

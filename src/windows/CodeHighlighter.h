@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codegen/CodeGenerator.h"
+#include "windows/WindowColours.h"
 
 #include <QRegularExpression>
 #include <QSyntaxHighlighter>
@@ -9,7 +10,8 @@
 // Colours the generated code: keywords, numbers, texts in quotes and comments.
 class CodeHighlighter : public QSyntaxHighlighter {
 public:
-    explicit CodeHighlighter(QTextDocument* document);
+    // Coloured to stand on the palette's base.
+    CodeHighlighter(QTextDocument* document, const QPalette& palette);
     void SetLanguage(CodeLanguage language);
 
 protected:
@@ -21,4 +23,5 @@ private:
         QTextCharFormat Format;
     };
     std::vector<Rule> Rules; // later rules win where they overlap
+    WindowColours::CodeColours Colours;
 };

@@ -4,6 +4,7 @@
 #include "exercise/ResultTexts.h"
 #include "windows/OutputDiffView.h"
 #include "windows/Utf8Text.h"
+#include "windows/WindowColours.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -228,7 +229,8 @@ void ExerciseWindow::ShowTestRow(int index) {
     }
     QListWidgetItem* row = TestList->item(index);
     row->setText(text);
-    row->setForeground(result && !result->Passed ? QColor(160, 0, 0) : palette().text().color());
+    row->setForeground(result && !result->Passed ? WindowColours::Warning(palette())
+                                                 : palette().text().color());
 }
 
 void ExerciseWindow::ShowSelectedTest() {

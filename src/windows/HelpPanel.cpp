@@ -1,5 +1,7 @@
 #include "windows/HelpPanel.h"
 
+#include "windows/WindowColours.h"
+
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -30,7 +32,8 @@ HelpPanel::HelpPanel(QWidget* parent)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setAutoFillBackground(true);
     QPalette yellow = palette();
-    yellow.setColor(QPalette::Window, QColor(255, 255, 128));
+    yellow.setColor(QPalette::Window, WindowColours::HelpStrip);
+    yellow.setColor(QPalette::WindowText, WindowColours::HelpStripText);
     setPalette(yellow);
 
     RxRichEdit1->setObjectName(QStringLiteral("RxRichEdit1"));
@@ -39,12 +42,12 @@ HelpPanel::HelpPanel(QWidget* parent)
     RxRichEdit1->setOpenLinks(false);
 
     // White margins around the text, a strip above them and the button bar below.
-    QWidget* page = Strip(this, "Panel7", Qt::white);
+    QWidget* page = Strip(this, "Panel7", palette().color(QPalette::Base));
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(5, 5, 5, 5);
     pageLayout->addWidget(RxRichEdit1);
 
-    QWidget* bar = Strip(this, "Panel3", QColor(255, 255, 128));
+    QWidget* bar = Strip(this, "Panel3", WindowColours::HelpStrip);
     bar->setFixedHeight(37);
     auto* barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(0, 6, 8, 6);

@@ -1,5 +1,7 @@
 #include "windows/LiveEditGrid.h"
 
+#include "windows/WindowColours.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,7 +21,7 @@ public:
             Refused = refused;
             QPalette colours = palette();
             colours.setColor(QPalette::Text, refused
-                                                 ? QColor(Qt::red)
+                                                 ? WindowColours::Warning(colours)
                                                  : parentWidget()->palette().color(QPalette::Text));
             setPalette(colours);
         }

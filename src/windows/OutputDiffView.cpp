@@ -1,15 +1,13 @@
 #include "windows/OutputDiffView.h"
 
+#include "windows/WindowColours.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
 namespace {
-
-// Dark text stays readable on both, as on the paper of the drawing.
-const QColor ExpectedMark(200, 235, 200);
-const QColor ActualMark(255, 205, 205);
 
 QPlainTextEdit* MakePane(const char* name, const QString& accessibleName) {
     auto* pane = new QPlainTextEdit;
@@ -27,6 +25,8 @@ void MarkLine(QPlainTextEdit& pane, std::optional<int> line, const QColor& colou
         QTextEdit::ExtraSelection mark;
         mark.cursor = QTextCursor(pane.document()->findBlockByNumber(*line));
         mark.format.setBackground(colour);
+        // Dark text stays readable on both marks, as on the paper of the drawing.
+        mark.format.setForeground(WindowColours::MarkedText);
         mark.format.setProperty(QTextFormat::FullWidthSelection, true);
         marks.append(mark);
         pane.setTextCursor(mark.cursor);
@@ -64,8 +64,8 @@ void OutputDiffView::Show(const QString& input, const QString& expected,
     const auto line = [&difference](int Marks::*side) {
         return difference ? std::optional<int>(*difference.*side) : std::nullopt;
     };
-    MarkLine(*Expected, line(&Marks::Expected), ExpectedMark);
-    MarkLine(*Actual, actual ? line(&Marks::Actual) : std::nullopt, ActualMark);
+    MarkLine(*Expected, line(&Marks::Expected), WindowColours::ExpectedMark);
+    MarkLine(*Actual, actual ? line(&Marks::Actual) : std::nullopt, WindowColours::ActualMark);
 }
 
 void OutputDiffView::Clear() {

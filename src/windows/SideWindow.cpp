@@ -129,6 +129,7 @@ void SideWindow::AwaitFrame() {
 void SideWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
+        FitCaptions(*this);
         emit VisibilityChanged(true);
         AwaitFrame();
     }

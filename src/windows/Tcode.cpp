@@ -40,7 +40,8 @@ Tcode::Tcode(QWidget* mainWindow)
       LanguageBox(new QComboBox(this)), CopyButton(new QPushButton(QStringLiteral("Kopiuj"), this)),
       SaveButton(new QPushButton(QStringLiteral("Zapisz jako…"), this)),
       RxRichEdit1(new QTextEdit(this)), StatusBar1(new QStatusBar(this)),
-      Highlighter(new CodeHighlighter(RxRichEdit1->document())), Settle(new QTimer(this)) {
+      Highlighter(new CodeHighlighter(RxRichEdit1->document(), RxRichEdit1->palette())),
+      Settle(new QTimer(this)) {
     for (const LanguageItem& item : LanguageItems) {
         LanguageBox->addItem(QString::fromUtf8(item.Caption));
     }

@@ -40,8 +40,12 @@ public:
     }
 
 protected:
-    void enterEvent(QEnterEvent*) override { setStyleSheet(QStringLiteral("color: blue")); }
-    void leaveEvent(QEvent*) override { setStyleSheet(QStringLiteral("color: black")); }
+    void enterEvent(QEnterEvent*) override {
+        QPalette link = palette();
+        link.setColor(QPalette::WindowText, link.color(QPalette::Link));
+        setPalette(link);
+    }
+    void leaveEvent(QEvent*) override { setPalette(QPalette()); }
     void mouseReleaseEvent(QMouseEvent*) override {
         QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + Address));
     }

@@ -2,9 +2,11 @@
 
 #include "windows/MessageDialogs.h"
 #include "windows/Utf8Text.h"
+#include "windows/WindowColours.h"
 #include "windows/WindowFont.h"
 #include "windows/WindowPlacement.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -27,10 +29,7 @@ TinputEdit::TinputEdit(QWidget* mainWindow)
     setWindowTitle(QStringLiteral("Wejście/Wyjście"));
     setFont(WindowFont());
     setModal(true);
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
+    WindowColours::MakePage(*this);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -63,7 +62,7 @@ TinputEdit::TinputEdit(QWidget* mainWindow)
     KeysHint->setObjectName(QStringLiteral("KeysHint"));
     KeysHint->setTextFormat(Qt::PlainText);
     QPalette grey = KeysHint->palette();
-    grey.setColor(QPalette::WindowText, QColor(96, 96, 96));
+    grey.setColor(QPalette::WindowText, WindowColours::Hint(grey));
     KeysHint->setPalette(grey);
     KeysHint->adjustSize();
 
@@ -72,7 +71,7 @@ TinputEdit::TinputEdit(QWidget* mainWindow)
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setAutoFillBackground(true);
     QPalette face = Panel1->palette();
-    face.setColor(QPalette::Window, style()->standardPalette().color(QPalette::Window));
+    face.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
     Panel1->setPalette(face);
 
     Panel2 = new QWidget(Panel1);
@@ -180,8 +179,10 @@ void TinputEdit::LayOut() {
     const int w = width();
     const int h = height();
     const int hintRoom = KeysHint->isVisibleTo(this) ? KeysHint->height() + 2 : 0;
-    memo1->setGeometry(7, 24, w - 13, h - 63 - hintRoom);
-    Shape1->setGeometry(6, 23, memo1->width() + 2, memo1->height() + 2);
+    // Below the question, however large the font makes it.
+    const int top = std::max(24, Label1->y() + Label1->sizeHint().height() + 2);
+    memo1->setGeometry(7, top, w - 13, h - 39 - top - hintRoom);
+    Shape1->setGeometry(6, top - 1, memo1->width() + 2, memo1->height() + 2);
     KeysHint->move(HintLeft, Shape1->geometry().bottom() + 2);
     Panel1->setGeometry(0, h - BarHeight, w, BarHeight);
     // Centred in the client width: the frame's width depends on the window manager.

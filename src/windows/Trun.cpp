@@ -9,6 +9,7 @@
 #include "windows/DisplayFrame.h"
 #include "windows/LiveEditGrid.h"
 #include "windows/RunPictures.h"
+#include "windows/WindowColours.h"
 #include "windows/WindowPlacement.h"
 
 #include <QHeaderView>
@@ -160,10 +161,7 @@ void Trun::CreateList() {
     connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, &Trun::OpenArrayView);
 
     HintStrip = AddFrame(this, QFrame::NoFrame, QFrame::Plain);
-    HintStrip->setAutoFillBackground(true);
-    QPalette white = HintStrip->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    HintStrip->setPalette(white);
+    WindowColours::MakePage(*HintStrip);
     Label5 = AddLabel(this, "Label5", {}, {});
 
     Panel1 = new ArrayView(this);

@@ -13,6 +13,7 @@ TEST(PersistedSettings, DrawingOptionsComeBackAsSaved) {
     } cases[] = {
         {"links at right angles", &Options::OrthogonalLinks},
         {"block numbers", &Options::ShowBlockNumbers},
+        {"projector mode", &Options::Projector},
     };
     for (const auto& c : cases) {
         QTemporaryDir dir;

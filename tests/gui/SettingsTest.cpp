@@ -1,3 +1,4 @@
+#include "DialogDriver.h"
 #include "MainWindowDriver.h"
 #include "app/PersistedSettings.h"
 #include "app/RecentFilesMenu.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -69,6 +71,7 @@ private slots:
         changed.StepDelay = 55;
         changed.GridStep = 20;
         changed.ZoomPercent = 50;
+        changed.InterfaceScale = 150;
         changed.Run = WindowPlace{QPoint(300, 40), true};
         changed.Code = WindowPlace{QPoint(-20, 70), false};
         changed.CodeChoice = CodeLanguage::Pascal;
@@ -86,6 +89,7 @@ private slots:
         file.write(
             "[options]\ninitialValue=99999999999\ndynamicArrays=maybe\n"
             "highlightBlocks=false\n[run]\nstepDelay=-3\n[view]\ngridStep=11\nzoom=50\n"
+            "[interface]\nscale=175\n"
             "[analysisWindow]\nx=12\ny=abc\n[code]\nlanguage=cobol\n[windows]\ndocked=maybe\n"
             "\x01\x02 garbage line\n");
         file.close();
@@ -97,6 +101,7 @@ private slots:
         QCOMPARE(loaded.StepDelay, defaults.StepDelay);
         QCOMPARE(loaded.GridStep, defaults.GridStep);
         QCOMPARE(loaded.ZoomPercent, 50);
+        QCOMPARE(loaded.InterfaceScale, defaults.InterfaceScale);
         QVERIFY(!loaded.Run);
         QCOMPARE(loaded.CodeChoice, defaults.CodeChoice);
         QCOMPARE(loaded.DockWindows, defaults.DockWindows);
@@ -190,6 +195,33 @@ private slots:
         VerifyShownAt(*main, 75);
         QVERIFY(main->close());
         QCOMPARE(PersistedSettings().Load().ZoomPercent, 75);
+    }
+
+    // A new interface size waits for the next start, as the notice says; it is remembered, and
+    // a start with projector mode remembered shows the drawing enlarged from the first.
+    void InterfaceSizeAndProjectorModeAreKept() {
+        SavedSettings remembered;
+        remembered.Opts.Projector = true;
+        PersistedSettings().Save(remembered);
+        {
+            const auto main = ShowMainWindow({Example("suma.alg")}, {1000, 700});
+            QVERIFY(main);
+            QCOMPARE(main->Work().View.Scale, 150.0);
+            QVERIFY(main->Item(Command::Projector)->isChecked());
+            QVERIFY(main->Item(Command::InterfaceScale100)->isChecked());
+            QString notice;
+            WhenDialogOpens([&notice](QWidget* dialog) {
+                notice = qobject_cast<QMessageBox*>(dialog)->text();
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            });
+            main->Item(Command::InterfaceScale150)->trigger();
+            QVERIFY(notice.contains(QStringLiteral("następnego uruchomienia")));
+            QVERIFY(main->Item(Command::InterfaceScale150)->isChecked());
+            QVERIFY(!main->Item(Command::InterfaceScale100)->isChecked());
+            QVERIFY(main->close());
+        }
+        QCOMPARE(PersistedSettings().Load().InterfaceScale, 150);
+        QVERIFY(PersistedSettings().Load().Opts.Projector);
     }
 
     void ToolsWindowComesBackWhereItWasLeft_data() {

@@ -6,6 +6,7 @@
 #include "windows/LayerSpinBox.h"
 #include "windows/LiveEditGrid.h"
 #include "windows/PacedUpdate.h"
+#include "windows/WindowColours.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -602,7 +603,9 @@ private slots:
         QCOMPARE(w.store.Element(1, 1, 1, 1), stored);
         QCOMPARE(w.Cell(0, 1), cell);
         QCOMPARE(editor->text(), edited);
-        QCOMPARE(editor->palette().color(QPalette::Text) == QColor(Qt::red), cell != edited);
+        QCOMPARE(editor->palette().color(QPalette::Text) ==
+                     WindowColours::Warning(editor->palette()),
+                 cell != edited);
     }
 
     void RefusedValueLeavesTheStoredValueOnceTheEditorCloses_data() {

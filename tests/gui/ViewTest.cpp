@@ -1,10 +1,14 @@
 #include "MainWindowDriver.h"
 #include "app/Tmain.h"
+#include "app/ToolbarIcons.h"
 #include "app/WorkArea.h"
+#include "windows/Tcode.h"
+#include "windows/Ttools.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QTextEdit>
 #include <QtTest>
 
 class ViewTest : public QObject {
@@ -66,6 +70,55 @@ private slots:
             check->trigger();
             QVERIFY(!(Main->Choices().Current().*item.option));
             QCOMPARE(Main->ScreenBitmap(), before);
+        }
+    }
+
+    // On the screen alone: everything half as large again while the zoom list still names the
+    // chosen zoom, the side windows' fonts alike; switched off, all is as it was.
+    void ProjectorModeEnlargesTheScreenAndTheSideWindows() {
+        QAction* item = Main->Item(Command::Projector);
+        QVERIFY(item->isCheckable() && !item->isChecked());
+        const ViewState& view = Main->Work().View;
+        const QImage before = Main->ScreenBitmap();
+        const int toolsFont = Main->Tools()->font().pixelSize();
+        const auto codeFontNow = [this] {
+            return QFontInfo(Main->Code()->findChild<QTextEdit*>()->font()).pixelSize();
+        };
+        const int codeFont = codeFontNow();
+        item->trigger();
+        QVERIFY(Main->Choices().Current().Projector);
+        QCOMPARE(view.Scale, 150.0);
+        QCOMPARE(Main->Toolbar().ComboBox971->currentText(), QStringLiteral("100%"));
+        QCOMPARE(Main->Tools()->font().pixelSize(), qRound(toolsFont * 1.5));
+        QVERIFY(codeFontNow() > codeFont);
+        QVERIFY(Main->ScreenBitmap() != before);
+        QComboBox* list = Main->Toolbar().ComboBox971;
+        const int half = list->findText(QStringLiteral("50%"));
+        list->setCurrentIndex(half);
+        emit list->activated(half);
+        QCOMPARE(view.Scale, 75.0);
+        QCOMPARE(list->currentText(), QStringLiteral("50%"));
+        emit list->activated(list->findText(QStringLiteral("100%")));
+        item->trigger();
+        QCOMPARE(view.Scale, 100.0);
+        QCOMPARE(Main->Tools()->font().pixelSize(), toolsFont);
+        QCOMPARE(codeFontNow(), codeFont);
+        QCOMPARE(Main->ScreenBitmap(), before);
+    }
+
+    // Every interface scale gets pictures drawn for its own pixels, never a blurred copy.
+    void ToolbarIconsAreDrawnAtEveryScale() {
+        const QIcon icon = MakeToolbarIcon(ToolbarIcon::Decision);
+        for (const double ratio : {1.0, 1.25, 1.5, 2.0}) {
+            const QImage drawn = icon.pixmap(QSize(24, 24), ratio).toImage();
+            QCOMPARE(drawn.size(), QSize(qRound(24 * ratio), qRound(24 * ratio)));
+            // The diamond's outline crosses the middle row near the left edge at every size.
+            const int middle = drawn.height() / 2;
+            int inked = 0;
+            for (int x = 0; x < drawn.width() / 3; ++x) {
+                inked += qAlpha(drawn.pixel(x, middle)) > 128 ? 1 : 0;
+            }
+            QVERIFY2(inked > 0, qPrintable(QString::number(ratio)));
         }
     }
 

@@ -1,5 +1,7 @@
 #include "render/GridDots.h"
 
+#include "ColourContrast.h"
+
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -45,18 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
                     DotsCase{"ZoomedIn", 10, 150, 10, 0, true, 15, 0, 0}),
     [](const testing::TestParamInfo<DotsCase>& info) { return info.param.name; });
 
-// Relative luminance as the web's contrast rules define it: 0 for black, 1 for white.
 double Luminance(Color c) {
-    const auto linear = [](uint8_t channel) {
-        const double v = channel / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.R) + 0.7152 * linear(c.G) + 0.0722 * linear(c.B);
+    return ::Luminance(c.R, c.G, c.B);
 }
 
 double Contrast(Color a, Color b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return ContrastRatio(Luminance(a), Luminance(b));
 }
 
 // A projector washes faint greys out: the dots need the contrast the web asks of graphics

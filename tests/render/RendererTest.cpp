@@ -2,6 +2,7 @@
 
 #include "FakeTextMetrics.h"
 #include "render/BlockLayout.h"
+#include "render/DrawingColours.h"
 #include "render/ExitHandles.h"
 #include "render/ExportRecording.h"
 #include "render/LinkRoutes.h"
@@ -622,6 +623,84 @@ TEST_F(RedrawTest, SnapGuidesAreInvertedWithTheOutlineAndGoWithIt) {
         EXPECT_EQ(line.Pen.Mode, PenMode::Invert);
     }
     EXPECT_EQ(State.LastGuides, Editor.Guides);
+}
+
+// The projector's look is the screen's alone: thicker lines, wider and darker marks; paper
+// and pictures are drawn as ever.
+TEST_F(RedrawTest, ProjectorModeThickensTheScreensLinesOnly) {
+    const struct {
+        const char* name;
+        RedrawMode mode;
+        bool selected, current;
+        Pen outline;
+        int32_t leastWidth;
+    } cases[] = {
+        {"plain", rmNormal, false, false, {Colors::Black, 2}, 2},
+        {"selected", rmNormal, true, false, {ProjectorMarks.Selection, 3}, 2},
+        {"run step", rmRunStep, false, true, {ProjectorMarks.RunStep, 4}, 2},
+        {"run error", rmRunError, false, true, {ProjectorMarks.RunError, 4}, 2},
+        {"export", rmExport, true, false, {Colors::Blue, 1}, 1},
+    };
+    Opts.Projector = true;
+    for (const auto& c : cases) {
+        Chart.Clear();
+        Add(bkProcess, {10, 10}, {51, 46}, "abc").Next = 2;
+        Add(bkEnd, {10, 200}, {60, 30});
+        Editor.SelectedBlock = c.selected ? 1 : 0;
+        Run.CurrentBlock = c.current ? 1 : 0;
+        Draw(c.mode);
+        const std::vector<Figure> outlines = FiguresOf<RectangleOp>();
+        ASSERT_EQ(outlines.size(), 1u) << c.name;
+        EXPECT_EQ(outlines[0].Pen, c.outline) << c.name;
+        for (const PictureOp& op : Pic.Ops) {
+            if (const auto* pen = std::get_if<SetPenOp>(&op)) {
+                EXPECT_GE(pen->Value.Width, c.leastWidth) << c.name;
+            }
+        }
+    }
+}
+
+// While the drawing has the keys the selected block wears a dotted ring just outside it, on
+// the screen only; without the keys or a selection there is none.
+TEST_F(RedrawTest, TheFocusRingSurroundsTheSelectedBlockOnTheScreen) {
+    struct RingCase {
+        const char* name;
+        bool ring; // expected
+        RedrawMode mode;
+        int32_t selected;
+        bool focused, projector;
+    };
+    const RingCase cases[] = {
+        {"focused", true, rmNormal, 1, true, false},
+        {"focused in a run step", true, rmRunStep, 1, true, false},
+        {"projector", true, rmNormal, 1, true, true},
+        {"without the keys", false, rmNormal, 1, false, false},
+        {"nothing selected", false, rmNormal, 0, true, false},
+        {"export", false, rmExport, 1, true, false},
+    };
+    for (const auto& c : cases) {
+        Chart.Clear();
+        Add(bkProcess, {10, 10}, {51, 46}, "abc");
+        Editor.SelectedBlock = c.selected;
+        Editor.KeyboardFocus = c.focused;
+        Opts.Projector = c.projector;
+        Draw(c.mode);
+        const std::vector<Figure> rectangles = FiguresOf<RectangleOp>();
+        ASSERT_EQ(rectangles.size(), c.ring ? 2u : 1u) << c.name;
+        if (!c.ring) {
+            continue;
+        }
+        const ScreenMarks& look = c.projector ? ProjectorMarks : NormalMarks;
+        const Figure& ring = rectangles[1];
+        EXPECT_EQ(ring.Pen, (Pen{look.FocusRing, look.FocusRingWidth, PenStyle::Dotted})) << c.name;
+        EXPECT_EQ(ring.Brush.Style, BrushStyle::Transparent) << c.name;
+        const RectangleOp& r = std::get<RectangleOp>(ring.Op);
+        const RectangleOp& block = std::get<RectangleOp>(rectangles[0].Op);
+        // Clear of the block's own outline, yet close enough to belong to it.
+        EXPECT_LT(r.TopLeft.X, block.TopLeft.X - look.FocusRingWidth) << c.name;
+        EXPECT_GT(r.TopLeft.X, block.TopLeft.X - 12) << c.name;
+        EXPECT_GT(r.BottomRight.Y, block.BottomRight.Y + look.FocusRingWidth) << c.name;
+    }
 }
 
 TEST_F(RedrawTest, EmptyFlowchartLeavesAWhiteArea) {

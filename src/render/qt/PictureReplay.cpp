@@ -1,5 +1,6 @@
 #include "render/qt/PictureReplay.h"
 
+#include "render/DrawingColours.h"
 #include "render/GridDots.h"
 #include "render/TextMetrics.h"
 #include "render/qt/QtTextMetrics.h"
@@ -43,7 +44,7 @@ QBrush ToQBrush(const Brush& brush) {
 }
 
 // Text has the window-text colour whatever the picture's pen says.
-constexpr Pen TextPen{Colors::Black};
+constexpr Pen TextPen{DrawingColours::Text};
 
 } // namespace
 
