@@ -53,6 +53,10 @@ std::optional<ExistingFile> DescribeExistingFile(const std::filesystem::path&) {
     return std::nullopt;
 }
 
+std::optional<FileIdentity> IdentifyFile(const std::filesystem::path&) {
+    return std::nullopt;
+}
+
 FileOwners OwnersOfNewFileIn(const std::filesystem::path&) {
     return {};
 }
@@ -144,6 +148,14 @@ std::optional<ExistingFile> DescribeExistingFile(const std::filesystem::path& pa
         return std::nullopt;
     }
     return ExistingFile{{file.st_uid, file.st_gid}, file.st_nlink};
+}
+
+std::optional<FileIdentity> IdentifyFile(const std::filesystem::path& path) {
+    struct stat file {};
+    if (::stat(path.c_str(), &file) != 0) {
+        return std::nullopt;
+    }
+    return FileIdentity{static_cast<uint64_t>(file.st_dev), static_cast<uint64_t>(file.st_ino)};
 }
 
 FileOwners OwnersOfNewFileIn(const std::filesystem::path& folder) {

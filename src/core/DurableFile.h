@@ -29,5 +29,16 @@ std::error_code SyncFolder(const std::filesystem::path& folder);
 // or the platform does not tell.
 std::optional<ExistingFile> DescribeExistingFile(const std::filesystem::path& path);
 
+// Which file a path leads to (links followed): the same until another file takes its name.
+struct FileIdentity {
+    uint64_t Device = 0;
+    uint64_t Number = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// None when there is no such file or the platform does not tell.
+std::optional<FileIdentity> IdentifyFile(const std::filesystem::path& path);
+
 // Whom a file this process creates in folder belongs to.
 FileOwners OwnersOfNewFileIn(const std::filesystem::path& folder);

@@ -52,40 +52,9 @@ std::optional<std::filesystem::path> FreeBackupNameBeside(const std::filesystem:
     return std::nullopt;
 }
 
-std::optional<std::vector<uint8_t>> ReadWhole(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::vector<uint8_t> bytes;
-    std::array<char, 1 << 16> piece{};
-    while (in.read(piece.data(), piece.size()) || in.gcount() > 0) {
-        bytes.insert(bytes.end(), piece.begin(), piece.begin() + in.gcount());
-    }
-    return in.bad() ? std::nullopt : std::optional(std::move(bytes));
-}
-
-std::error_code ReplaceByRename(const std::filesystem::path& path,
-                                const std::vector<uint8_t>& bytes,
-                                std::filesystem::perms permissions) {
-    const std::filesystem::path temporary = TemporaryNameBeside(path);
-    if (const std::error_code why = WriteNewFileDurably(temporary, bytes, permissions)) {
-        return why;
-    }
-    std::error_code why;
-    std::filesystem::rename(temporary, path, why);
-    if (why) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return why;
-    }
-    // Saved only once the rename itself is on the disk.
-    return SyncFolder(path.parent_path());
-}
-
 std::error_code WriteInPlace(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
                              std::filesystem::perms permissions) {
-    const std::optional<std::vector<uint8_t>> previous = ReadWhole(path);
+    const std::optional<std::vector<uint8_t>> previous = ReadWholeFile(path);
     if (!previous) {
         return std::make_error_code(std::errc::permission_denied);
     }
@@ -110,6 +79,37 @@ std::error_code WriteInPlace(const std::filesystem::path& path, const std::vecto
 }
 
 } // namespace
+
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes;
+    std::array<char, 1 << 16> piece{};
+    while (in.read(piece.data(), piece.size()) || in.gcount() > 0) {
+        bytes.insert(bytes.end(), piece.begin(), piece.begin() + in.gcount());
+    }
+    return in.bad() ? std::nullopt : std::optional(std::move(bytes));
+}
+
+std::error_code ReplaceFileByRename(const std::filesystem::path& path,
+                                    const std::vector<uint8_t>& bytes,
+                                    std::filesystem::perms permissions) {
+    const std::filesystem::path temporary = TemporaryNameBeside(path);
+    if (const std::error_code why = WriteNewFileDurably(temporary, bytes, permissions)) {
+        return why;
+    }
+    std::error_code why;
+    std::filesystem::rename(temporary, path, why);
+    if (why) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return why;
+    }
+    // Saved only once the rename itself is on the disk.
+    return SyncFolder(path.parent_path());
+}
 
 std::error_code RefuseIrregularTarget(const std::filesystem::path& name) {
     std::error_code error;
@@ -142,7 +142,7 @@ std::error_code SaveFileContent(const std::filesystem::path& name,
         ChooseSaveMethod(DescribeExistingFile(path), OwnersOfNewFileIn(path.parent_path())) ==
         SaveMethod::WriteInPlace;
     return inPlace ? WriteInPlace(path, bytes, permissions)
-                   : ReplaceByRename(path, bytes, permissions);
+                   : ReplaceFileByRename(path, bytes, permissions);
 }
 
 std::string SaveFailureText(const std::error_code& why) {

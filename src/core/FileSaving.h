@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -23,3 +24,12 @@ std::error_code RefuseIrregularTarget(const std::filesystem::path& name);
 
 // Why a save failed, in words for the user (a full disk, no permission, a read-only disk...).
 std::string SaveFailureText(const std::error_code& why);
+
+// Every byte of the file; none when it cannot be read.
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path);
+
+// Writes bytes to a temporary file beside path, has it on the disk and renames it over path: a
+// crash leaves either the previous file or the new one whole, and at worst a temporary beside.
+std::error_code ReplaceFileByRename(const std::filesystem::path& path,
+                                    const std::vector<uint8_t>& bytes,
+                                    std::filesystem::perms permissions);
