@@ -8,6 +8,8 @@
 #include "windows/Trun.h"
 
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <utility>
 
 SaveAnswer DocumentBridge::AskToSave(const std::string& caption, const std::string& text) {
@@ -17,6 +19,26 @@ SaveAnswer DocumentBridge::AskToSave(const std::string& caption, const std::stri
 
 bool DocumentBridge::Confirm(const std::string& caption, const std::string& text) {
     return MessageDialogs::Confirm(QString::fromStdString(caption), QString::fromStdString(text));
+}
+
+// "Zapisz jako..." is the default: it loses neither this flowchart nor what is on disk.
+DocumentUi::ChangedFileAnswer DocumentBridge::AskSaveOverChanged(const std::string& name) {
+    QMessageBox box(&Window.Widget());
+    box.setObjectName(QStringLiteral("ChangedOnDisk"));
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(QStringLiteral("Zapisz"));
+    box.setText(QStringLiteral("Plik został zmieniony na dysku po otwarciu. Zapisać mimo to?"));
+    box.setInformativeText(QString::fromStdString(name));
+    QPushButton* over = box.addButton(QStringLiteral("Zapisz"), QMessageBox::AcceptRole);
+    QPushButton* saveAs = box.addButton(QStringLiteral("Zapisz jako..."), QMessageBox::ActionRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Anuluj"), QMessageBox::RejectRole);
+    box.setDefaultButton(saveAs);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == over) {
+        return ChangedFileAnswer::SaveOver;
+    }
+    return box.clickedButton() == saveAs ? ChangedFileAnswer::SaveAs : ChangedFileAnswer::Cancel;
 }
 
 void DocumentBridge::ShowNotice(const std::string& caption, const std::string& text) {

@@ -18,6 +18,7 @@ public:
 
     SaveAnswer AskToSave(const std::string& caption, const std::string& text) override;
     bool Confirm(const std::string& caption, const std::string& text) override;
+    ChangedFileAnswer AskSaveOverChanged(const std::string& name) override;
     void ShowNotice(const std::string& caption, const std::string& text) override;
     std::optional<std::string> AskFileToOpen() override;
     std::optional<std::string> AskFileToSave() override;

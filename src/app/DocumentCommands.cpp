@@ -1,5 +1,6 @@
 #include "app/DocumentCommands.h"
 
+#include "app/DocumentFiles.h"
 #include "core/AlgFile.h"
 #include "core/FileSaving.h"
 #include "core/Utf8Path.h"
@@ -56,11 +57,19 @@ std::string DocumentCommands::FreePlaceholderName() const {
 }
 
 void DocumentCommands::RenameCurrent(const std::string& name) {
-    List.DocumentFiles[static_cast<size_t>(List.CurrentDocument - 1)] = name;
+    std::string& entry = List.DocumentFiles[static_cast<size_t>(List.CurrentDocument - 1)];
+    if (Files) {
+        Files->Unlisted(entry);
+        Files->Listed(name);
+    }
+    entry = name;
     Ui.UpdateDocumentNames();
 }
 
 void DocumentCommands::RemoveEntry(int32_t entry) {
+    if (Files) {
+        Files->Unlisted(List.DocumentFiles[static_cast<size_t>(entry - 1)]);
+    }
     List.DocumentFiles.erase(List.DocumentFiles.begin() + (entry - 1));
     // The current document stays current when an entry before it goes.
     if (entry < List.CurrentDocument) {
@@ -72,6 +81,9 @@ void DocumentCommands::RemoveEntry(int32_t entry) {
 }
 
 void DocumentCommands::AppendEntry(const std::string& name) {
+    if (Files) {
+        Files->Listed(name);
+    }
     List.DocumentFiles.push_back(name);
     List.CurrentDocument = List.DocumentCount();
 }
@@ -148,6 +160,11 @@ void DocumentCommands::OpenDocumentFile(const std::string& name) {
         Ui.ShowNotice(FileErrorCaption, UnreadableAlgText(status));
         return;
     }
+    if (Files && Files->OpenElsewhere(name) &&
+        !Ui.Confirm("Otwórz", "Ten plik jest otwarty w innym oknie programu.\r"
+                              "Otworzyć go mimo to?")) {
+        return;
+    }
     LastSaved.clear();
     New();
     if (!List.NewDone) {
@@ -161,9 +178,30 @@ void DocumentCommands::OpenDocumentFile(const std::string& name) {
         return;
     }
     Work.ShowFlowchart(std::move(opened));
+    if (Files) {
+        Files->Stamp(name);
+    }
     Ui.FlowchartReplaced();
     Ui.FileUsed(name);
     Ui.UpdateDocumentUi();
+}
+
+void DocumentCommands::OpenRecovered(Flowchart chart, const std::string& file) {
+    if (file.empty()) {
+        NewFrom(std::move(chart));
+    } else {
+        New();
+        if (!List.NewDone) {
+            return;
+        }
+        RenameCurrent(file);
+        Work.ShowFlowchart(std::move(chart));
+        Ui.FlowchartReplaced();
+        Ui.UpdateDocumentUi();
+    }
+    if (List.NewDone) {
+        Work.Document.SetModified(true);
+    }
 }
 
 namespace {
@@ -191,6 +229,9 @@ bool DocumentCommands::SaveTo(const std::string& name) {
         return false;
     }
     LastSaved = name;
+    if (Files) {
+        Files->Stamp(name);
+    }
     Ui.FileUsed(name);
     return true;
 }
@@ -201,10 +242,22 @@ bool DocumentCommands::Save() {
     }
     const std::string& name = List.CurrentName();
     // Only a full path says where the file is; a placeholder or a relative name asks.
-    if (PathFromUtf8(name).is_absolute()) {
-        return SaveTo(name);
+    if (!PathFromUtf8(name).is_absolute()) {
+        return SaveAs();
     }
-    return SaveAs();
+    // Another program, or another copy of this one, wrote the file since: its work is not
+    // overwritten unasked.
+    if (Files && Files->ChangedOnDisk(name)) {
+        switch (Ui.AskSaveOverChanged(name)) {
+        case DocumentUi::ChangedFileAnswer::SaveOver:
+            break;
+        case DocumentUi::ChangedFileAnswer::SaveAs:
+            return SaveAs();
+        case DocumentUi::ChangedFileAnswer::Cancel:
+            return false;
+        }
+    }
+    return SaveTo(name);
 }
 
 bool DocumentCommands::SaveAs() {
@@ -320,6 +373,9 @@ void DocumentCommands::SelectDocument(int32_t entry) {
     while (List.IsOpen()) {
         const std::string name = List.CurrentName();
         if (Work.LoadAlgFile(PathFromUtf8(name)) == AlgFileStatus::Ok) {
+            if (Files) {
+                Files->Stamp(name);
+            }
             Ui.FlowchartReplaced();
             Ui.FileUsed(name);
             break;

@@ -10,10 +10,18 @@
 // The "Plik" commands over the document list. A command whose save question is answered Tak goes
 // on only when the flowchart was really saved, so a cancelled dialog or a failed write never
 // loses the flowchart in memory.
+class DocumentFiles;
+
 class DocumentCommands {
 public:
     DocumentCommands(DocumentList& list, Workspace& work, DocumentUi& ui, RunGate& gate)
         : List(list), Work(work), Ui(ui), Gate(gate) {}
+
+    // Other running copies of the program and changes on disk are watched through files.
+    void WatchFiles(DocumentFiles& files) { Files = &files; }
+    // A flowchart recovered after a crash: under its own file name (or unnamed when file is
+    // empty), modified, so that "Zapisz" writes it where it belongs.
+    void OpenRecovered(Flowchart chart, const std::string& file);
 
     void New();
     // New, with this flowchart in place of an empty one: a starting point that has no file yet
@@ -57,4 +65,5 @@ private:
     DocumentUi& Ui;
     RunGate& Gate;
     std::string LastSaved; // the file the latest successful save wrote
+    DocumentFiles* Files = nullptr;
 };

@@ -16,6 +16,10 @@ public:
     virtual void ShowNotice(const std::string& caption, const std::string& text) = 0;
     // A yes-or-no question; true for yes.
     virtual bool Confirm(const std::string& caption, const std::string& text) = 0;
+    // The file changed on disk since it was read or written here: save over it anyway, save
+    // under another name, or neither.
+    enum class ChangedFileAnswer { SaveOver, SaveAs, Cancel };
+    virtual ChangedFileAnswer AskSaveOverChanged(const std::string& name) = 0;
     virtual std::optional<std::string> AskFileToOpen() = 0;
     virtual std::optional<std::string> AskFileToSave() = 0;
 

@@ -2,12 +2,16 @@
 
 #include "KeepSizes.h"
 #include "PipeFeeder.h"
+#include "app/DocumentFiles.h"
+#include "core/OpenFileRegistry.h"
+#include "core/ProgramInstance.h"
 
 #include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,6 +56,17 @@ struct FakeUi : DocumentUi, RunGate {
             Confirmations.pop_front();
         }
         return yes;
+    }
+    std::deque<ChangedFileAnswer> ChangedAnswers;
+    ChangedFileAnswer AskSaveOverChanged(const std::string& name) override {
+        Questions.push_back("changed: " + name);
+        EXPECT_FALSE(ChangedAnswers.empty()) << "unexpected question about " << name;
+        const ChangedFileAnswer answer =
+            ChangedAnswers.empty() ? ChangedFileAnswer::Cancel : ChangedAnswers.front();
+        if (!ChangedAnswers.empty()) {
+            ChangedAnswers.pop_front();
+        }
+        return answer;
     }
     std::optional<std::string> AskFileToOpen() override { return Take(OpenAnswers); }
     std::optional<std::string> AskFileToSave() override { return Take(SaveAnswers); }
@@ -355,6 +370,81 @@ TEST_F(DocumentCommandsTest, SavingOntoAReadOnlyFileAsksFirst) {
     EXPECT_TRUE(commands.SaveAs());
     EXPECT_EQ(blocksIn(), 1);
     EXPECT_FALSE(ui.Modified());
+}
+
+// Two running copies of the program share a state folder; this test's commands are the first.
+class WatchedFilesTest : public DocumentCommandsTest {
+protected:
+    std::unique_ptr<ProgramInstance> here = ProgramInstance::Register(dir / "stan");
+    std::unique_ptr<ProgramInstance> there = ProgramInstance::Register(dir / "stan");
+    OpenFileRegistry hereOpen{*here}, thereOpen{*there};
+    DocumentFiles files{&hereOpen};
+
+    void SetUp() override {
+        DocumentCommandsTest::SetUp();
+        commands.WatchFiles(files);
+    }
+    int32_t MarkerIn(const std::string& file) {
+        Flowchart saved;
+        EXPECT_EQ(ReadAlgFile(file, saved), AlgFileStatus::Ok);
+        return saved.Count() > 0 ? saved[1].Left : -1;
+    }
+};
+
+TEST_F(WatchedFilesTest, SavingOverAFileChangedOnDiskAsksFirst) {
+    const std::string file = AlgFile("praca.alg", 1);
+    commands.OpenDocumentFile(file);
+    ui.Edit(5);
+    // Unchanged on disk: saved without a question.
+    EXPECT_TRUE(commands.Save());
+    EXPECT_TRUE(ui.Questions.empty());
+    ui.Edit(6);
+    AlgFile("praca.alg", 9); // another program writes it meanwhile
+    ui.ChangedAnswers = {DocumentUi::ChangedFileAnswer::Cancel};
+    EXPECT_FALSE(commands.Save());
+    EXPECT_EQ(ui.Questions.back(), "changed: " + file);
+    EXPECT_EQ(MarkerIn(file), 9);
+    EXPECT_TRUE(ui.Modified());
+
+    ui.ChangedAnswers = {DocumentUi::ChangedFileAnswer::SaveAs};
+    ui.SaveAnswers = {Path("kopia.alg")};
+    EXPECT_TRUE(commands.Save());
+    EXPECT_EQ(MarkerIn(Path("kopia.alg")), 6);
+    EXPECT_EQ(MarkerIn(file), 9);
+    EXPECT_EQ(list.CurrentName(), Path("kopia.alg"));
+
+    // Replaced by another file, then saved over when the user says so.
+    ui.Edit(7);
+    fs::remove(Path("kopia.alg"));
+    AlgFile("kopia.alg", 8);
+    ui.ChangedAnswers = {DocumentUi::ChangedFileAnswer::SaveOver};
+    EXPECT_TRUE(commands.Save());
+    EXPECT_EQ(MarkerIn(Path("kopia.alg")), 7);
+    EXPECT_FALSE(ui.Modified());
+}
+
+TEST_F(WatchedFilesTest, OpeningAFileOpenInAnotherWindowWarns) {
+    const std::string file = AlgFile("wspolny.alg", 3);
+    thereOpen.Opened(file);
+    ui.Confirmations = {false};
+    commands.OpenDocumentFile(file);
+    EXPECT_EQ(ui.Questions.back(),
+              "Otwórz: Ten plik jest otwarty w innym oknie programu.\rOtworzyć go mimo to?");
+    EXPECT_EQ(list.DocumentCount(), 0);
+
+    ui.Confirmations = {true};
+    commands.OpenDocumentFile(file);
+    EXPECT_EQ(list.CurrentName(), file);
+    // The other window sees it open here too, until it is closed here.
+    EXPECT_TRUE(thereOpen.IsOpenElsewhere(file));
+    commands.Close();
+    EXPECT_FALSE(thereOpen.IsOpenElsewhere(file));
+
+    thereOpen.Closed(file);
+    const size_t asked = ui.Questions.size();
+    commands.OpenDocumentFile(file);
+    EXPECT_EQ(ui.Questions.size(), asked);
+    EXPECT_EQ(list.CurrentName(), file);
 }
 
 TEST_F(DocumentCommandsTest, AnEntryWhoseFileWentAwayLeavesTheList) {
