@@ -39,6 +39,11 @@ void DocumentFiles::Stamp(const std::string& name) {
     }
 }
 
+std::optional<FileStamp> DocumentFiles::StampOf(const std::string& name) const {
+    const auto found = Stamps.find(name);
+    return found == Stamps.end() ? std::nullopt : std::optional<FileStamp>(found->second);
+}
+
 bool DocumentFiles::ChangedOnDisk(const std::string& name) const {
     const auto found = Stamps.find(name);
     return found != Stamps.end() &&

@@ -3,6 +3,7 @@
 #include "core/FileStamp.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 class OpenFileRegistry;
@@ -21,6 +22,9 @@ public:
     void Unlisted(const std::string& name);
     // The file was read or written whole here: what it is now is what the document holds.
     void Stamp(const std::string& name);
+    // What the file was when the document last read or wrote it: a recovered copy brings it.
+    std::optional<FileStamp> StampOf(const std::string& name) const;
+    void Restamp(const std::string& name, const FileStamp& stamp) { Stamps[name] = stamp; }
     // Changed, replaced or removed since it was stamped.
     bool ChangedOnDisk(const std::string& name) const;
 

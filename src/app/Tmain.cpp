@@ -16,6 +16,7 @@
 #include "app/OptionControls.h"
 #include "app/OutputCommands.h"
 #include "app/ProjectorMode.h"
+#include "app/RecoveryBridge.h"
 #include "app/RunBridge.h"
 #include "app/SideWindowDocks.h"
 #include "app/StartPage.h"
@@ -45,6 +46,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
@@ -112,6 +114,11 @@ Tmain::Tmain(const QStringList& parameters) : QMainWindow(nullptr) {
     DocumentPort.OnFileUsed([this](const std::string& name) { Recent->Used(name); });
     DocumentPort.OnFlowchartReplaced([this] { Runs->Controller().ForgetRun(); });
     ConnectFileCommands();
+    Recovery =
+        new RecoveryBridge({TheWork, OpenDocuments, FileCommands, *this},
+                           QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+                               QStringLiteral("/odzyskiwanie"));
+    FileCommands.WatchFiles(Recovery->Files());
     Table.OnTriggered(Command::RestoreDefaults, this, [this] { RestoreDefaults(); });
     new OptionControls({Chosen, Table, *Side.Run, *this, [this] { CodeFollows(); }});
     FollowProjectorMode(Chosen, TheWork, *this);
@@ -493,6 +500,8 @@ void Tmain::showEvent(QShowEvent* event) {
         ToolsWindowPlaced = true;
         // Once the window is laid out, so that the status bar is where it will stay.
         QTimer::singleShot(0, this, [this] { Places.PlaceAtStart(); });
+        // Over the window, once it shows.
+        QTimer::singleShot(0, this, [this] { Recovery->OfferCopies(); });
     }
 }
 

@@ -29,6 +29,7 @@ class DocumentTabs;
 class DocumentTitles;
 class StatusLine;
 class EditorBridge;
+class RecoveryBridge;
 class ExerciseBridge;
 class ExerciseWindow;
 class HelpMode;
@@ -195,6 +196,7 @@ private:
     EditorBridge* Editing = nullptr;
     InsightBridge* Insight = nullptr;         // owned by the window
     ExerciseBridge* ExerciseChecks = nullptr; // owned by the window
+    RecoveryBridge* Recovery = nullptr;       // owned by the window
     OnDemand<TraceWindow> Trace;
 
     StatusLine* StatusTexts;

@@ -100,7 +100,8 @@ def act(node):
 
 def main():
     config = tempfile.mkdtemp()
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_CONFIG_HOME=config)
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_CONFIG_HOME=config,
+               XDG_DATA_HOME=config)
     program = subprocess.Popen([PROGRAM, FLOWCHART], env=env)
     try:
         app = wait_for(application, "application on the accessibility bus")
