@@ -2,10 +2,14 @@
 #include "MainWindowDriver.h"
 #include "app/Tmain.h"
 #include "core/AlgFile.h"
+#include "core/ProgramInstance.h"
+#include "core/RecoveryStore.h"
 #include "windows/RecoveryDialog.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -94,6 +98,53 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(LeftOfFirstBlock(), 7);
+    }
+
+    // Two windows died with an unnamed document each, and a third copy is damaged: both
+    // documents are offered, the damaged copy is named and put aside, not deleted.
+    void UnnamedCopiesOfTwoWindowsAndADamagedOne() {
+        const QString folder =
+            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+            QStringLiteral("/odzyskiwanie");
+        for (const int blocks : {2, 3}) {
+            const auto died = ProgramInstance::Register(folder.toStdString());
+            QVERIFY(died);
+            Flowchart chart;
+            for (int i = 0; i < blocks; ++i) {
+                chart.Append();
+            }
+            RecoveryCopyContent copy;
+            copy.UnnamedTitle = "Nowy algorytm1";
+            // The one with two blocks is the older.
+            copy.Taken =
+                std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()) -
+                std::chrono::minutes(blocks == 2 ? 5 : 1);
+            copy.Chart = EncodeAlgBytes(chart);
+            QVERIFY(!RecoveryStore(*died).Write(1, copy));
+        }
+        QFile damaged(folder + QStringLiteral("/p1-zepsuta-1.kopia"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("to nie jest kopia");
+        damaged.close();
+
+        QStringList names;
+        WhenDialogOpens([&names](QWidget* dialog) {
+            auto* recovery = qobject_cast<RecoveryDialog*>(dialog);
+            QVERIFY(recovery);
+            for (int i = 0; i < recovery->List()->topLevelItemCount(); ++i) {
+                names << recovery->List()->topLevelItem(i)->text(0);
+            }
+            recovery->List()->setCurrentItem(recovery->List()->topLevelItem(1));
+            recovery->RecoverButton()->click();
+        });
+        const auto main = ShowMainWindow({}, QSize(900, 700));
+        QVERIFY(main);
+        QTRY_COMPARE(main->Documents().DocumentCount(), 1);
+        QCOMPARE(names, (QStringList{"Nowy algorytm1", "Nowy algorytm1", "(uszkodzona kopia)"}));
+        QCOMPARE(main->Work().Chart().Count(), 3);
+        QVERIFY(main->Work().Document.Modified());
+        QVERIFY(!QFile::exists(damaged.fileName()));
+        QCOMPARE(QDir(folder + QStringLiteral("/uszkodzone")).entryList(QDir::Files).size(), 1);
     }
 };
 
