@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <chrono>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -125,7 +126,11 @@ void RecoveryBridge::DocumentChanged() {
     if (!Ui.Work.Document.Modified()) {
         Schedule.Caught();
         Due->stop();
-        Writer.start([store = Store.get()] { store->Remove(DocumentKey); });
+        // Every undo back to the saved state and every file read comes here; only a copy
+        // written since is worth a trip to the disk.
+        if (std::exchange(CopyWritten, false)) {
+            Writer.start([store = Store.get()] { store->Remove(DocumentKey); });
+        }
         return;
     }
     Schedule.Changed(RecoverySchedule::Clock::now());
@@ -152,6 +157,7 @@ void RecoveryBridge::WriteCopy() {
     copy.Taken = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     copy.Stamp = Watched.StampOf(name);
     copy.Chart = EncodeAlgBytes(Ui.Work.Chart());
+    CopyWritten = true;
     Writer.start([this, store = Store.get(), copy = std::move(copy)] {
         if (const std::error_code why = store->Write(DocumentKey, copy)) {
             const QString text = QString::fromStdString(SaveFailureText(why));
@@ -196,6 +202,7 @@ void RecoveryBridge::OfferCopies() {
         Flowchart chart;
         if (content && DecodeAlgBytes(content->Chart, chart) == AlgFileStatus::Ok) {
             Ui.Commands.OpenRecovered(std::move(chart), content->DocumentPath);
+            CopyWritten = true; // adopted: this window's copy now, kept until it is saved
             // A later "Zapisz" asks when the file changed since the copy's document read it.
             if (content->Stamp && !content->DocumentPath.empty()) {
                 Watched.Restamp(content->DocumentPath, *content->Stamp);

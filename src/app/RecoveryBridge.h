@@ -53,4 +53,5 @@ private:
     QTimer* Due;
     QThreadPool Writer; // one thread: copies and removals land in the order they were asked
     bool FailureShown = false;
+    bool CopyWritten = false; // this window has a copy on disk that a save makes stale
 };
